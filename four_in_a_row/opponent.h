@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+
+#include "four_in_a_row/board.h"
+
+namespace FIAR {
+
+// Search values: a board won by the computer, by the human (negated); a draw is 0.
+inline constexpr double kWinValue = 100000000000000.0;
+inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// A column and its value. Boards decided or at the horizon carry no column.
+struct SearchResult {
+    std::optional<int32_t> column;
+    double value = 0.0;
+    bool operator==(const SearchResult&) const = default;
+};
+
+// Score of a window of cells for the owner of `piece`: 100 for four own, 50 for three own and
+// an empty cell, 20 for two own and two empty, less 40 when the opponent has three and an empty.
+int32_t EvaluateWindow(std::span<const int32_t> window, int32_t piece);
+
+// Static score of the board for the owner of `piece`: 30 per own piece in the centre column plus
+// the EvaluateWindow score of each of the 69 windows of four.
+int32_t ScorePosition(const Grid& board, int32_t piece);
+
+// Minimax with alpha-beta over `depth` plies; the computer maximises (isMax), the human
+// minimises. Columns are tried in ascending order and only a strictly better value replaces the
+// best one, so ties go to the lowest column. Decided boards are worth +-kWinValue or 0 at any
+// depth; horizon boards ScorePosition(board, ai_piece). The board is only read.
+SearchResult Minimax(const Grid& board, int32_t depth, double alpha, double beta, bool isMax);
+
+}  // namespace FIAR

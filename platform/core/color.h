@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A colour as four floats 0..1; converts to and from four 8-bit channels.
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+
+    constexpr Color() = default;
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
+
+    static Color FromBytes(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha = 255);
+    // 0xRRGGBB with an optional alpha 0..1.
+    static Color FromHex(uint32_t rgb, float alpha = 1.0f);
+    // Saturation and value 0..1, hue 0..1 (wraps); the standard HSV to RGB formula.
+    static Color FromHSV(float h, float s, float v);
+
+    uint8_t R8() const;
+    uint8_t G8() const;
+    uint8_t B8() const;
+    uint8_t A8() const;
+
+    Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    Color Lerp(const Color& to, float t) const;
+    bool operator==(const Color&) const = default;
+};
+
+// "#RRGGBB" or "#RRGGBBAA"; anything else is none.
+std::optional<Color> ParseHtmlColor(std::string_view text);
+// Six upper-case hexadecimal digits, no "#".
+std::string ToHtmlStringRGB(const Color& color);
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/handle.h"
+
+namespace platform {
+
+class SceneObject;
+class Transform;
+class Engine;
+class Routine;
+class RoutineHandle;
+
+// A behaviour attached to a scene object and called by the frame loop.
+// Lifecycle: Awake at creation (or when its object first becomes active), OnEnable whenever it becomes
+// enabled and active, Start once before its first Update, then Update / FixedUpdate / LateUpdate every
+// frame while enabled and active, OnDisable when it stops being so, OnDestroy when it is destroyed.
+class Component {
+public:
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject* gameObject() const { return owner; }
+    Transform* transform() const;
+
+    bool enabled() const { return isEnabled; }
+    void SetEnabled(bool on);
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Runs the routine at once up to its first wait; it ends when this component is destroyed
+    // or its object is hidden. Does nothing on a hidden object.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& routine);
+    void StopAllCoroutines();
+
+    std::weak_ptr<LifeToken> Token() const { return token; }
+
+    template <typename T>
+    T* GetComponent() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(SceneObject* /*other*/) {}
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+
+    SceneObject* owner = nullptr;
+    std::shared_ptr<LifeToken> token = std::make_shared<LifeToken>();
+    bool isEnabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enableCalled = false;  // OnEnable ran and OnDisable is owed
+    bool destroying = false;
+    size_t orderIndex = 0;
+};
+
+}  // namespace platform

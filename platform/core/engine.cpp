@@ -1,0 +1,258 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/storage/settings.h"
+
+namespace platform {
+
+namespace {
+Engine* current = nullptr;
+constexpr double fixedEpsilon = 1e-7;
+}  // namespace
+
+Engine::Engine() {
+    previous = current;
+    current = this;
+}
+
+Engine::~Engine() {
+    Clear();
+    if (current == this) current = previous;
+}
+
+Engine& Engine::Current() { return *current; }
+Engine* Engine::CurrentOrNull() { return current; }
+
+SceneObject* Engine::CreateObject(std::string name, SceneObject* parent, std::unique_ptr<Transform> transform) {
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
+    SceneObject* raw = object.get();
+    raw->sceneIndex = scenes.GetActiveScene().buildIndex;
+    objects.push_back(std::move(object));
+    if (parent) {
+        raw->parent = parent;
+        parent->children.push_back(raw);
+    }
+    raw->Attach(transform ? std::move(transform) : std::make_unique<Transform>());
+    return raw;
+}
+
+void Engine::RegisterComponent(Component* component) {
+    component->orderIndex = order.size();
+    order.push_back(component);
+}
+
+void Engine::CallAwake(Component* c) {
+    c->awoken = true;
+    c->Awake();
+}
+
+void Engine::CallOnEnable(Component* c) {
+    c->enableCalled = true;
+    c->OnEnable();
+}
+
+void Engine::CallOnDisable(Component* c) {
+    c->enableCalled = false;
+    c->OnDisable();
+}
+
+void Engine::Destroy(SceneObject* object, float delay) {
+    if (!object) return;
+    pendingDestroys.push_back({object->Token(), object, nullptr, clock.time + delay});
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component) return;
+    pendingDestroys.push_back({component->Token(), nullptr, component, clock.time});
+}
+
+void Engine::DestroyImmediate(SceneObject* object) { DestroyTree(object); }
+
+void Engine::DontDestroyOnLoad(SceneObject* object) {
+    if (object) object->Root()->persistent = true;
+}
+
+SceneObject* Engine::Find(const std::string& name) const {
+    for (auto& object : objects)
+        if (!object->destroying && object->name == name && object->activeInHierarchy()) return object.get();
+    return nullptr;
+}
+
+void Engine::DestroyTree(SceneObject* root) {
+    if (!root || root->destroying) return;
+    std::vector<SceneObject*> tree;
+    std::vector<SceneObject*> stack{root};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        tree.push_back(o);
+        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) stack.push_back(*it);
+    }
+    for (SceneObject* o : tree) o->destroying = true;
+    for (SceneObject* o : tree)
+        for (size_t i = 0; i < o->components.size(); ++i)
+            if (o->components[i]->enableCalled) CallOnDisable(o->components[i].get());
+    for (SceneObject* o : tree)
+        for (size_t i = 0; i < o->components.size(); ++i) {
+            Component* c = o->components[i].get();
+            c->destroying = true;
+            if (c->awoken) c->OnDestroy();
+        }
+    for (SceneObject* o : tree) {
+        tweens.KillTarget(o);
+        for (auto& c : o->components) {
+            routines.StopAll(c.get());
+            c->token->alive = false;
+            order[c->orderIndex] = nullptr;
+        }
+        o->token->alive = false;
+    }
+    if (root->parent) std::erase(root->parent->children, root);
+    root->parent = nullptr;
+    std::erase_if(objects, [](const std::unique_ptr<SceneObject>& o) { return o->destroying; });
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    if (c->destroying) return;
+    SceneObject* o = c->owner;
+    if (c->enableCalled) CallOnDisable(c);
+    c->destroying = true;
+    if (c->awoken) c->OnDestroy();
+    routines.StopAll(c);
+    c->token->alive = false;
+    order[c->orderIndex] = nullptr;
+    std::erase_if(o->components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void Engine::ApplyDestructions() {
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& p : pendingDestroys) (p.at <= clock.time + fixedEpsilon ? due : later).push_back(p);
+    pendingDestroys = std::move(later);
+    for (auto& p : due) {
+        auto token = p.token.lock();
+        if (!token || !token->alive) continue;
+        if (p.object) DestroyTree(p.object);
+        else if (p.component != p.component->owner->transformComponent) DestroyComponentNow(p.component);
+    }
+}
+
+void Engine::DestroySceneObjects() {
+    std::vector<SceneObject*> roots;
+    for (auto& o : objects)
+        if (!o->parent && !o->persistent) roots.push_back(o.get());
+    for (SceneObject* r : roots) DestroyTree(r);
+    std::erase_if(pendingDestroys, [](const PendingDestroy& p) {
+        auto token = p.token.lock();
+        return !token || !token->alive;
+    });
+}
+
+void Engine::Clear() {
+    std::vector<SceneObject*> roots;
+    for (auto& o : objects)
+        if (!o->parent) roots.push_back(o.get());
+    for (SceneObject* r : roots) DestroyTree(r);
+    pendingDestroys.clear();
+    routines.Clear();
+    tweens.Clear();
+    order.clear();
+}
+
+void Engine::CallTriggerEnter(SceneObject* object, SceneObject* other) {
+    for (size_t i = 0; i < object->components.size(); ++i) {
+        Component* c = object->components[i].get();
+        if (c->isActiveAndEnabled()) c->OnTriggerEnter(other);
+    }
+}
+
+template <typename F>
+void Engine::ForEachLive(F&& f) {
+    size_t count = order.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = order[i];
+        if (c && !c->destroying && c->isEnabled && c->owner->activeInHierarchy()) f(c);
+    }
+}
+
+void Engine::Tick(double frameSeconds) {
+    current = this;
+    float real = static_cast<float>(std::clamp(frameSeconds, 0.0, static_cast<double>(maxFrameTime)));
+    clock.unscaledDeltaTime = real;
+    clock.deltaTime = real * clock.timeScale;
+    clock.unscaledTime += real;
+    clock.time += clock.deltaTime;
+    clock.frameCount += 1;
+
+    onReadInput.Invoke();
+
+    fixedAccumulator += clock.deltaTime;
+    int steps = 0;
+    while (fixedAccumulator + fixedEpsilon >= clock.fixedDeltaTime && steps < maxPhysicsStepsPerFrame) {
+        fixedAccumulator -= clock.fixedDeltaTime;
+        clock.fixedTime += clock.fixedDeltaTime;
+        clock.inFixedStep = true;
+        ForEachLive([](Component* c) {
+            if (c->started) c->FixedUpdate();
+        });
+        onPhysicsStep.Invoke();
+        clock.inFixedStep = false;
+        ++steps;
+    }
+    // A long stall drops the time it could not catch up instead of snowballing.
+    if (steps == maxPhysicsStepsPerFrame) fixedAccumulator = std::min(fixedAccumulator, 0.0);
+
+    ForEachLive([](Component* c) {
+        if (!c->started) {
+            c->started = true;
+            c->Start();
+        }
+    });
+    ForEachLive([](Component* c) {
+        if (c->started) c->Update();
+    });
+    routines.Step();
+    tweens.Step(clock.deltaTime, clock.unscaledDeltaTime);
+    ForEachLive([](Component* c) {
+        if (c->started) c->LateUpdate();
+    });
+
+    ApplyDestructions();
+    scenes.AdvanceAsync();
+    scenes.ApplyPendingLoad();
+
+    onDraw.Invoke();
+    onEndOfFrame.Invoke();
+    if (settings && settings->IsDirty()) settings->Save();
+
+    if (std::count(order.begin(), order.end(), nullptr) > static_cast<long>(order.size() / 2)) {
+        std::erase(order, nullptr);
+        for (size_t i = 0; i < order.size(); ++i) order[i]->orderIndex = i;
+    }
+}
+
+SceneObject* Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, SceneObject* parent) {
+    SceneObject* object = prefab(parent);
+    if (object) {
+        object->transform()->SetPosition(position);
+        object->transform()->SetRotation(rotation);
+    }
+    return object;
+}
+
+// Time reads the running engine's clock.
+float Time::deltaTime() {
+    const Clock& c = Engine::Current().clock;
+    return c.inFixedStep ? c.fixedDeltaTime : c.deltaTime;
+}
+float Time::unscaledDeltaTime() { return Engine::Current().clock.unscaledDeltaTime; }
+float Time::fixedDeltaTime() { return Engine::Current().clock.fixedDeltaTime; }
+double Time::time() { return Engine::Current().clock.time; }
+double Time::unscaledTime() { return Engine::Current().clock.unscaledTime; }
+float Time::timeScale() { return Engine::Current().clock.timeScale; }
+void Time::SetTimeScale(float scale) { Engine::Current().clock.timeScale = std::max(0.0f, scale); }
+int Time::frameCount() { return Engine::Current().clock.frameCount; }
+
+}  // namespace platform

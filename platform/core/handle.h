@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+
+// Shared by an object and the handles to it; cleared when the object is destroyed.
+struct LifeToken {
+    bool alive = true;
+};
+
+// A weak reference to a scene object or component that reads as absent once it is destroyed.
+template <typename T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* object) { Reset(object); }
+    template <typename U>
+    Handle(const Handle<U>& other) : pointer(other.pointer), token(other.token) {}
+
+    void Reset(T* object) {
+        pointer = object;
+        token = object ? object->Token() : std::weak_ptr<LifeToken>();
+    }
+
+    T* Get() const {
+        auto locked = token.lock();
+        return locked && locked->alive ? pointer : nullptr;
+    }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Handle& other) const { return Get() == other.Get(); }
+    bool operator==(const T* other) const { return Get() == other; }
+
+private:
+    template <typename U>
+    friend class Handle;
+    T* pointer = nullptr;
+    std::weak_ptr<LifeToken> token;
+};
+
+}  // namespace platform

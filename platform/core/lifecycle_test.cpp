@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/static_instance.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Probe : public Component {
+public:
+    std::string label = "p";
+    std::function<void(Probe*)> onUpdate;
+
+protected:
+    void Awake() override { calls.push_back(label + ".Awake"); }
+    void OnEnable() override { calls.push_back(label + ".OnEnable"); }
+    void Start() override { calls.push_back(label + ".Start"); }
+    void Update() override {
+        calls.push_back(label + ".Update");
+        if (onUpdate) onUpdate(this);
+    }
+    void LateUpdate() override { calls.push_back(label + ".LateUpdate"); }
+    void OnDisable() override { calls.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(label + ".OnDestroy"); }
+};
+
+Probe* AddProbe(SceneObject* o, const std::string& label) {
+    // Label is set after Awake, so Awake logs the default; keep labels by object name instead.
+    auto* p = o->AddComponent<Probe>();
+    p->label = label;
+    return p;
+}
+
+using Calls = std::vector<std::string>;
+
+struct LifecycleCase {
+    const char* name;
+    std::function<void(Engine&)> act;
+    Calls expected;
+};
+
+class LifecycleTest : public ::testing::TestWithParam<LifecycleCase> {};
+
+TEST_P(LifecycleTest, CallsInOrder) {
+    calls.clear();
+    Engine engine;
+    GetParam().act(engine);
+    EXPECT_EQ(calls, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, LifecycleTest,
+    ::testing::Values(
+        LifecycleCase{"CreateActive",
+                      [](Engine& e) {
+                          auto* o = e.CreateObject("a");
+                          AddProbe(o, "a");
+                          calls.clear();
+                          e.Tick(1.0 / 60);
+                      },
+                      {"a.Start", "a.Update", "a.LateUpdate"}},
+        LifecycleCase{"AwakeAndEnableAtCreation",
+                      [](Engine& e) { e.CreateObject("a")->AddComponent<Probe>(); },
+                      {"p.Awake", "p.OnEnable"}},
+        LifecycleCase{"CreateHiddenThenShow",
+                      [](Engine& e) {
+                          auto* o = e.CreateObject("a");
+                          o->SetActive(false);
+                          o->AddComponent<Probe>();
+                          e.Tick(1.0 / 60);
+                          calls.push_back("show");
+                          o->SetActive(true);
+                          e.Tick(1.0 / 60);
+                      },
+                      {"show", "p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}},
+        LifecycleCase{"DisableThenEnable",
+                      [](Engine& e) {
+                          auto* p = AddProbe(e.CreateObject("a"), "a");
+                          e.Tick(1.0 / 60);
+                          calls.clear();
+                          p->SetEnabled(false);
+                          e.Tick(1.0 / 60);
+                          p->SetEnabled(true);
+                          e.Tick(1.0 / 60);
+                      },
+                      {"a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"}},
+        LifecycleCase{"DisabledNeverStarts",
+                      [](Engine& e) {
+                          auto* o = e.CreateObject("a");
+                          o->SetActive(false);
+                          auto* p = o->AddComponent<Probe>();
+                          p->SetEnabled(false);
+                          o->SetActive(true);
+                          e.Tick(1.0 / 60);
+                      },
+                      {"p.Awake"}},
+        LifecycleCase{"DestroyInUpdateTakesEffectAtEndOfFrame",
+                      [](Engine& e) {
+                          auto* a = AddProbe(e.CreateObject("a"), "a");
+                          AddProbe(e.CreateObject("b"), "b");
+                          e.Tick(1.0 / 60);
+                          calls.clear();
+                          a->onUpdate = [](Probe* self) { Destroy(self->gameObject()); };
+                          e.Tick(1.0 / 60);
+                          e.Tick(1.0 / 60);
+                      },
+                      {"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "a.OnDisable", "a.OnDestroy",
+                       "b.Update", "b.LateUpdate"}},
+        LifecycleCase{"DestroyParentTakesChildren",
+                      [](Engine& e) {
+                          auto* parent = e.CreateObject("parent");
+                          AddProbe(parent, "parent");
+                          AddProbe(e.CreateObject("child", parent), "child");
+                          calls.clear();
+                          e.DestroyImmediate(parent);
+                      },
+                      {"parent.OnDisable", "child.OnDisable", "parent.OnDestroy", "child.OnDestroy"}},
+        LifecycleCase{"HideParentDisablesChildren",
+                      [](Engine& e) {
+                          auto* parent = e.CreateObject("parent");
+                          AddProbe(e.CreateObject("child", parent), "child");
+                          e.Tick(1.0 / 60);
+                          calls.clear();
+                          parent->SetActive(false);
+                          e.Tick(1.0 / 60);
+                      },
+                      {"child.OnDisable"}},
+        LifecycleCase{"CreatedDuringUpdateStartsNextFrame",
+                      [](Engine& e) {
+                          auto* a = AddProbe(e.CreateObject("a"), "a");
+                          e.Tick(1.0 / 60);
+                          calls.clear();
+                          a->onUpdate = [&e](Probe* self) {
+                              self->onUpdate = nullptr;
+                              AddProbe(e.CreateObject("n"), "n");
+                          };
+                          e.Tick(1.0 / 60);
+                          calls.push_back("next");
+                          e.Tick(1.0 / 60);
+                      },
+                      {"a.Update", "p.Awake", "p.OnEnable", "a.LateUpdate", "next", "n.Start", "a.Update",
+                       "n.Update", "a.LateUpdate", "n.LateUpdate"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Objects, HandleReadsAbsentOnlyAfterTheFrameEnds) {
+    Engine engine;
+    auto* o = engine.CreateObject("a");
+    auto* p = o->AddComponent<Probe>();
+    Handle<Probe> handle(p);
+    Handle<SceneObject> objectHandle(o);
+    engine.Destroy(o);
+    EXPECT_TRUE(handle);
+    EXPECT_EQ(engine.Find("a"), o);
+    engine.Tick(1.0 / 60);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(objectHandle);
+    EXPECT_EQ(engine.Find("a"), nullptr);
+}
+
+TEST(Objects, DestroyAfterDelayUsesGameTime) {
+    Engine engine;
+    Handle<SceneObject> o(engine.CreateObject("a"));
+    engine.Destroy(o.Get(), 0.5f);
+    for (int i = 0; i < 29; ++i) engine.Tick(1.0 / 60);
+    EXPECT_TRUE(o);
+    engine.Tick(1.0 / 60);
+    EXPECT_FALSE(o);
+}
+
+struct Source : Component {};
+struct NeedsSource : Component {
+    using Requires = std::tuple<Source>;
+};
+
+TEST(Objects, RequiredComponentIsAddedOnceFirst) {
+    Engine engine;
+    auto* o = engine.CreateObject("a");
+    o->AddComponent<NeedsSource>();
+    ASSERT_NE(o->GetComponent<Source>(), nullptr);
+    auto* other = engine.CreateObject("b");
+    auto* own = other->AddComponent<Source>();
+    other->AddComponent<NeedsSource>();
+    EXPECT_EQ(other->GetComponentsInChildren<Source>().size(), 1u);
+    EXPECT_EQ(other->GetComponent<Source>(), own);
+}
+
+TEST(Objects, FindSkipsHiddenObjects) {
+    Engine engine;
+    auto* parent = engine.CreateObject("parent");
+    auto* child = engine.CreateObject("child", parent);
+    child->AddComponent<Source>();
+    auto* second = engine.CreateObject("second")->AddComponent<Source>();
+    parent->SetActive(false);
+    EXPECT_EQ(engine.Find("child"), nullptr);
+    EXPECT_EQ(engine.FindObjectOfType<Source>(), second);
+    parent->SetActive(true);
+    EXPECT_EQ(engine.FindObjectsOfType<Source>().size(), 2u);
+}
+
+TEST(Objects, PrefabBuildsAFreshTreeEachTime) {
+    Engine engine;
+    Prefab prefab = [&engine](SceneObject* parent) {
+        auto* root = engine.CreateObject("piece", parent);
+        engine.CreateObject("shine", root);
+        return root;
+    };
+    auto* a = Instantiate(prefab, Vec3{1, 2, 3}, Quat::Identity());
+    auto* b = Instantiate(prefab);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->transform()->GetPosition(), (Vec3{1, 2, 3}));
+    EXPECT_EQ(b->ChildCount(), 1);
+}
+
+TEST(Objects, ParentTransformMovesChildren) {
+    Engine engine;
+    auto* parent = engine.CreateObject("parent");
+    auto* child = engine.CreateObject("child", parent);
+    parent->transform()->localPosition = {10, 0, 0};
+    parent->transform()->localScale = {2, 2, 2};
+    child->transform()->localPosition = {1, 1, 0};
+    EXPECT_EQ(child->transform()->GetPosition(), (Vec3{12, 2, 0}));
+    child->SetParent(nullptr, true);
+    EXPECT_EQ(child->transform()->localPosition, (Vec3{12, 2, 0}));
+}
+
+// A component registering itself only when no live instance is registered.
+struct Registry : Component {
+    static inline StaticInstance<Registry> Instance;
+    bool registered = false;
+    void Awake() override { registered = Instance.RegisterIfNoneLive(this); }
+};
+
+TEST(Scenes, LoadReplacesAllButPersistentAndNotifies) {
+    Engine engine;
+    int builds = 0;
+    engine.scenes.AddScene("Menu", [&](Engine& e) {
+        ++builds;
+        e.CreateObject("menuThing");
+        e.CreateObject("registry")->AddComponent<Registry>();
+    });
+    engine.scenes.AddScene("Game", [](Engine& e) { e.CreateObject("gameThing"); });
+    std::vector<std::string> loaded;
+    engine.scenes.sceneLoaded.AddListener([&](SceneInfo s) { loaded.push_back(s.name); });
+    engine.scenes.LoadScene(0);
+    engine.Tick(1.0 / 60);
+    auto* keeper = engine.CreateObject("keeper");
+    engine.DontDestroyOnLoad(keeper);
+    Handle<Registry> first(Registry::Instance.Get());
+    ASSERT_TRUE(first);
+
+    EXPECT_TRUE(engine.scenes.LoadScene("Game"));
+    EXPECT_NE(engine.Find("menuThing"), nullptr);  // only at the end of the frame
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(engine.Find("menuThing"), nullptr);
+    EXPECT_NE(engine.Find("gameThing"), nullptr);
+    EXPECT_EQ(engine.Find("keeper"), keeper);
+    EXPECT_EQ(engine.scenes.GetActiveScene().name, "Game");
+    EXPECT_EQ(engine.scenes.GetActiveScene().buildIndex, 1);
+    EXPECT_FALSE(Registry::Instance);
+
+    engine.scenes.LoadScene(0);
+    engine.Tick(1.0 / 60);
+    EXPECT_TRUE(Registry::Instance);
+    EXPECT_TRUE(Registry::Instance->registered);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Menu", "Game", "Menu"}));
+    EXPECT_FALSE(engine.scenes.LoadScene("Nowhere"));
+    EXPECT_FALSE(engine.scenes.LoadScene(7));
+}
+
+TEST(Scenes, SecondCopyDoesNotTakeALiveInstance) {
+    Engine engine;
+    auto* a = engine.CreateObject("a")->AddComponent<Registry>();
+    auto* b = engine.CreateObject("b")->AddComponent<Registry>();
+    EXPECT_TRUE(a->registered);
+    EXPECT_FALSE(b->registered);
+    EXPECT_EQ(Registry::Instance.Get(), a);
+}
+
+TEST(Scenes, AsyncLoadReportsProgressThenDone) {
+    Engine engine;
+    engine.scenes.AddScene("Menu", [](Engine&) {});
+    engine.scenes.AddScene("Game", [](Engine& e) { e.CreateObject("gameThing"); });
+    auto op = engine.scenes.LoadSceneAsync("Game");
+    std::vector<float> seen;
+    while (!op->isDone) {
+        seen.push_back(op->progress);
+        engine.Tick(1.0 / 60);
+        ASSERT_LT(seen.size(), 100u);
+    }
+    EXPECT_EQ(op->progress, 1.0f);
+    for (float p : seen) EXPECT_LE(p, 0.9f);
+    EXPECT_NE(engine.Find("gameThing"), nullptr);
+}
+
+TEST(Scenes, LoadedNotificationComesBeforeStart) {
+    calls.clear();
+    Engine engine;
+    engine.scenes.AddScene("Menu", [](Engine& e) { e.CreateObject("a")->AddComponent<Probe>(); });
+    engine.scenes.sceneLoaded.AddListener([](SceneInfo) { calls.push_back("loaded"); });
+    engine.scenes.LoadScene(0);
+    engine.Tick(1.0 / 60);
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(calls, (Calls{"p.Awake", "p.OnEnable", "loaded", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+TEST(Events, HandlersRunInOrderAndMayRemoveThemselves) {
+    Event<int> event;
+    std::vector<int> seen;
+    Event<int>::Id second = 0;
+    event.AddListener([&](int v) { seen.push_back(v); });
+    second = event.AddListener([&](int v) {
+        seen.push_back(v * 10);
+        event.RemoveListener(second);
+    });
+    event.AddListener([&](int v) { seen.push_back(v * 100); });
+    event.Invoke(1);
+    event.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 10, 100, 2, 200}));
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "platform/core/random.h"
+
+#include <random>
+
+namespace platform {
+
+namespace {
+std::mt19937& Generator() {
+    static std::mt19937 generator(std::random_device{}());
+    return generator;
+}
+}  // namespace
+
+void Random::Seed(uint32_t seed) { Generator().seed(seed); }
+
+int Random::Range(int min, int maxExclusive) {
+    if (maxExclusive <= min) return min;
+    return std::uniform_int_distribution<int>(min, maxExclusive - 1)(Generator());
+}
+
+float Random::Range(float min, float max) {
+    if (max <= min) return min;
+    // Draw from the closed range: 2^24 + 1 evenly spaced steps, so both ends can come out.
+    constexpr uint32_t steps = 1u << 24;
+    uint32_t k = std::uniform_int_distribution<uint32_t>(0, steps)(Generator());
+    return min + (max - min) * (static_cast<float>(k) / static_cast<float>(steps));
+}
+
+Color Random::ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
+                       float valueMax) {
+    float h = Range(hueMin, hueMax);
+    float s = Range(saturationMin, saturationMax);
+    float v = Range(valueMin, valueMax);
+    return Color::FromHSV(h, s, v);
+}
+
+}  // namespace platform

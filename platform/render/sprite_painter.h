@@ -1,0 +1,89 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/render/sdf.h"
+#include "platform/render/sprite_raster.h"
+
+namespace platform {
+
+// Paints layers of anti-aliased shapes, one over the other, into a raster. Shapes are given as
+// signed distances in unit coordinates: -1..1 across the raster on both axes, y up, one unit
+// being half the smaller side.
+class SpritePainter {
+public:
+    struct Bounds {
+        float minX = -1, minY = -1, maxX = 1, maxY = 1;
+    };
+
+    SpritePainter(int width, int height)
+        : width(std::max(width, 0)), height(std::max(height, 0)), premultiplied(static_cast<size_t>(this->width) * this->height * 4, 0.0f) {}
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    // Pixels per unit.
+    float UnitPixels() const { return std::min(width, height) * 0.5f; }
+
+    template <class Sdf>
+    void Fill(Sdf&& distance, const Color& color, Bounds bounds = {}) {
+        const float halfW = width * 0.5f, halfH = height * 0.5f, unit = UnitPixels();
+        int x0 = std::max(0, static_cast<int>(std::floor(halfW + bounds.minX * halfW)) - 1);
+        int x1 = std::min(width, static_cast<int>(std::ceil(halfW + bounds.maxX * halfW)) + 1);
+        int y0 = std::max(0, static_cast<int>(std::floor(halfH - bounds.maxY * halfH)) - 1);
+        int y1 = std::min(height, static_cast<int>(std::ceil(halfH - bounds.minY * halfH)) + 1);
+        for (int y = y0; y < y1; ++y) {
+            float v = (halfH - (y + 0.5f)) / halfH;
+            for (int x = x0; x < x1; ++x) {
+                float u = (x + 0.5f - halfW) / halfW;
+                float coverage = std::clamp(0.5f - distance(sdf::Vec2{u, v}) * unit, 0.0f, 1.0f);
+                Blend(x, y, coverage, color);
+            }
+        }
+    }
+
+    // coverage(x, y) with x, y in pixels from the centre, y up.
+    template <class Coverage>
+    void PaintPixels(Coverage&& coverage, const Color& color) {
+        const float halfW = width * 0.5f, halfH = height * 0.5f;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) Blend(x, y, coverage(x + 0.5f - halfW, halfH - (y + 0.5f)), color);
+        }
+    }
+
+    RasterImage Finish() const {
+        RasterImage image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
+        for (size_t i = 0; i < image.pixels.size(); ++i) {
+            const float* p = &premultiplied[i * 4];
+            float a = p[3];
+            auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+            // Fully transparent pixels stay white so that filtering at shape edges never darkens a tint.
+            float r = a > 0 ? p[0] / a : 1.0f, g = a > 0 ? p[1] / a : 1.0f, b = a > 0 ? p[2] / a : 1.0f;
+            image.pixels[i] = byte(a) << 24 | byte(r) << 16 | byte(g) << 8 | byte(b);
+        }
+        return image;
+    }
+
+private:
+    void Blend(int x, int y, float coverage, const Color& color) {
+        if (coverage <= 0.0f) return;
+        float a = color.a * coverage;
+        float* p = &premultiplied[(static_cast<size_t>(y) * width + x) * 4];
+        float keep = 1.0f - a;
+        p[0] = color.r * a + p[0] * keep;
+        p[1] = color.g * a + p[1] * keep;
+        p[2] = color.b * a + p[2] * keep;
+        p[3] = a + p[3] * keep;
+    }
+
+    int width;
+    int height;
+    std::vector<float> premultiplied;
+};
+
+// The multi-colour game icons.
+void PaintIcon(SpritePainter& painter, SpriteShape icon);
+
+}  // namespace platform

@@ -1,0 +1,259 @@
+#include "platform/tween/tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+
+namespace platform {
+
+bool TweenState::TargetAlive() const {
+    if (!hasTarget) return true;
+    auto token = target.lock();
+    return token && token->alive;
+}
+
+void TweenState::GotoOnce(float local) {
+    if (!isSequence) {
+        if (!begun) {
+            begun = true;
+            if (onBegin) onBegin();
+        }
+        float p = duration > 0 ? std::clamp(local / duration, 0.0f, 1.0f) : 1.0f;
+        if (onApply) onApply(Evaluate(ease, p));
+        return;
+    }
+    begun = true;
+    for (auto& child : children) {
+        if (child.callback) {
+            if (!child.called && local >= child.at) {
+                child.called = true;
+                child.callback();
+            }
+            continue;
+        }
+        float childLocal = local - child.at;
+        if (childLocal >= 0)
+            child.tween->Goto(std::min(childLocal, child.tween->TotalDuration()));
+        else if (child.tween->begun)
+            child.tween->Goto(0);
+    }
+}
+
+void TweenState::Goto(float time) {
+    float total = TotalDuration();
+    if (duration <= 0) {
+        GotoOnce(0);
+        return;
+    }
+    if (total >= 0 && time >= total) {
+        bool endsAtStart = loopType == LoopType::Yoyo && loops % 2 == 0;
+        GotoOnce(endsAtStart ? 0 : duration);
+        return;
+    }
+    int loopIndex = static_cast<int>(std::floor(time / duration));
+    float local = time - static_cast<float>(loopIndex) * duration;
+    if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) local = duration - local;
+    GotoOnce(local);
+}
+
+Tween& Tween::SetEase(Ease ease) {
+    if (state) state->ease = ease;
+    return *this;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    if (state) {
+        state->loops = loops == 0 ? 1 : loops;
+        state->loopType = type;
+    }
+    return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+    if (state) state->delay = seconds;
+    return *this;
+}
+
+Tween& Tween::SetUpdate(bool unscaledTime) {
+    if (state) state->unscaled = unscaledTime;
+    return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> callback) {
+    if (state) state->onComplete = std::move(callback);
+    return *this;
+}
+
+void Tween::Kill(bool complete) {
+    if (!state || state->killed || state->finished) return;
+    if (complete && state->TotalDuration() >= 0) {
+        state->Goto(state->TotalDuration());
+        state->finished = true;
+        if (state->onComplete) state->onComplete();
+    }
+    state->killed = true;
+}
+
+bool Tween::IsActive() const { return state && !state->killed && !state->finished && state->TargetAlive(); }
+
+Sequence::Sequence() : state(std::make_shared<TweenState>()) {
+    state->isSequence = true;
+    state->ease = Ease::Linear;
+    if (Engine* engine = Engine::CurrentOrNull()) engine->tweens.Add(state);
+}
+
+Sequence& Sequence::Append(Tween tween) {
+    auto child = tween.State();
+    if (!child) return *this;
+    child->inSequence = true;
+    lastStart = state->duration;
+    state->children.push_back({state->duration + child->delay, child, nullptr, false});
+    float total = std::max(child->TotalDuration(), 0.0f);
+    state->duration = std::max(state->duration, lastStart + child->delay + total);
+    return *this;
+}
+
+Sequence& Sequence::Join(Tween tween) {
+    auto child = tween.State();
+    if (!child) return *this;
+    child->inSequence = true;
+    state->children.push_back({lastStart + child->delay, child, nullptr, false});
+    float total = std::max(child->TotalDuration(), 0.0f);
+    state->duration = std::max(state->duration, lastStart + child->delay + total);
+    return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+    lastStart = state->duration;
+    state->duration += seconds;
+    return *this;
+}
+
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    state->children.push_back({state->duration, nullptr, std::move(callback), false});
+    return *this;
+}
+
+Sequence& Sequence::SetLoops(int loops, LoopType type) {
+    Tween(state).SetLoops(loops, type);
+    return *this;
+}
+
+Sequence& Sequence::OnComplete(std::function<void()> callback) {
+    state->onComplete = std::move(callback);
+    return *this;
+}
+
+Sequence& Sequence::SetTarget(SceneObject* target) {
+    state->hasTarget = target != nullptr;
+    state->target = target ? target->Token() : std::weak_ptr<LifeToken>();
+    return *this;
+}
+
+void TweenRunner::Add(std::shared_ptr<TweenState> tween) { tweens.push_back(std::move(tween)); }
+
+void TweenRunner::Step(float deltaTime, float unscaledDeltaTime) {
+    size_t count = tweens.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto tween = tweens[i];
+        if (tween->killed || tween->finished || tween->inSequence) continue;
+        if (!tween->TargetAlive()) {
+            tween->killed = true;
+            continue;
+        }
+        float before = tween->elapsed - tween->delay;
+        tween->elapsed += tween->unscaled ? unscaledDeltaTime : deltaTime;
+        if (tween->elapsed < tween->delay) continue;
+        float time = tween->elapsed - tween->delay;
+        float total = tween->TotalDuration();
+        if (tween->isSequence && tween->duration > 0 && (total < 0 || time < total) &&
+            std::floor(std::max(before, 0.0f) / tween->duration) != std::floor(time / tween->duration)) {
+            // A repeated sequence runs its callbacks again on every round.
+            for (auto& child : tween->children) child.called = false;
+        }
+        tween->Goto(time);
+        if (total >= 0 && time >= total) {
+            tween->finished = true;
+            if (tween->onComplete) tween->onComplete();
+        }
+    }
+    std::erase_if(tweens, [](const std::shared_ptr<TweenState>& t) {
+        return t->killed || t->finished || t->inSequence || !t->TargetAlive();
+    });
+}
+
+void TweenRunner::KillTarget(const SceneObject* target) {
+    auto token = target->Token().lock();
+    for (auto& tween : tweens)
+        if (tween->hasTarget && tween->target.lock() == token) tween->killed = true;
+}
+
+namespace {
+std::shared_ptr<TweenState> NewTween(SceneObject* target, float duration) {
+    auto state = std::make_shared<TweenState>();
+    state->duration = duration;
+    state->hasTarget = target != nullptr;
+    if (target) state->target = target->Token();
+    if (Engine* engine = Engine::CurrentOrNull()) engine->tweens.Add(state);
+    return state;
+}
+}  // namespace
+
+Tween TweenFloat(SceneObject* target, std::function<float()> get, std::function<void(float)> set, float to,
+                 float duration) {
+    auto state = NewTween(target, duration);
+    auto from = std::make_shared<float>(0.0f);
+    state->onBegin = [get = std::move(get), from] { *from = get(); };
+    state->onApply = [set = std::move(set), from, to](float p) { set(*from + (to - *from) * p); };
+    return Tween(state);
+}
+
+Tween TweenVec3(SceneObject* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
+                float duration) {
+    auto state = NewTween(target, duration);
+    auto from = std::make_shared<Vec3>();
+    state->onBegin = [get = std::move(get), from] { *from = get(); };
+    state->onApply = [set = std::move(set), from, to](float p) { set(*from + (to - *from) * p); };
+    return Tween(state);
+}
+
+Tween MoveTo(Transform* transform, Vec3 to, float duration) {
+    return TweenVec3(
+        transform->gameObject(), [transform] { return transform->GetPosition(); },
+        [transform](Vec3 v) { transform->SetPosition(v); }, to, duration);
+}
+
+Tween MoveYTo(Transform* transform, float y, float duration) {
+    return TweenFloat(
+        transform->gameObject(), [transform] { return transform->GetPosition().y; },
+        [transform](float v) {
+            Vec3 p = transform->GetPosition();
+            p.y = v;
+            transform->SetPosition(p);
+        },
+        y, duration);
+}
+
+Tween ScaleTo(Transform* transform, Vec3 to, float duration) {
+    return TweenVec3(
+        transform->gameObject(), [transform] { return transform->localScale; },
+        [transform](Vec3 v) { transform->localScale = v; }, to, duration);
+}
+
+Tween ScaleTo(Transform* transform, float to, float duration) { return ScaleTo(transform, Vec3{to, to, to}, duration); }
+
+namespace {
+Tween ScaleAxisTo(Transform* transform, float Vec3::*axis, float to, float duration) {
+    return TweenFloat(
+        transform->gameObject(), [transform, axis] { return transform->localScale.*axis; },
+        [transform, axis](float v) { transform->localScale.*axis = v; }, to, duration);
+}
+}  // namespace
+
+Tween ScaleXTo(Transform* transform, float to, float duration) { return ScaleAxisTo(transform, &Vec3::x, to, duration); }
+Tween ScaleYTo(Transform* transform, float to, float duration) { return ScaleAxisTo(transform, &Vec3::y, to, duration); }
+Tween ScaleZTo(Transform* transform, float to, float duration) { return ScaleAxisTo(transform, &Vec3::z, to, duration); }
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Shared keys, the four-in-a-row board size and difficulty, and two small array helpers.
+struct Constant {
+    static inline int row = 6;
+    static inline int col = 7;
+    // Search depth of the four-in-a-row opponent; lives for the process, not stored.
+    static inline int Difficulty = 10;
+    static inline const std::string selectedcColor = "SelectedColor";
+    static inline const std::string SoundStatus = "SoundStatus";
+    static inline const std::string VibrationStatus = "VibrationStatus";
+
+    // Elements source[start] .. source[end - 1]; a negative end counts from the back.
+    template <typename T>
+    static std::vector<T> Slice(const std::vector<T>& source, int start, int end) {
+        if (end < 0) end += static_cast<int>(source.size());
+        return std::vector<T>(source.begin() + start, source.begin() + end);
+    }
+};
