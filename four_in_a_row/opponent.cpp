@@ -1,7 +1,6 @@
 #include "four_in_a_row/opponent.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "four_in_a_row/bit_board.h"
 
@@ -60,7 +59,13 @@ WindowCounts CountWindows(uint64_t cells) {
     return {first ^ second, first & second, third ^ fourth, third & fourth};
 }
 
-int32_t Count(uint64_t cells) { return std::popcount(cells); }
+// Bit count without a library call: portable builds have no popcount instruction to rely on.
+int32_t Count(uint64_t cells) {
+    cells -= (cells >> 1) & 0x5555555555555555u;
+    cells = (cells & 0x3333333333333333u) + ((cells >> 2) & 0x3333333333333333u);
+    cells = (cells + (cells >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int32_t>((cells * 0x0101010101010101u) >> 56);
+}
 
 template <int kStep>
 int32_t DirectionScore(uint64_t own, uint64_t opposing, uint64_t empty, uint64_t starts) {

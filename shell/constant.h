@@ -3,6 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/handle.h"
+
+namespace platform {
+class SceneObject;
+}
+
 // Shared keys, the four-in-a-row board size and difficulty, and two small array helpers.
 struct Constant {
     static inline int row = 6;
@@ -19,4 +25,10 @@ struct Constant {
         if (end < 0) end += static_cast<int>(source.size());
         return std::vector<T>(source.begin() + start, source.begin() + end);
     }
+
+    // Hide / show every object of the list, first to last; absent entries are passed over.
+    static void SetActiveFalse(const std::vector<platform::SceneObject*>& objects);
+    static void SetActiveTrue(const std::vector<platform::SceneObject*>& objects);
+    static void SetActiveFalse(const std::vector<platform::Handle<platform::SceneObject>>& objects);
+    static void SetActiveTrue(const std::vector<platform::Handle<platform::SceneObject>>& objects);
 };

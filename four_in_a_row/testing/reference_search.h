@@ -4,6 +4,7 @@
 // new arrays. Too slow for play; tests and benchmarks hold the fast search to its answers.
 // Header only, and never part of the game library.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>

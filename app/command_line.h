@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The game's flags. An unknown flag or a bad value is a one-line error.
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    std::string dataDir;
+    std::optional<uint32_t> seed;
+    std::optional<long> frames;
+    std::string script;
+    std::string screenshot;
+    std::string ads = "house";
+};
+
+struct ParseResult {
+    CommandLine options;
+    std::string error;  // empty when the flags were good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();

@@ -1,0 +1,11 @@
+#include "four_in_a_row/game_manager.h"
+
+#include "platform/device/device.h"
+#include "shell/app_delegate.h"
+
+void GameManager::Awake() { Instance.KeepFirstDestroySecond(this); }
+
+void GameManager::GameOver() {
+    if (AppDelegate::SharedManager().GetVibrationStatus()) platform::Handheld::Vibrate();
+    isGameOver = true;
+}

@@ -1,0 +1,258 @@
+#include "platform/audio/synth.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace platform {
+
+namespace {
+
+constexpr float kRate = static_cast<float>(AudioClip::kSampleRate);
+constexpr int kTableSize = 4096;
+
+// A sine table: phases in turns (0..1); the synthesis calls it millions of times at start-up.
+const std::array<float, kTableSize + 1>& SineTable() {
+    static const auto table = [] {
+        std::array<float, kTableSize + 1> t{};
+        for (int i = 0; i <= kTableSize; ++i) t[i] = static_cast<float>(std::sin(2.0 * std::numbers::pi * i / kTableSize));
+        return t;
+    }();
+    return table;
+}
+
+float Sine(float phase) {
+    const auto& table = SineTable();
+    float x = (phase - std::floor(phase)) * kTableSize;
+    int i = static_cast<int>(x);
+    float f = x - i;
+    return table[i] + (table[i + 1] - table[i]) * f;
+}
+
+float Triangle(float phase) {
+    float p = phase - std::floor(phase);
+    return 4.0f * std::fabs(p - 0.5f) - 1.0f;
+}
+
+float NoteHz(int midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f); }
+
+// Deterministic white noise.
+struct Noise {
+    uint32_t state = 0x1234567u;
+    float operator()() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / static_cast<float>(1u << 23) - 1.0f;
+    }
+};
+
+// A running phase in turns.
+struct Phase {
+    float value = 0.0f;
+    float Step(float hz) {
+        float now = value;
+        value += hz / kRate;
+        if (value >= 1.0f) value -= 1.0f;
+        return now;
+    }
+};
+
+// Linear attack, exponential decay towards the sustain level while held, then a linear release.
+struct Envelope {
+    float attack = 0.005f;
+    float decay = 0.1f;
+    float sustain = 0.0f;
+    float release = 0.02f;
+};
+
+// Samples of a sound; a looping track writes past its end onto its start, so tails cross the seam.
+class Track {
+public:
+    Track(float seconds, bool wraps) : samples(static_cast<size_t>(seconds * kRate), 0.0f), wrap(wraps) {}
+
+    template <class Source>
+    void AddNote(float startSeconds, float heldSeconds, const Envelope& env, float gain, Source&& source) {
+        const size_t start = static_cast<size_t>(startSeconds * kRate);
+        const size_t held = static_cast<size_t>(heldSeconds * kRate);
+        const size_t attack = std::max<size_t>(1, static_cast<size_t>(env.attack * kRate));
+        const size_t release = std::max<size_t>(1, static_cast<size_t>(env.release * kRate));
+        const float decayFactor = env.decay > 0 ? std::exp(-1.0f / (env.decay * kRate)) : 0.0f;
+        float level = 0.0f, decaying = 1.0f, releaseFrom = 0.0f;
+        for (size_t i = 0; i < held + release; ++i) {
+            if (i < held) {
+                if (i < attack) {
+                    level = static_cast<float>(i + 1) / attack;
+                } else {
+                    decaying = env.sustain + (decaying - env.sustain) * decayFactor;
+                    level = decaying;
+                }
+                releaseFrom = level;
+            } else {
+                level = releaseFrom * (1.0f - static_cast<float>(i - held + 1) / release);
+            }
+            size_t at = start + i;
+            if (at >= samples.size()) {
+                if (!wrap) break;
+                at %= samples.size();
+            }
+            samples[at] += gain * level * source(static_cast<float>(i) / kRate);
+        }
+    }
+
+    AudioClipPtr Finish(const char* name, float peak) {
+        float highest = 0.0f;
+        for (float s : samples) highest = std::max(highest, std::fabs(s));
+        float scale = highest > 0 ? peak / highest : 1.0f;
+        for (float& s : samples) s *= scale;
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = name;
+        clip->samples = std::move(samples);
+        return clip;
+    }
+
+private:
+    std::vector<float> samples;
+    bool wrap;
+};
+
+}  // namespace
+
+AudioClipPtr SynthesiseClick() {
+    Track track(0.05f, false);
+    // A quick downward chirp reads as a soft tick rather than a beep.
+    track.AddNote(0.0f, 0.035f, {0.0006f, 0.007f, 0.0f, 0.006f}, 0.5f, [p = Phase()](float t) mutable {
+        return Sine(p.Step(1100.0f + 900.0f * std::exp(-t / 0.01f)));
+    });
+    track.AddNote(0.0f, 0.02f, {0.0004f, 0.003f, 0.0f, 0.004f}, 0.12f, [p = Phase()](float) mutable { return Sine(p.Step(3200.0f)); });
+    track.AddNote(0.0f, 0.01f, {0.0003f, 0.0015f, 0.0f, 0.003f}, 0.1f, [n = Noise()](float) mutable { return n(); });
+    return track.Finish("btn-click", 0.6f);
+}
+
+AudioClipPtr SynthesiseDrop() {
+    Track track(0.34f, false);
+    track.AddNote(0.0f, 0.28f, {0.001f, 0.08f, 0.0f, 0.03f}, 0.7f, [p = Phase()](float t) mutable {
+        return Sine(p.Step(85.0f + 140.0f * std::exp(-t / 0.025f)));
+    });
+    track.AddNote(0.0f, 0.18f, {0.0015f, 0.045f, 0.0f, 0.03f}, 0.28f, [p = Phase(), q = Phase()](float) mutable {
+        return Sine(p.Step(540.0f)) + 0.3f * Sine(q.Step(1230.0f));
+    });
+    // Low-passed noise for the knock of the piece landing.
+    track.AddNote(0.0f, 0.03f, {0.0005f, 0.006f, 0.0f, 0.006f}, 0.5f, [n = Noise(), low = 0.0f](float) mutable {
+        low += 0.15f * (n() - low);
+        return low;
+    });
+    return track.Finish("piece-drop", 0.75f);
+}
+
+AudioClipPtr SynthesiseGameOver() {
+    Track track(2.0f, false);
+    const int notes[4] = {67, 66, 65, 64};
+    for (int i = 0; i < 4; ++i) {
+        bool last = i == 3;
+        float hz = NoteHz(notes[i]);
+        float held = last ? 0.85f : 0.24f;
+        Envelope env{0.012f, 0.25f, 0.6f, last ? 0.2f : 0.08f};
+        track.AddNote(0.3f * i, held, env, 0.3f, [=, p = Phase(), v = Phase()](float t) mutable {
+            // The last note sags with a slow vibrato, the sad trombone of it.
+            float wobble = last && t > 0.2f ? 1.0f + 0.007f * Sine(v.Step(5.5f)) : 1.0f;
+            float phase = p.Step(hz * wobble);
+            return 0.6f * Triangle(phase) + 0.4f * Sine(phase) + 0.15f * Sine(phase * 3.0f);
+        });
+        track.AddNote(0.3f * i, held, env, 0.12f, [p = Phase(), hz](float) mutable { return Sine(p.Step(hz * 0.5f)); });
+    }
+    return track.Finish("game-over", 0.7f);
+}
+
+AudioClipPtr SynthesiseWin() {
+    Track track(1.6f, false);
+    const int notes[4] = {72, 76, 79, 84};
+    auto bell = [](float hz) {
+        return [hz, p = Phase()](float) mutable {
+            float phase = p.Step(hz);
+            return Sine(phase) + 0.35f * Sine(phase * 2.0f) + 0.12f * Sine(phase * 3.0f);
+        };
+    };
+    for (int i = 0; i < 4; ++i) {
+        bool last = i == 3;
+        Envelope env = last ? Envelope{0.004f, 0.5f, 0.15f, 0.3f} : Envelope{0.004f, 0.15f, 0.0f, 0.05f};
+        track.AddNote(0.1f * i, last ? 0.8f : 0.12f, env, 0.3f, bell(NoteHz(notes[i])));
+    }
+    for (int note : {72, 76, 79}) {
+        track.AddNote(0.3f, 0.7f, {0.03f, 0.4f, 0.5f, 0.35f}, 0.08f, [p = Phase(), hz = NoteHz(note)](float) mutable {
+            return Triangle(p.Step(hz));
+        });
+    }
+    for (float at : {0.32f, 0.42f, 0.52f}) track.AddNote(at, 0.08f, {0.002f, 0.05f, 0.0f, 0.04f}, 0.05f, bell(NoteHz(96)));
+    return track.Finish("win", 0.75f);
+}
+
+AudioClipPtr SynthesiseMusicLoop() {
+    constexpr float kBeat = 0.5f;  // 120 beats a minute
+    constexpr float kBar = 4 * kBeat;
+    Track track(4 * kBar, true);
+    // C, A minor, F, G: pad voicings kept close together, bass roots, and an arpeggio an octave up.
+    const int pads[4][3] = {{60, 64, 67}, {57, 60, 64}, {57, 60, 65}, {59, 62, 67}};
+    const int roots[4] = {48, 45, 41, 43};
+    const Envelope pad{0.25f, 1.2f, 0.6f, 0.45f};
+    const Envelope pluck{0.003f, 0.12f, 0.0f, 0.05f};
+    const Envelope bass{0.005f, 0.25f, 0.3f, 0.04f};
+    for (int bar = 0; bar < 4; ++bar) {
+        float at = bar * kBar;
+        for (int note : pads[bar]) {
+            track.AddNote(at, kBar - 0.1f, pad, 0.05f, [p = Phase(), hz = NoteHz(note)](float) mutable {
+                float phase = p.Step(hz);
+                return 0.7f * Triangle(phase) + 0.3f * Sine(phase);
+            });
+        }
+        const float bassTimes[4] = {0.0f, 0.75f, 1.0f, 1.5f};
+        const int bassSteps[4] = {0, 0, 7, 12};
+        const float bassHeld[4] = {0.4f, 0.2f, 0.4f, 0.3f};
+        for (int i = 0; i < 4; ++i) {
+            track.AddNote(at + bassTimes[i], bassHeld[i], bass, 0.22f, [p = Phase(), hz = NoteHz(roots[bar] + bassSteps[i])](float) mutable {
+                float phase = p.Step(hz);
+                return Sine(phase) + 0.25f * Sine(phase * 2.0f);
+            });
+        }
+        const int tones[4] = {pads[bar][0] + 12, pads[bar][1] + 12, pads[bar][2] + 12, pads[bar][0] + 24};
+        const int pattern[8] = {0, 1, 2, 3, 2, 1, 2, 1};
+        for (int step = 0; step < 8; ++step) {
+            track.AddNote(at + step * kBeat * 0.5f, 0.22f, pluck, 0.08f, [p = Phase(), hz = NoteHz(tones[pattern[step]])](float) mutable {
+                float phase = p.Step(hz);
+                return Sine(phase) + 0.2f * Sine(phase * 3.0f);
+            });
+        }
+        // Soft drums: kicks on one and three, a clap on two and four, hats on the off-beats.
+        for (float beat : {0.0f, 2.0f}) {
+            track.AddNote(at + beat * kBeat, 0.25f, {0.001f, 0.12f, 0.0f, 0.03f}, 0.32f, [p = Phase()](float t) mutable {
+                return Sine(p.Step(48.0f + 62.0f * std::exp(-t / 0.04f)));
+            });
+        }
+        for (float beat : {1.0f, 3.0f}) {
+            track.AddNote(at + beat * kBeat, 0.12f, {0.001f, 0.05f, 0.0f, 0.03f}, 0.07f, [n = Noise(), low = 0.0f](float) mutable {
+                float x = n();
+                low += 0.35f * (x - low);
+                return x - low * 0.6f;
+            });
+        }
+        for (int half = 0; half < 4; ++half) {
+            track.AddNote(at + (half + 0.5f) * kBeat, 0.04f, {0.0005f, 0.015f, 0.0f, 0.01f}, 0.05f, [n = Noise(), prev = 0.0f](float) mutable {
+                float x = n();
+                float high = x - prev;
+                prev = x;
+                return high;
+            });
+        }
+    }
+    return track.Finish("music-loop", 0.5f);
+}
+
+std::map<std::string, AudioClipPtr> SynthesiseClips() {
+    return {{"btn-click", SynthesiseClick()},
+            {"piece-drop", SynthesiseDrop()},
+            {"game-over", SynthesiseGameOver()},
+            {"win", SynthesiseWin()},
+            {"music-loop", SynthesiseMusicLoop()}};
+}
+
+}  // namespace platform

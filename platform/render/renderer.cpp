@@ -1,0 +1,257 @@
+#include "platform/render/renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/log.h"
+
+namespace platform {
+
+namespace {
+
+SDL_Color ToSdl(const Color& c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
+
+SDL_FRect Offset(SDL_FRect r, SDL_FPoint by) { return {r.x + by.x, r.y + by.y, r.w, r.h}; }
+
+// The part of the rectangle a horizontal or vertical fill shows.
+SDL_FRect FillArea(const SDL_FRect& r, const FillSpec& fill) {
+    float a = std::clamp(fill.amount, 0.0f, 1.0f);
+    switch (fill.type) {
+        case FillType::Horizontal:
+            return fill.origin == 1 ? SDL_FRect{r.x + r.w * (1 - a), r.y, r.w * a, r.h} : SDL_FRect{r.x, r.y, r.w * a, r.h};
+        case FillType::Vertical:
+            return fill.origin == 1 ? SDL_FRect{r.x, r.y, r.w, r.h * a} : SDL_FRect{r.x, r.y + r.h * (1 - a), r.w, r.h * a};
+        default: return r;
+    }
+}
+
+// Turns a point about the pivot, clockwise on screen.
+SDL_FPoint Turn(SDL_FPoint p, SDL_FPoint pivot, float cosA, float sinA) {
+    float dx = p.x - pivot.x, dy = p.y - pivot.y;
+    return {pivot.x + dx * cosA - dy * sinA, pivot.y + dx * sinA + dy * cosA};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* r) : renderer(r), sprites(r), texts(r) { UpdateOutputSize(); }
+
+Renderer::~Renderer() = default;
+
+void Renderer::UpdateOutputSize() {
+    int w = 0, h = 0;
+    if (renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && (w != mapping.PixelWidth() || h != mapping.PixelHeight())) {
+        mapping = CanvasMapping(w, h);
+    }
+}
+
+void Renderer::DrawBackground() {
+    const float w = static_cast<float>(PixelWidth()), h = static_cast<float>(PixelHeight());
+    SDL_Color top = ToSdl(Color::FromHex(kBackgroundTop)), bottom = ToSdl(Color::FromHex(kBackgroundBottom));
+    const SDL_Vertex quad[4] = {{{0, 0}, top, {0, 0}}, {{w, 0}, top, {0, 0}}, {{w, h}, bottom, {0, 0}}, {{0, h}, bottom, {0, 0}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, quad, 4, indices, 6);
+}
+
+void Renderer::BeginFrame() {
+    UpdateOutputSize();
+    inFrame = true;
+    clip.reset();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0x1B, 0x1F, 0x3B, 255);
+    SDL_RenderClear(renderer);
+    DrawBackground();
+}
+
+void Renderer::EndFrame() {
+    if (captureFrames) ReadPixels(lastFrame);
+    SDL_RenderPresent(renderer);
+    inFrame = false;
+    sprites.EndFrame();
+    texts.EndFrame();
+}
+
+void Renderer::SetClipRect(std::optional<SDL_FRect> pixelRect) {
+    clip = pixelRect;
+    if (!pixelRect) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    SDL_FRect r = Offset(*pixelRect, shake);
+    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+    // SDL treats an empty clip rectangle as no clipping, so an empty area becomes one off-screen pixel.
+    SDL_Rect area = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer, &area);
+}
+
+void Renderer::FillRect(SDL_FRect pixelRect, Color color) {
+    if (color.a <= 0.0f || pixelRect.w <= 0 || pixelRect.h <= 0) return;
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_FRect r = Offset(pixelRect, shake);
+    SDL_RenderFillRectF(renderer, &r);
+}
+
+void Renderer::DrawTriangles(const SDL_Vertex* vertices, int count, const int* indices, int indexCount, SDL_Texture* texture) {
+    if (!vertices || count <= 0) return;
+    scratch.assign(vertices, vertices + count);
+    for (SDL_Vertex& v : scratch) {
+        v.position.x += shake.x;
+        v.position.y += shake.y;
+    }
+    SDL_RenderGeometry(renderer, texture, scratch.data(), count, indices, indices ? indexCount : 0);
+}
+
+void Renderer::DrawText(const TextTexture& text, SDL_FRect pixelRect, Color color, float rotationDegrees) {
+    if (!text.texture || color.a <= 0.0f) return;
+    DrawTexture(text.texture, text.width, text.height, Offset(pixelRect, shake), ToSdl(color), {}, rotationDegrees);
+}
+
+void Renderer::DrawSprite(const Sprite& sprite, SDL_FRect pixelRect, Color tint, const FillSpec& fill, float rotationDegrees) {
+    if (tint.a <= 0.0f || !(pixelRect.w > 0) || !(pixelRect.h > 0)) return;
+    if (fill.type != FillType::Simple && !(fill.amount > 0.0f)) return;
+    SDL_FRect rect = Offset(pixelRect, shake);
+    SDL_Color color = ToSdl(tint);
+    if (!sprite.imagePath.empty()) {
+        if (const SpriteCache::Texture* image = sprites.Image(sprite.imagePath)) {
+            DrawTexture(image->texture, image->width, image->height, rect, color, fill, rotationDegrees);
+        }
+        return;
+    }
+    bool sliced = sprite.shape == SpriteShape::Shadow || (sprite.shape == SpriteShape::RoundedRect && fill.type != FillType::Radial360);
+    if (sliced) {
+        float radius = std::min(sprite.param, std::min(rect.w, rect.h) * 0.5f);
+        if (const SpriteCache::Texture* slices = sprites.NineSlice(sprite.shape, radius)) DrawNineSlice(*slices, rect, color, fill, rotationDegrees);
+        return;
+    }
+    if (const SpriteCache::Texture* shape = sprites.Shape(sprite.shape, rect.w, rect.h, sprite.param)) {
+        DrawTexture(shape->texture, shape->width, shape->height, rect, color, fill, rotationDegrees);
+    }
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, int texWidth, int texHeight, SDL_FRect rect, SDL_Color tint, const FillSpec& fill,
+                           float angle) {
+    if (fill.type == FillType::Radial360 && fill.amount < 1.0f) {
+        DrawRadial(texture, rect, tint, fill, angle);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_FPoint pivot{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+    CopyClipped(texture, {0, 0, static_cast<float>(texWidth), static_cast<float>(texHeight)}, rect, FillArea(rect, fill), pivot, angle);
+}
+
+void Renderer::CopyClipped(SDL_Texture* texture, SDL_FRect src, SDL_FRect dst, const SDL_FRect& fillRect, SDL_FPoint pivot, float angle) {
+    float x0 = std::max(dst.x, fillRect.x), y0 = std::max(dst.y, fillRect.y);
+    float x1 = std::min(dst.x + dst.w, fillRect.x + fillRect.w), y1 = std::min(dst.y + dst.h, fillRect.y + fillRect.h);
+    if (x1 <= x0 || y1 <= y0) return;
+    float sx = src.w / dst.w, sy = src.h / dst.h;
+    SDL_FRect part{x0, y0, x1 - x0, y1 - y0};
+    float u0 = src.x + (x0 - dst.x) * sx, v0 = src.y + (y0 - dst.y) * sy;
+    float u1 = src.x + (x1 - dst.x) * sx, v1 = src.y + (y1 - dst.y) * sy;
+    int iu0 = static_cast<int>(std::lround(u0)), iv0 = static_cast<int>(std::lround(v0));
+    SDL_Rect srcRect{iu0, iv0, std::max(1, static_cast<int>(std::lround(u1)) - iu0), std::max(1, static_cast<int>(std::lround(v1)) - iv0)};
+    if (angle == 0.0f) {
+        SDL_RenderCopyF(renderer, texture, &srcRect, &part);
+    } else {
+        SDL_FPoint centre{pivot.x - part.x, pivot.y - part.y};
+        SDL_RenderCopyExF(renderer, texture, &srcRect, &part, angle, &centre, SDL_FLIP_NONE);
+    }
+}
+
+void Renderer::DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect, SDL_Color tint, const FillSpec& fill, float angle) {
+    const float e = static_cast<float>(slices.spread);
+    SDL_FRect outer{rect.x - e, rect.y - e, rect.w + 2 * e, rect.h + 2 * e};
+    float corner = std::min({static_cast<float>(slices.corner), outer.w * 0.5f, outer.h * 0.5f});
+    // Piece edges fall on whole pixels, so neighbouring pieces never leave a seam between them.
+    const float xs[4] = {std::round(outer.x), std::round(outer.x + corner), std::round(outer.x + outer.w - corner), std::round(outer.x + outer.w)};
+    const float ys[4] = {std::round(outer.y), std::round(outer.y + corner), std::round(outer.y + outer.h - corner), std::round(outer.y + outer.h)};
+    const float c = static_cast<float>(slices.corner);
+    const float us[4] = {0, c, c + 1, 2 * c + 1};
+    SDL_FRect fillRect = FillArea(outer, fill);
+    SDL_FPoint pivot{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+    SDL_SetTextureColorMod(slices.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(slices.texture, tint.a);
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            SDL_FRect dst{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            if (dst.w <= 0 || dst.h <= 0) continue;
+            CopyClipped(slices.texture, {us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]}, dst, fillRect, pivot, angle);
+        }
+    }
+}
+
+void Renderer::DrawRadial(SDL_Texture* texture, SDL_FRect rect, SDL_Color tint, const FillSpec& fill, float angle) {
+    constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+    const float sweep = std::clamp(fill.amount, 0.0f, 1.0f) * kTau;
+    const SDL_FPoint centre{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+    const float turn = angle * std::numbers::pi_v<float> / 180.0f;
+    const float cosA = std::cos(turn), sinA = std::sin(turn);
+    // A point of the rectangle's edge at an angle from the top, clockwise, in -1..1 square units.
+    auto edgeAt = [](float theta) {
+        float dx = std::sin(theta), dy = -std::cos(theta);
+        float s = 1.0f / std::max(std::fabs(dx), std::fabs(dy));
+        return SDL_FPoint{dx * s, dy * s};
+    };
+    SDL_FPoint edge[6];
+    int n = 0;
+    edge[n++] = edgeAt(0.0f);
+    const SDL_FPoint corners[4] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+    for (int k = 0; k < 4; ++k) {
+        if ((k * 2 + 1) * kTau / 8.0f < sweep) edge[n++] = corners[k];
+    }
+    edge[n++] = edgeAt(sweep);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    auto vertex = [&](SDL_FPoint q) {
+        SDL_FPoint at{centre.x + q.x * rect.w * 0.5f, centre.y + q.y * rect.h * 0.5f};
+        return SDL_Vertex{Turn(at, centre, cosA, sinA), tint, {(q.x + 1) * 0.5f, (q.y + 1) * 0.5f}};
+    };
+    SDL_Vertex fan[3 * 5];
+    int count = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        fan[count++] = vertex({0, 0});
+        fan[count++] = vertex(edge[i]);
+        fan[count++] = vertex(edge[i + 1]);
+    }
+    SDL_RenderGeometry(renderer, texture, fan, count, nullptr, 0);
+}
+
+bool Renderer::ReadPixels(FramePixels& out) const {
+    int w = 0, h = 0;
+    if (!renderer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    out.width = w;
+    out.height = h;
+    out.argb.resize(static_cast<size_t>(w) * h);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.argb.data(), w * 4) != 0) {
+        out.argb.clear();
+        return false;
+    }
+    // A window has no transparency; the alpha a target returns is not meaningful.
+    for (uint32_t& p : out.argb) p |= 0xFF000000u;
+    return true;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    FramePixels now;
+    const FramePixels* frame = &lastFrame;
+    if (inFrame || lastFrame.Empty()) {
+        if (!ReadPixels(now)) {
+            Log::Write("Screenshot failed: could not read the frame: " + std::string(SDL_GetError()));
+            return false;
+        }
+        frame = &now;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame->argb.data()), frame->width, frame->height, 32,
+                                                              frame->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) Log::Write("Screenshot failed: " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace platform

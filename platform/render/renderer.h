@@ -1,0 +1,108 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/render/canvas_mapping.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_cache.h"
+#include "platform/render/text_cache.h"
+
+namespace platform {
+
+// The pixels of a drawn frame, ARGB8888 (always opaque), rows top first.
+struct FramePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> argb;
+
+    bool Empty() const { return argb.empty(); }
+    uint32_t At(int x, int y) const { return argb[static_cast<size_t>(y) * width + x]; }
+};
+
+// Draws a frame through an SDL_Renderer: the background, pictures, text and triangles, all in
+// window pixels (y down). Canvas helpers map the 1080 x 1920 reference canvas onto the window.
+// Rotations are in degrees, clockwise on screen, about the centre of the rectangle.
+class Renderer {
+public:
+    static constexpr uint32_t kBackgroundTop = 0x1B1F3B;
+    static constexpr uint32_t kBackgroundBottom = 0x2A2F5E;
+
+    // The SDL renderer stays owned by the caller and must outlive this object.
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* Handle() const { return renderer; }
+
+    // Clears to the background gradient over the whole window and rereads the window size.
+    void BeginFrame();
+    // Keeps the frame if capturing, presents it and lets the caches release what went unused.
+    void EndFrame();
+    bool InFrame() const { return inFrame; }
+    // Rereads the output size (BeginFrame does this; call it after a resize to map input at once).
+    void UpdateOutputSize();
+
+    int PixelWidth() const { return mapping.PixelWidth(); }
+    int PixelHeight() const { return mapping.PixelHeight(); }
+
+    const CanvasMapping& Canvas() const { return mapping; }
+    float CanvasScale() const { return mapping.Scale(); }
+    // Canvas rectangle (bottom-left corner, y up) to a pixel rectangle (top-left corner, y down).
+    SDL_FRect CanvasRectToPixels(float x, float y, float w, float h) const { return mapping.RectToPixels(x, y, w, h); }
+    SDL_FPoint CanvasToPixels(float x, float y) const { return mapping.PointToPixels(x, y); }
+    SDL_FPoint PixelToCanvas(float px, float py) const { return mapping.PixelToCanvas(px, py); }
+
+    void DrawSprite(const Sprite& sprite, SDL_FRect pixelRect, Color tint, const FillSpec& fill = {}, float rotationDegrees = 0.0f);
+    void DrawText(const TextTexture& text, SDL_FRect pixelRect, Color color, float rotationDegrees = 0.0f);
+    // Triangles in pixels (for the 3D layer): a list of vertices, or indices into it.
+    void DrawTriangles(const SDL_Vertex* vertices, int count, const int* indices = nullptr, int indexCount = 0,
+                       SDL_Texture* texture = nullptr);
+    void FillRect(SDL_FRect pixelRect, Color color);
+
+    // Moves everything drawn after it (not the background) by this many pixels, for a screen shake.
+    void SetShakeOffset(float x, float y) { shake = {x, y}; }
+    SDL_FPoint ShakeOffset() const { return shake; }
+    // Limits drawing to a pixel rectangle (scroll views); none lifts the limit.
+    void SetClipRect(std::optional<SDL_FRect> pixelRect);
+    std::optional<SDL_FRect> ClipRect() const { return clip; }
+
+    // While on, every frame's pixels are read back before it is presented, for screenshots.
+    void SetCaptureFrames(bool on) { captureFrames = on; }
+    // The last kept frame; empty unless capturing.
+    const FramePixels& LastFrame() const { return lastFrame; }
+    // Reads what is drawn so far (or, with the software renderer, the frame last presented).
+    bool ReadPixels(FramePixels& out) const;
+    // Writes the last drawn frame as a PNG: the frame being drawn when called inside one, else the
+    // kept frame, else what the target still holds. False (and one log line) on failure.
+    bool SaveScreenshot(const std::string& path);
+
+    SpriteCache& Sprites() { return sprites; }
+    TextCache& Texts() { return texts; }
+
+private:
+    void DrawTexture(SDL_Texture* texture, int texWidth, int texHeight, SDL_FRect rect, SDL_Color tint, const FillSpec& fill, float angle);
+    void DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect, SDL_Color tint, const FillSpec& fill, float angle);
+    void DrawRadial(SDL_Texture* texture, SDL_FRect rect, SDL_Color tint, const FillSpec& fill, float angle);
+    void CopyClipped(SDL_Texture* texture, SDL_FRect src, SDL_FRect dst, const SDL_FRect& fillRect, SDL_FPoint pivot, float angle);
+    void DrawBackground();
+
+    SDL_Renderer* renderer;
+    CanvasMapping mapping;
+    SpriteCache sprites;
+    TextCache texts;
+    SDL_FPoint shake{0, 0};
+    std::optional<SDL_FRect> clip;
+    bool inFrame = false;
+    bool captureFrames = false;
+    FramePixels lastFrame;
+    std::vector<SDL_Vertex> scratch;
+};
+
+}  // namespace platform

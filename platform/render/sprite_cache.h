@@ -1,0 +1,66 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/sprite.h"
+
+namespace platform {
+
+struct RasterImage;
+
+// Textures of the procedural pictures, rasterised once per (shape, raster size, parameter) and
+// dropped when unused for a while; PNG pictures by path, kept for good.
+class SpriteCache {
+public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        int corner = 0;  // nine-slice corner size in pixels
+        int spread = 0;  // nine-slice growth beyond the drawn rectangle
+        uint64_t lastUsedFrame = 0;
+    };
+
+    explicit SpriteCache(SDL_Renderer* renderer);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The shape rasterised whole for a rectangle of this many pixels. param as in SpriteShape.
+    const Texture* Shape(SpriteShape shape, float pixelWidth, float pixelHeight, float param);
+    // RoundedRect or Shadow in nine pieces; the radius in pixels.
+    const Texture* NineSlice(SpriteShape shape, float radius);
+    // A PNG file; null (and one log line) when it cannot be read.
+    const Texture* Image(const std::string& path);
+
+    // Ends a frame: textures unused for many frames are released.
+    void EndFrame();
+
+    // How many shapes were rasterised since creation.
+    int RasterisationCount() const { return rasterisations; }
+    size_t TextureCount() const { return shapes.size() + images.size(); }
+
+private:
+    struct Key {
+        int shape, width, height, param;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+
+    const Texture* Find(const Key& key, const auto& rasterise);
+    SDL_Texture* Upload(const RasterImage& image);
+
+    SDL_Renderer* renderer;
+    std::unordered_map<Key, Texture, KeyHash> shapes;
+    std::unordered_map<std::string, Texture> images;
+    uint64_t frame = 0;
+    int rasterisations = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,206 @@
+#include "platform/render/sprite_raster.h"
+
+#include <bit>
+#include <numbers>
+
+#include "platform/render/sprite_painter.h"
+
+namespace platform {
+
+using sdf::Vec2;
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+const Color kWhite{1, 1, 1, 1};
+
+float Degrees(float d) { return d * kPi / 180.0f; }
+
+// Soft edge of a shadow: full inside, fading over `blur` either side of the caster's edge.
+float ShadowCoverage(float distance, float blur) {
+    float t = std::clamp((distance + blur) / (2.0f * blur), 0.0f, 1.0f);
+    return 1.0f - t * t * (3.0f - 2.0f * t);
+}
+
+float StarDistance(Vec2 p) {
+    Vec2 v[10];
+    for (int i = 0; i < 10; ++i) {
+        float radius = (i % 2 == 0) ? 0.97f : 0.42f;
+        float angle = Degrees(90.0f + 36.0f * i);
+        v[i] = {radius * std::cos(angle), radius * std::sin(angle) - 0.06f};
+    }
+    return sdf::Polygon(p, v) - 0.02f;
+}
+
+float ArrowDistance(Vec2 p) {
+    const Vec2 head[3] = {{0.0f, 0.86f}, {-0.78f, 0.06f}, {0.78f, 0.06f}};
+    return sdf::Union({sdf::Polygon(p, head) - 0.07f, sdf::Box(p - Vec2{0, -0.4f}, {0.22f, 0.52f}, 0.08f)});
+}
+
+float HeartDistance(Vec2 p) {
+    const float side = 1.08f, centreY = -0.08f;
+    const float half = side / (2.0f * std::numbers::sqrt2_v<float>);
+    Vec2 q = sdf::Rotate(p - Vec2{0, centreY}, Degrees(45.0f));
+    float square = sdf::Box(q, {side * 0.5f, side * 0.5f}, 0.0f);
+    float left = sdf::Circle(p - Vec2{-half, centreY + half}, side * 0.5f);
+    float right = sdf::Circle(p - Vec2{half, centreY + half}, side * 0.5f);
+    return sdf::Union({square, left, right});
+}
+
+float GearDistance(Vec2 p) {
+    const float sector = 2.0f * kPi / 8.0f;
+    float angle = std::atan2(p.y, p.x);
+    float folded = angle - sector * std::round(angle / sector);
+    float radius = sdf::Length(p);
+    Vec2 q{radius * std::cos(folded), radius * std::sin(folded)};
+    float tooth = sdf::Box(q - Vec2{0.8f, 0}, {0.17f, 0.15f}, 0.05f);
+    float body = sdf::Circle(p, 0.68f);
+    return sdf::Subtract(sdf::Union({body, tooth}), sdf::Circle(p, 0.27f));
+}
+
+float HomeDistance(Vec2 p) {
+    const Vec2 roof[3] = {{0.0f, 0.86f}, {-0.9f, 0.02f}, {0.9f, 0.02f}};
+    float house = sdf::Union({sdf::Polygon(p, roof) - 0.06f, sdf::Box(p - Vec2{0, -0.42f}, {0.62f, 0.5f}, 0.07f),
+                              sdf::Box(p - Vec2{0.5f, 0.52f}, {0.1f, 0.22f}, 0.03f)});
+    return sdf::Subtract(house, sdf::Box(p - Vec2{0, -0.62f}, {0.17f, 0.33f}, 0.05f));
+}
+
+float PlayDistance(Vec2 p) {
+    const Vec2 v[3] = {{-0.5f, 0.72f}, {-0.5f, -0.72f}, {0.76f, 0.0f}};
+    return sdf::Polygon(p, v) - 0.1f;
+}
+
+float SpeakerBody(Vec2 p) {
+    const Vec2 cone[4] = {{-0.4f, 0.24f}, {-0.04f, 0.6f}, {-0.04f, -0.6f}, {-0.4f, -0.24f}};
+    return sdf::Union({sdf::Box(p - Vec2{-0.6f, 0}, {0.18f, 0.24f}, 0.05f), sdf::Polygon(p, cone) - 0.05f});
+}
+
+float SpeakerDistance(Vec2 p) {
+    Vec2 rel = p - Vec2{-0.1f, 0};
+    Vec2 q{rel.y, rel.x};
+    float waves = sdf::Union({sdf::Arc(q, Degrees(48.0f), 0.4f, 0.07f), sdf::Arc(q, Degrees(48.0f), 0.72f, 0.07f)});
+    return sdf::Union({SpeakerBody(p), waves});
+}
+
+float SpeakerMutedDistance(Vec2 p) {
+    Vec2 c{0.52f, 0};
+    float cross = sdf::Union({sdf::Segment(p, c + Vec2{-0.2f, -0.2f}, c + Vec2{0.2f, 0.2f}),
+                              sdf::Segment(p, c + Vec2{-0.2f, 0.2f}, c + Vec2{0.2f, -0.2f})}) - 0.075f;
+    return sdf::Union({SpeakerBody(p), cross});
+}
+
+float RefreshDistance(Vec2 p) {
+    const float radius = 0.58f;
+    // The arc leaves a gap around 60 degrees (upper right); the arrow head closes it clockwise.
+    float arc = sdf::Arc(sdf::Rotate(p, Degrees(-150.0f)), Degrees(145.0f), radius, 0.12f);
+    float endAngle = Degrees(95.0f);
+    Vec2 normal{std::cos(endAngle), std::sin(endAngle)};
+    Vec2 tangent{std::sin(endAngle), -std::cos(endAngle)};
+    Vec2 end = normal * radius;
+    const Vec2 head[3] = {end + tangent * 0.34f, end + normal * 0.28f - tangent * 0.04f, end - normal * 0.28f - tangent * 0.04f};
+    return sdf::Union({arc, sdf::Polygon(p, head) - 0.03f});
+}
+
+// Unit-space distance of a single-colour shape; param is a fraction of the unit where it applies.
+float ShapeDistance(SpriteShape shape, Vec2 p, float edge, float thickness) {
+    switch (shape) {
+        case SpriteShape::Circle: return sdf::Circle(p, edge);
+        case SpriteShape::Ring: return std::fabs(sdf::Circle(p, edge - thickness * 0.5f)) - thickness * 0.5f;
+        case SpriteShape::Cross:
+            return sdf::Union({sdf::Segment(p, {-0.62f, -0.62f}, {0.62f, 0.62f}), sdf::Segment(p, {-0.62f, 0.62f}, {0.62f, -0.62f})}) - 0.18f;
+        case SpriteShape::Nought: return std::fabs(sdf::Circle(p, 0.7f)) - 0.2f;
+        case SpriteShape::Star: return StarDistance(p);
+        case SpriteShape::Arrow: return ArrowDistance(p);
+        case SpriteShape::Heart: return HeartDistance(p);
+        case SpriteShape::Gear: return GearDistance(p);
+        case SpriteShape::Home: return HomeDistance(p);
+        case SpriteShape::Play: return PlayDistance(p);
+        case SpriteShape::Check:
+            return sdf::Union({sdf::Segment(p, {-0.62f, 0.04f}, {-0.18f, -0.42f}), sdf::Segment(p, {-0.18f, -0.42f}, {0.66f, 0.48f})}) - 0.14f;
+        case SpriteShape::Pause:
+            return sdf::Union({sdf::Box(p - Vec2{-0.3f, 0}, {0.15f, 0.68f}, 0.08f), sdf::Box(p - Vec2{0.3f, 0}, {0.15f, 0.68f}, 0.08f)});
+        case SpriteShape::Speaker: return SpeakerDistance(p);
+        case SpriteShape::SpeakerMuted: return SpeakerMutedDistance(p);
+        case SpriteShape::Refresh: return RefreshDistance(p);
+        default: return sdf::Box(p, {edge, edge}, 0.0f);
+    }
+}
+
+}  // namespace
+
+bool IsMultiColour(SpriteShape shape) {
+    switch (shape) {
+        case SpriteShape::IconFourInARow:
+        case SpriteShape::IconTicTacToe:
+        case SpriteShape::IconCodeLock:
+        case SpriteShape::IconPaintMaze:
+        case SpriteShape::IconFallingBall: return true;
+        default: return false;
+    }
+}
+
+int BucketSize(float pixels) {
+    if (!(pixels > 0.0f)) return 0;
+    int n = static_cast<int>(std::ceil(std::min(pixels, 16384.0f)));
+    int step = std::max(4, static_cast<int>(std::bit_ceil(static_cast<unsigned>(n))) / 32);
+    return (n + step - 1) / step * step;
+}
+
+float ShadowBlur(float radius) { return std::clamp(radius * 0.6f, 4.0f, 48.0f); }
+
+RasterImage RasteriseShape(SpriteShape shape, int width, int height, float param) {
+    SpritePainter painter(width, height);
+    if (width <= 0 || height <= 0) return painter.Finish();
+    if (IsMultiColour(shape)) {
+        PaintIcon(painter, shape);
+        return painter.Finish();
+    }
+    const float halfW = width * 0.5f, halfH = height * 0.5f;
+    switch (shape) {
+        case SpriteShape::Square: painter.PaintPixels([](float, float) { return 1.0f; }, kWhite); break;
+        case SpriteShape::RoundedRect: {
+            float radius = std::clamp(param, 0.0f, std::min(halfW, halfH));
+            painter.PaintPixels([&](float x, float y) { return std::clamp(0.5f - sdf::Box({x, y}, {halfW, halfH}, radius), 0.0f, 1.0f); },
+                                kWhite);
+            break;
+        }
+        case SpriteShape::Shadow: {
+            float blur = ShadowBlur(param);
+            float spread = std::ceil(blur);
+            Vec2 half{std::max(halfW - spread, 0.0f), std::max(halfH - spread, 0.0f)};
+            float radius = std::clamp(param, 0.0f, std::min(half.x, half.y));
+            painter.PaintPixels([&](float x, float y) { return ShadowCoverage(sdf::Box({x, y}, half, radius), blur); }, kWhite);
+            break;
+        }
+        default: {
+            float unit = painter.UnitPixels();
+            float edge = 1.0f - 0.5f / unit;
+            float thickness = param > 0 ? param / unit : 0.2f;
+            painter.Fill([&](Vec2 p) { return ShapeDistance(shape, p, edge, thickness); }, kWhite);
+            break;
+        }
+    }
+    return painter.Finish();
+}
+
+NineSliceImage RasteriseNineSlice(SpriteShape shape, float radius) {
+    radius = std::clamp(radius, 0.0f, 4096.0f);
+    NineSliceImage result;
+    bool shadow = shape == SpriteShape::Shadow;
+    float blur = shadow ? ShadowBlur(radius) : 0.0f;
+    result.spread = shadow ? static_cast<int>(std::ceil(blur)) : 0;
+    result.corner = static_cast<int>(std::ceil(radius)) + result.spread + 1;
+    int size = result.corner * 2 + 1;
+    SpritePainter painter(size, size);
+    float half = size * 0.5f - result.spread;
+    if (shadow) {
+        painter.PaintPixels([&](float x, float y) { return ShadowCoverage(sdf::Box({x, y}, {half, half}, radius), blur); }, kWhite);
+    } else {
+        painter.PaintPixels([&](float x, float y) { return std::clamp(0.5f - sdf::Box({x, y}, {half, half}, radius), 0.0f, 1.0f); },
+                            kWhite);
+    }
+    result.image = painter.Finish();
+    return result;
+}
+
+}  // namespace platform

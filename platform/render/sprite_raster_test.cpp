@@ -1,0 +1,129 @@
+#include "platform/render/sprite_raster.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+int CountBetween(const RasterImage& image, int low, int high) {
+    int n = 0;
+    for (uint32_t p : image.pixels) {
+        int a = static_cast<int>(p >> 24);
+        if (a > low && a < high) ++n;
+    }
+    return n;
+}
+
+TEST(SpriteRaster, CircleIsOpaqueInsideClearOutsideAndSoftAtTheEdge) {
+    RasterImage circle = RasteriseShape(SpriteShape::Circle, 64, 64, 0);
+    ASSERT_EQ(circle.width, 64);
+    ASSERT_EQ(circle.pixels.size(), 64u * 64u);
+    EXPECT_EQ(circle.AlphaAt(32, 32), 255);
+    EXPECT_EQ(circle.AlphaAt(0, 0), 0);
+    EXPECT_EQ(circle.AlphaAt(63, 63), 0);
+    // The circle touches the middle of each side, and its rim is anti-aliased.
+    EXPECT_GT(circle.AlphaAt(0, 32), 40);
+    EXPECT_GT(CountBetween(circle, 10, 245), 64);
+    // White everywhere, so a tint gives the colour.
+    EXPECT_EQ(circle.At(32, 32) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(circle.At(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST(SpriteRaster, RingAndNoughtAreHollow) {
+    for (SpriteShape shape : {SpriteShape::Ring, SpriteShape::Nought}) {
+        RasterImage image = RasteriseShape(shape, 100, 100, 0);
+        EXPECT_EQ(image.AlphaAt(50, 50), 0) << static_cast<int>(shape);
+    }
+    RasterImage thin = RasteriseShape(SpriteShape::Ring, 100, 100, 4);
+    EXPECT_EQ(thin.AlphaAt(50, 2), 255);
+    EXPECT_EQ(thin.AlphaAt(50, 10), 0);
+}
+
+TEST(SpriteRaster, EveryShapeDrawsSomethingAndKeepsItsCornersClear) {
+    const SpriteShape shapes[] = {SpriteShape::Circle, SpriteShape::Ring,  SpriteShape::Cross,    SpriteShape::Nought,
+                                  SpriteShape::Star,   SpriteShape::Arrow, SpriteShape::Heart,    SpriteShape::Gear,
+                                  SpriteShape::Home,   SpriteShape::Play,  SpriteShape::Check,    SpriteShape::Pause,
+                                  SpriteShape::Speaker, SpriteShape::SpeakerMuted, SpriteShape::Refresh};
+    for (SpriteShape shape : shapes) {
+        RasterImage image = RasteriseShape(shape, 96, 96, 0);
+        int opaque = 0;
+        for (uint32_t p : image.pixels) opaque += (p >> 24) == 255;
+        EXPECT_GT(opaque, 96 * 96 / 20) << static_cast<int>(shape);
+        EXPECT_LT(opaque, 96 * 96 * 9 / 10) << static_cast<int>(shape);
+        EXPECT_EQ(image.AlphaAt(0, 0), 0) << static_cast<int>(shape);
+    }
+}
+
+TEST(SpriteRaster, IconsAreMultiColouredTiles) {
+    for (SpriteShape icon : {SpriteShape::IconFourInARow, SpriteShape::IconTicTacToe, SpriteShape::IconCodeLock, SpriteShape::IconPaintMaze,
+                             SpriteShape::IconFallingBall}) {
+        ASSERT_TRUE(IsMultiColour(icon));
+        RasterImage image = RasteriseShape(icon, 128, 128, 0);
+        EXPECT_EQ(image.AlphaAt(0, 0), 0);
+        EXPECT_EQ(image.AlphaAt(64, 64), 255);
+        int colours = 0;
+        uint32_t seen[8] = {};
+        for (uint32_t p : image.pixels) {
+            if ((p >> 24) != 255) continue;
+            uint32_t rgb = p & 0xFFFFFF;
+            bool known = false;
+            for (int i = 0; i < colours; ++i) known = known || seen[i] == rgb;
+            if (!known && colours < 8) seen[colours++] = rgb;
+        }
+        EXPECT_GE(colours, 3) << static_cast<int>(icon);
+    }
+    EXPECT_FALSE(IsMultiColour(SpriteShape::Star));
+}
+
+TEST(SpriteRaster, RoundedRectNineSliceHasRoundCornersAndAStretchableMiddle) {
+    NineSliceImage slices = RasteriseNineSlice(SpriteShape::RoundedRect, 10.0f);
+    EXPECT_EQ(slices.spread, 0);
+    EXPECT_EQ(slices.corner, 11);
+    const RasterImage& image = slices.image;
+    ASSERT_EQ(image.width, 2 * slices.corner + 1);
+    EXPECT_EQ(image.AlphaAt(0, 0), 0);
+    EXPECT_EQ(image.AlphaAt(slices.corner, 0), 255);  // straight edges are crisp and full
+    EXPECT_EQ(image.AlphaAt(0, slices.corner), 255);
+    EXPECT_GT(CountBetween(image, 10, 245), 4);
+    // The middle column is the same all the way along the straight part, so stretching it is exact.
+    for (int y = 0; y < image.height; ++y) EXPECT_EQ(image.At(slices.corner, y), image.At(slices.corner + 1, y));
+}
+
+TEST(SpriteRaster, ShadowSpreadsSoftlyBeyondTheCaster) {
+    NineSliceImage shadow = RasteriseNineSlice(SpriteShape::Shadow, 20.0f);
+    ASSERT_GT(shadow.spread, 0);
+    const RasterImage& image = shadow.image;
+    int middle = shadow.corner;
+    EXPECT_EQ(image.AlphaAt(middle, middle), 255);
+    EXPECT_LT(image.AlphaAt(middle, 0), 8);
+    uint8_t atEdge = image.AlphaAt(middle, shadow.spread);
+    EXPECT_GT(atEdge, 90);
+    EXPECT_LT(atEdge, 170);
+}
+
+TEST(SpriteRaster, WholeRoundedRectMatchesItsRadius) {
+    RasterImage image = RasteriseShape(SpriteShape::RoundedRect, 80, 40, 20);
+    EXPECT_EQ(image.AlphaAt(0, 0), 0);
+    EXPECT_EQ(image.AlphaAt(40, 0), 255);
+    EXPECT_EQ(image.AlphaAt(40, 20), 255);
+}
+
+TEST(SpriteRaster, BucketSizesRoundUpInGrowingSteps) {
+    struct Case {
+        float pixels;
+        int bucket;
+    } cases[] = {{0, 0}, {-3, 0}, {1, 4}, {4, 4}, {4.2f, 8}, {63, 64}, {65, 68}, {129, 136}, {200, 200}, {201, 208}, {1000, 1024}};
+    for (const Case& c : cases) EXPECT_EQ(BucketSize(c.pixels), c.bucket) << c.pixels;
+    // A shape growing through every size from 1 to 512 pixels needs only a handful of rasters.
+    int distinct = 0, last = -1;
+    for (int px = 1; px <= 512; ++px) {
+        int b = BucketSize(static_cast<float>(px));
+        EXPECT_GE(b, px);
+        EXPECT_LE(b, px + px / 16 + 4);
+        if (b != last) ++distinct, last = b;
+    }
+    EXPECT_LT(distinct, 100);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,165 @@
+#include "platform/render/text_cache.h"
+
+#include <SDL_ttf.h>
+
+#include <fstream>
+
+#include "platform/core/log.h"
+#include "platform/render/asset_path.h"
+
+namespace platform {
+
+namespace {
+constexpr uint64_t kSweepEvery = 30;
+constexpr uint64_t kKeepUnused = 120;
+constexpr int kMaxPixelSize = 1024;
+const char* const kFontFiles[2] = {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"};
+
+bool ReadFile(const std::string& path, std::vector<char>& bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    std::streamoff size = in.tellg();
+    if (size <= 0) return false;
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(bytes.data(), size));
+}
+
+int WrapAlign(TextAlign align) {
+    switch (align) {
+        case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        default: return TTF_WRAPPED_ALIGN_LEFT;
+    }
+}
+}  // namespace
+
+size_t TextCache::RequestHash::operator()(const TextRequest& r) const {
+    size_t h = std::hash<std::string>()(r.text);
+    for (int v : {static_cast<int>(r.font), r.pixelSize, r.wrapWidth, static_cast<int>(r.align)}) {
+        h = h * 1000003u ^ static_cast<size_t>(v);
+    }
+    return h;
+}
+
+TextCache::TextCache(SDL_Renderer* r) : renderer(r) {
+    ttfReady = TTF_Init() == 0;
+    if (!ttfReady) Log::Write(std::string("Text is off: SDL_ttf did not start: ") + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+    for (auto& [request, entry] : entries) SDL_DestroyTexture(entry.texture.texture);
+    for (Font& f : fonts) {
+        if (f.font) TTF_CloseFont(f.font);
+    }
+    if (ttfReady) TTF_Quit();
+}
+
+bool TextCache::LoadFonts() {
+    if (triedFonts) return fontsLoaded;
+    triedFonts = true;
+    if (!ttfReady) return false;
+    for (int i = 0; i < 2; ++i) {
+        std::string path = FindAsset(kFontFiles[i]);
+        if (path.empty() || !ReadFile(path, fonts[i].bytes)) {
+            Log::Write(std::string("Text is off: font not found: assets/") + kFontFiles[i]);
+            return false;
+        }
+    }
+    fontsLoaded = true;
+    return true;
+}
+
+bool TextCache::HasFont() { return LoadFonts(); }
+
+TTF_Font* TextCache::FontAt(FontStyle style, int pixelSize) {
+    if (!LoadFonts() || pixelSize <= 0) return nullptr;
+    pixelSize = std::min(pixelSize, kMaxPixelSize);
+    Font& f = fonts[style == FontStyle::Bold ? 1 : 0];
+    if (!f.font) {
+        // The font stays in memory: SDL_ttf reads glyphs from it on demand.
+        SDL_RWops* rw = SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size()));
+        f.font = TTF_OpenFontRW(rw, 1, pixelSize);
+        if (!f.font) {
+            Log::Write(std::string("Text is off: font could not be opened: ") + TTF_GetError());
+            fontsLoaded = false;
+            return nullptr;
+        }
+        f.size = pixelSize;
+    } else if (f.size != pixelSize) {
+        TTF_SetFontSize(f.font, pixelSize);
+        f.size = pixelSize;
+    }
+    return f.font;
+}
+
+TextTexture TextCache::Rasterise(const TextRequest& request) {
+    TTF_Font* font = FontAt(request.font, request.pixelSize);
+    if (!font || !renderer) return {};
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = nullptr;
+    bool multiLine = request.wrapWidth > 0 || request.text.find('\n') != std::string::npos;
+    if (multiLine) {
+        TTF_SetFontWrappedAlign(font, WrapAlign(request.align));
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), white, static_cast<Uint32>(std::max(request.wrapWidth, 0)));
+    } else {
+        surface = TTF_RenderUTF8_Blended(font, request.text.c_str(), white);
+    }
+    if (!surface) return {};
+    TextTexture made;
+    made.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    made.width = surface->w;
+    made.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!made.texture) return {};
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
+    ++rasterisations;
+    return made;
+}
+
+const TextTexture* TextCache::Get(const TextRequest& request) {
+    if (request.text.empty() || request.pixelSize <= 0) return nullptr;
+    auto it = entries.find(request);
+    if (it == entries.end()) {
+        TextTexture made = Rasterise(request);
+        if (!made.texture) return nullptr;
+        it = entries.emplace(request, Entry{made, frame}).first;
+    }
+    it->second.lastUsedFrame = frame;
+    return &it->second.texture;
+}
+
+SDL_Point TextCache::MeasureText(const TextRequest& request) {
+    if (request.text.empty() || request.pixelSize <= 0) return {0, 0};
+    if (request.wrapWidth <= 0 && request.text.find('\n') == std::string::npos) {
+        if (auto it = entries.find(request); it != entries.end()) return {it->second.texture.width, it->second.texture.height};
+        TTF_Font* font = FontAt(request.font, request.pixelSize);
+        int w = 0, h = 0;
+        if (!font || TTF_SizeUTF8(font, request.text.c_str(), &w, &h) != 0) return {0, 0};
+        return {w, h};
+    }
+    // Wrapped sizes come from SDL_ttf's own line breaking, so the texture is the measure.
+    const TextTexture* texture = Get(request);
+    return texture ? SDL_Point{texture->width, texture->height} : SDL_Point{0, 0};
+}
+
+int TextCache::LineHeight(FontStyle style, int pixelSize) {
+    TTF_Font* font = FontAt(style, pixelSize);
+    return font ? TTF_FontLineSkip(font) : 0;
+}
+
+void TextCache::EndFrame() {
+    ++frame;
+    if (frame % kSweepEvery != 0) return;
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (it->second.lastUsedFrame + kKeepUnused < frame) {
+            SDL_DestroyTexture(it->second.texture.texture);
+            it = entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform

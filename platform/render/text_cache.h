@@ -1,0 +1,90 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+enum class FontStyle { Regular, Bold };
+enum class TextAlign { Left, Center, Right };
+
+// One piece of text as it is shown: the pixel size is the font size on screen, so the text is
+// rasterised at exactly the resolution it is drawn. wrapWidth 0 breaks only at new lines.
+struct TextRequest {
+    std::string text;
+    FontStyle font = FontStyle::Regular;
+    int pixelSize = 32;
+    int wrapWidth = 0;
+    TextAlign align = TextAlign::Left;
+
+    bool operator==(const TextRequest&) const = default;
+};
+
+// White text on transparent, tinted when drawn. Owned by the cache.
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// Text textures made with SDL_ttf, each rasterised once and reused while it keeps being asked for;
+// those not asked for during a couple of seconds of frames are released.
+class TextCache {
+public:
+    explicit TextCache(SDL_Renderer* renderer);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The texture for this text, made now if needed; null for empty text or when no font loads.
+    // Ask again every frame it is shown: the pointer lasts until the next EndFrame at least.
+    const TextTexture* Get(const TextRequest& request);
+    // The size in pixels the text takes when drawn.
+    SDL_Point MeasureText(const TextRequest& request);
+    // Distance between baselines of consecutive lines, in pixels.
+    int LineHeight(FontStyle font, int pixelSize);
+    // False when the font files are missing (one log line says so; text is then not drawn).
+    bool HasFont();
+
+    void EndFrame();
+
+    // How many textures were rasterised since creation.
+    int RasterisationCount() const { return rasterisations; }
+    size_t EntryCount() const { return entries.size(); }
+
+private:
+    struct Entry {
+        TextTexture texture;
+        uint64_t lastUsedFrame = 0;
+    };
+    struct RequestHash {
+        size_t operator()(const TextRequest& r) const;
+    };
+    struct Font {
+        std::vector<char> bytes;
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+
+    bool LoadFonts();
+    TTF_Font* FontAt(FontStyle style, int pixelSize);
+    TextTexture Rasterise(const TextRequest& request);
+
+    SDL_Renderer* renderer;
+    bool ttfReady = false;
+    bool triedFonts = false;
+    bool fontsLoaded = false;
+    std::array<Font, 2> fonts;
+    std::unordered_map<TextRequest, Entry, RequestHash> entries;
+    uint64_t frame = 0;
+    int rasterisations = 0;
+};
+
+}  // namespace platform

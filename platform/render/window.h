@@ -1,0 +1,48 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/render/renderer.h"
+
+namespace platform {
+
+// The app's one window and its renderer: resizable, portrait, high-DPI aware.
+class Window {
+public:
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Headless picks SDL's offscreen video and dummy audio drivers and the software renderer.
+    // On failure writes one log line and returns false.
+    bool Open(bool headless, int width = kDefaultWidth, int height = kDefaultHeight);
+    void Close();
+    bool IsOpen() const { return window != nullptr; }
+
+    SDL_Window* Handle() const { return window; }
+    Renderer& GetRenderer() { return *renderer; }
+
+    // The drawable size in pixels (larger than the window size on high-DPI screens).
+    int PixelWidth() const;
+    int PixelHeight() const;
+    // The window size in screen points, the units of mouse events.
+    int PointWidth() const;
+    int PointHeight() const;
+    // Mouse and touch positions in points to pixels.
+    SDL_FPoint PointsToPixels(float x, float y) const;
+    void SetSize(int width, int height);
+
+private:
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    bool videoStarted = false;
+};
+
+}  // namespace platform

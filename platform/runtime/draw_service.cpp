@@ -1,0 +1,71 @@
+#include "platform/runtime/draw_service.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+SDL_FRect DrawService::ToPixels(const CanvasRect& rect) const {
+    return renderer.CanvasRectToPixels(rect.x, rect.y, rect.width, rect.height);
+}
+
+void DrawService::DrawImage(const Image& image, const CanvasRect& rect, Color color) {
+    Sprite sprite = image.sprite;
+    float scale = renderer.CanvasScale();
+    if (sprite.shape == SpriteShape::RoundedRect || sprite.shape == SpriteShape::Shadow)
+        sprite.param = image.cornerRadius * scale;
+    else if (sprite.shape == SpriteShape::Ring && sprite.param > 0)
+        sprite.param = sprite.param * scale;
+    FillSpec fill;
+    if (image.type == ImageType::Filled) {
+        fill.type = image.fillMethod;
+        fill.amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        fill.origin = image.fillOrigin;
+    }
+    SDL_FRect pixels = ToPixels(rect);
+    if (image.preserveAspect) {
+        float side = std::min(pixels.w, pixels.h);
+        pixels = {pixels.x + (pixels.w - side) / 2, pixels.y + (pixels.h - side) / 2, side, side};
+    }
+    // The renderer turns clockwise; interface rotations are counter-clockwise like the canvas' y-up axis.
+    renderer.DrawSprite(sprite, pixels, color, fill, -image.rotation);
+}
+
+void DrawService::DrawText(const Text& text, const CanvasRect& rect, Color color) {
+    float scale = renderer.CanvasScale();
+    SDL_FRect box = ToPixels(rect);
+    TextRequest request;
+    request.text = text.text;
+    request.font = text.bold ? FontStyle::Bold : FontStyle::Regular;
+    request.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+    int column = static_cast<int>(text.alignment) % 3;
+    int row = static_cast<int>(text.alignment) / 3;
+    request.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
+    request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(box.w)) : 0;
+    const TextTexture* texture = renderer.Texts().Get(request);
+    if (!texture || !texture->texture) return;
+    float w = static_cast<float>(texture->width);
+    float h = static_cast<float>(texture->height);
+    float x = column == 0 ? box.x : column == 1 ? box.x + (box.w - w) / 2 : box.x + box.w - w;
+    float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - h) / 2 : box.y + box.h - h;
+    renderer.DrawText(*texture, SDL_FRect{std::round(x), std::round(y), w, h}, color);
+}
+
+void DrawService::PushClip(const CanvasRect& rect) {
+    SDL_FRect pixels = ToPixels(rect);
+    if (!clips.empty()) {
+        const SDL_FRect& outer = clips.back();
+        float x0 = std::max(pixels.x, outer.x), y0 = std::max(pixels.y, outer.y);
+        float x1 = std::min(pixels.x + pixels.w, outer.x + outer.w), y1 = std::min(pixels.y + pixels.h, outer.y + outer.h);
+        pixels = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    clips.push_back(pixels);
+    renderer.SetClipRect(pixels);
+}
+
+void DrawService::PopClip() {
+    if (!clips.empty()) clips.pop_back();
+    renderer.SetClipRect(clips.empty() ? std::nullopt : std::optional<SDL_FRect>(clips.back()));
+}
+
+}  // namespace platform

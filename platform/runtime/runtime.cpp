@@ -1,0 +1,175 @@
+#include "platform/runtime/runtime.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/audio/mixer.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/device/device.h"
+#include "platform/render/window.h"
+#include "platform/runtime/draw_service.h"
+#include "platform/ui/canvas.h"
+
+namespace platform {
+
+namespace {
+Runtime* currentRuntime = nullptr;
+
+std::optional<KeyCode> KeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_a: return KeyCode::A;
+        case SDLK_d: return KeyCode::D;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_RETURN: return KeyCode::Return;
+        default: return std::nullopt;
+    }
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) {
+    previous = currentRuntime;
+    currentRuntime = this;
+    Random::Seed(options.seed);
+    settings = options.dataDir.empty() ? std::make_unique<Settings>() : std::make_unique<Settings>(options.dataDir);
+    Settings::SetCurrent(settings.get());
+    engine.settings = settings.get();
+    mixer = std::make_unique<Mixer>();
+    if (options.openWindow) {
+        window = std::make_unique<Window>();
+        if (!window->Open(options.headless)) window.reset();
+    }
+    mixer->Open(options.headless);
+    if (window) drawService = std::make_unique<DrawService>(window->GetRenderer());
+    Handheld::SetVibrator([this] { Shake(0.35f); });
+
+    engine.onReadInput.AddListener([this] {
+        if (window) input.SetScreenSize(window->PixelWidth(), window->PixelHeight());
+        input.UpdateAxis(engine.clock.unscaledDeltaTime);
+        Vec2 canvas = PixelToCanvas(input.position);
+        uiEvents.Process(engine, input.wentDown[0], input.held[0], input.wentUp[0], canvas);
+    });
+    engine.onDraw.AddListener([this] { Draw(); });
+}
+
+Runtime::~Runtime() {
+    settings->Save();
+    engine.Clear();
+    Handheld::SetVibrator(nullptr);
+    drawService.reset();
+    mixer->Close();
+    window.reset();
+    if (Settings* s = settings.get(); &Settings::Current() == s) Settings::SetCurrent(nullptr);
+    if (currentRuntime == this) currentRuntime = previous;
+}
+
+Runtime& Runtime::Current() { return *currentRuntime; }
+Runtime* Runtime::CurrentOrNull() { return currentRuntime; }
+
+Mixer& Runtime::GetMixer() { return *mixer; }
+
+bool Runtime::PollEvents() {
+    input.BeginFrame();
+    SDL_Event event;
+    bool open = true;
+    auto pixel = [this](float x, float y) {
+        SDL_FPoint p = window ? window->PointsToPixels(x, y) : SDL_FPoint{x, y};
+        float height = window ? static_cast<float>(window->PixelHeight()) : 0.0f;
+        return Vec2{p.x, height - p.y};  // y up, as the games expect
+    };
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as finger events
+                int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+                Vec2 p = pixel(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                if (event.type == SDL_MOUSEBUTTONDOWN) input.PointerDown(button, p);
+                else input.PointerUp(button, p);
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID)
+                    input.PointerMove(pixel(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                if (!window) break;
+                Vec2 p{event.tfinger.x * window->PixelWidth(), (1 - event.tfinger.y) * window->PixelHeight()};
+                if (event.type == SDL_FINGERDOWN) input.PointerDown(0, p);
+                else if (event.type == SDL_FINGERUP) input.PointerUp(0, p);
+                else input.PointerMove(p);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (auto key = KeyOf(event.key.keysym.sym)) input.KeyDown(*key);
+                break;
+            case SDL_KEYUP:
+                if (auto key = KeyOf(event.key.keysym.sym)) input.KeyUp(*key);
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window) window->GetRenderer().UpdateOutputSize();
+                break;
+            default: break;
+        }
+    }
+    return open && !quitRequested && !Application::QuitRequested();
+}
+
+void Runtime::Tick(double frameSeconds) {
+    engine.Tick(frameSeconds);
+    mixer->Update(static_cast<float>(frameSeconds));
+}
+
+void Runtime::Draw() {
+    if (!window) return;
+    Renderer& renderer = window->GetRenderer();
+    if (shakeLeft > 0) {
+        shakeLeft -= engine.clock.unscaledDeltaTime;
+        float amplitude = 10.0f * renderer.CanvasScale() * std::max(0.0f, shakeLeft) / 0.35f;
+        float t = static_cast<float>(engine.clock.unscaledTime) * 90.0f;
+        renderer.SetShakeOffset(std::sin(t) * amplitude, std::cos(t * 1.3f) * amplitude);
+    } else {
+        renderer.SetShakeOffset(0, 0);
+    }
+    renderer.BeginFrame();
+    PaintCanvases(engine, *drawService);
+    renderer.EndFrame();
+}
+
+bool Runtime::SaveScreenshot(const std::string& path) {
+    if (!window) {
+        Log::Write("Screenshot " + path + " not written: there is no window");
+        return false;
+    }
+    return window->GetRenderer().SaveScreenshot(path);
+}
+
+void Runtime::CaptureFrames(bool on) {
+    if (window) window->GetRenderer().SetCaptureFrames(on);
+}
+
+Vec2 Runtime::PixelToCanvas(Vec2 pixel) const {
+    if (!window) return pixel * (Canvas::width / static_cast<float>(std::max(1, input.screenWidth)));
+    const Renderer& r = window->GetRenderer();
+    SDL_FPoint c = r.PixelToCanvas(pixel.x, static_cast<float>(r.PixelHeight()) - pixel.y);
+    return {c.x, c.y};
+}
+
+Vec2 Runtime::CanvasToPixel(Vec2 canvas) const {
+    if (!window) return canvas * (static_cast<float>(std::max(1, input.screenWidth)) / Canvas::width);
+    const Renderer& r = window->GetRenderer();
+    SDL_FPoint p = r.CanvasToPixels(canvas.x, canvas.y);
+    return {p.x, static_cast<float>(r.PixelHeight()) - p.y};
+}
+
+void Runtime::Shake(float seconds) { shakeLeft = seconds; }
+
+}  // namespace platform

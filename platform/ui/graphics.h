@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/color.h"
+#include "platform/core/component.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/rect_transform.h"
+
+namespace platform {
+
+class UiPainter;
+
+// Something drawn on a canvas. A graphic that is a raycast target catches presses (and so blocks
+// whatever lies beneath it).
+class Graphic : public Component {
+public:
+    Color color{1, 1, 1, 1};
+    bool raycastTarget = true;
+
+    RectTransform* rectTransform() const;
+    float Opacity() const { return color.a; }
+    void SetOpacity(float alpha) { color.a = alpha; }
+    // Buttons tint their target graphic while pressed or disabled.
+    Color tint{1, 1, 1, 1};
+
+    virtual void Paint(UiPainter& painter, const CanvasRect& rect, float alphaScale) = 0;
+};
+
+enum class ImageType { Simple, Filled };
+
+class Image : public Graphic {
+public:
+    Sprite sprite;
+    ImageType type = ImageType::Simple;
+    FillType fillMethod = FillType::Horizontal;
+    float fillAmount = 1.0f;
+    int fillOrigin = 0;
+    float cornerRadius = 0;   // canvas units, for RoundedRect and Shadow
+    float rotation = 0;       // degrees, counter-clockwise, drawing only
+    bool preserveAspect = false;
+
+    void Paint(UiPainter& painter, const CanvasRect& rect, float alphaScale) override;
+};
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; color = Color::FromHex(0x222842); }
+    std::string text;
+    float fontSize = 48;  // canvas units
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+
+    void Paint(UiPainter& painter, const CanvasRect& rect, float alphaScale) override;
+};
+
+}  // namespace platform

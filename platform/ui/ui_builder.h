@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_view.h"
+
+// Helpers for scene builders: what a scene editor would hold, written in code.
+namespace platform::ui {
+
+// The look shared by every screen.
+namespace palette {
+inline const Color backgroundTop = Color::FromHex(0x1B1F3B);
+inline const Color backgroundBottom = Color::FromHex(0x2A2F5E);
+inline const Color panel = Color::FromHex(0xFFFFFF, 0.96f);
+inline const Color darkText = Color::FromHex(0x222842);
+inline const Color lightText = Color::FromHex(0xFFFFFF);
+inline const Color primary = Color::FromHex(0xFF5C8A);
+inline const Color secondary = Color::FromHex(0x4FC3F7);
+inline const Color accent = Color::FromHex(0xFFD54F);
+inline const Color success = Color::FromHex(0x43D17A);
+inline const Color danger = Color::FromHex(0xFF5252);
+inline const Color shadow = Color::FromHex(0x000000, 0.25f);
+inline constexpr float cornerRadius = 36;
+inline constexpr float shadowOffset = 10;
+}  // namespace palette
+
+// An interface object with a RectTransform, anchored at the parent's centre by default.
+SceneObject* CreateUIObject(const std::string& name, SceneObject* parent);
+RectTransform* Rect(SceneObject* object);
+
+// A full-screen canvas.
+Canvas* CreateCanvas(const std::string& name, int sortingOrder = 0);
+
+// Places an object: centre at (x, y) relative to the parent's centre, with a size.
+RectTransform* Place(SceneObject* object, float x, float y, float width, float height);
+// Fills the parent, with an inset.
+RectTransform* Fill(SceneObject* object, float inset = 0);
+
+Image* AddImage(SceneObject* object, Sprite sprite, Color color);
+Image* CreateImage(const std::string& name, SceneObject* parent, Sprite sprite, Color color, float x, float y,
+                   float width, float height);
+// A rounded panel with a soft shadow beneath it (the shadow is a child drawn first).
+Image* CreatePanel(const std::string& name, SceneObject* parent, Color color, float x, float y, float width,
+                   float height, float radius = palette::cornerRadius);
+Text* CreateText(const std::string& name, SceneObject* parent, const std::string& text, float fontSize,
+                 Color color, float x, float y, float width, float height, bool bold = false);
+// A rounded, shadowed button with a centred label (child "Text") of the given colour.
+Button* CreateButton(const std::string& name, SceneObject* parent, const std::string& label, Color color,
+                     float x, float y, float width, float height, float fontSize = 56,
+                     Color labelColor = palette::lightText);
+// A round button with an icon.
+Button* CreateIconButton(const std::string& name, SceneObject* parent, SpriteShape icon, Color color, float x,
+                         float y, float size, Color iconColor = palette::lightText);
+// A switch: a rounded track with a knob; the knob's image is the toggle's graphic.
+Toggle* CreateToggle(const std::string& name, SceneObject* parent, bool on, float x, float y);
+// A horizontal bar with a fill; value 0..1.
+Slider* CreateSlider(const std::string& name, SceneObject* parent, float x, float y, float width, float height,
+                     Color background, Color fill);
+// A clipped vertical scroll view; the returned scroll rect's content holds rows laid out top to bottom.
+ScrollRect* CreateScrollView(const std::string& name, SceneObject* parent, float x, float y, float width,
+                             float height);
+
+}  // namespace platform::ui

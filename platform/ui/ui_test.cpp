@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_events.h"
+
+using namespace platform;
+
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    CanvasRect expected;  // inside a 400 x 200 parent whose bottom-left is at (100, 100)
+};
+
+class LayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(LayoutTest, AnchorsAndPivotPlaceTheRect) {
+    Engine engine;
+    SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
+    SceneObject* parent = ui::CreateUIObject("parent", canvas);
+    RectTransform* p = ui::Rect(parent);
+    p->anchorMin = p->anchorMax = {0, 0};
+    p->pivot = {0, 0};
+    p->anchoredPosition = {100, 100};
+    p->sizeDelta = {400, 200};
+    RectTransform* r = ui::Rect(ui::CreateUIObject("child", parent));
+    const LayoutCase& c = GetParam();
+    r->anchorMin = c.anchorMin;
+    r->anchorMax = c.anchorMax;
+    r->pivot = c.pivot;
+    r->anchoredPosition = c.anchoredPosition;
+    r->sizeDelta = c.sizeDelta;
+    CanvasRect got = r->WorldRect();
+    EXPECT_FLOAT_EQ(got.x, c.expected.x);
+    EXPECT_FLOAT_EQ(got.y, c.expected.y);
+    EXPECT_FLOAT_EQ(got.width, c.expected.width);
+    EXPECT_FLOAT_EQ(got.height, c.expected.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, LayoutTest,
+    ::testing::Values(
+        LayoutCase{"Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {250, 175, 100, 50}},
+        LayoutCase{"CentredOffset", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -20}, {100, 50}, {260, 155, 100, 50}},
+        LayoutCase{"TopLeftPivot", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 50}, {100, 250, 100, 50}},
+        LayoutCase{"BottomRightPivot", {1, 0}, {1, 0}, {1, 0}, {0, 0}, {100, 50}, {400, 100, 100, 50}},
+        LayoutCase{"Stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 100, 400, 200}},
+        LayoutCase{"StretchInset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {110, 110, 380, 180}},
+        LayoutCase{"TopStripe", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 40}, {100, 250, 400, 40}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Layout, ScaleAndSetPositionRoundTrip) {
+    Engine engine;
+    SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
+    SceneObject* parent = ui::CreateUIObject("parent", canvas);
+    ui::Place(parent, 0, 0, 200, 200)->localScale = {2, 2, 1};
+    RectTransform* child = ui::Place(ui::CreateUIObject("child", parent), 50, 0, 20, 20);
+    EXPECT_FLOAT_EQ(child->GetPosition().x, 540 + 100);
+    EXPECT_FLOAT_EQ(child->WorldRect().width, 40);
+    child->SetPosition({540, 1000, 0});
+    EXPECT_FLOAT_EQ(child->anchoredPosition.x, 0);
+    EXPECT_FLOAT_EQ(child->anchoredPosition.y, 20);
+    // Moving to a new parent keeps the world position when asked, and the layout values otherwise.
+    SceneObject* other = ui::CreateUIObject("other", canvas);
+    ui::Place(other, 100, 0, 10, 10);
+    child->gameObject()->SetParent(other, true);
+    EXPECT_FLOAT_EQ(child->GetPosition().x, 540);
+    child->gameObject()->SetParent(parent, false);
+    EXPECT_FLOAT_EQ(child->anchoredPosition.x, -100);
+}
+
+struct PressFixture : ::testing::Test {
+    Engine engine;
+    UiEvents events;
+    SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
+    void Tap(Vec2 p) {
+        events.Process(engine, true, true, false, p);
+        events.Process(engine, false, false, true, p);
+    }
+};
+
+TEST_F(PressFixture, TopmostControlGetsThePressAndPanelsBlock) {
+    int below = 0, above = 0;
+    Button* under = ui::CreateButton("under", canvas, "Under", ui::palette::primary, 0, 0, 300, 300);
+    under->onClick.AddListener([&] { ++below; });
+    Tap({540, 960});
+    EXPECT_EQ(below, 1);
+    Button* over = ui::CreateButton("over", canvas, "Over", ui::palette::secondary, 100, 0, 300, 300);
+    over->onClick.AddListener([&] { ++above; });
+    Tap({540, 960});
+    EXPECT_EQ(below, 1);
+    EXPECT_EQ(above, 1);
+    Tap({420, 960});  // outside the upper button
+    EXPECT_EQ(below, 2);
+    ui::CreatePanel("panel", canvas, ui::palette::panel, 0, 0, 1080, 1920);
+    Tap({420, 960});
+    Tap({540, 960});
+    EXPECT_EQ(below + above, 3);
+}
+
+TEST_F(PressFixture, HiddenParentsAndReleaseElsewhere) {
+    int clicks = 0;
+    SceneObject* group = ui::CreateUIObject("group", canvas);
+    ui::Fill(group);
+    Button* b = ui::CreateButton("b", group, "B", ui::palette::primary, 0, 0, 200, 200);
+    b->onClick.AddListener([&] { ++clicks; });
+    group->SetActive(false);
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 0);
+    group->SetActive(true);
+    events.Process(engine, true, true, false, {540, 960});
+    events.Process(engine, false, false, true, {900, 200});  // released away from it
+    EXPECT_EQ(clicks, 0);
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+    events.blocked = true;
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PressFixture, ToggleNotifiesOnlyOnChange) {
+    Toggle* t = ui::CreateToggle("t", canvas, true, 0, 0);
+    std::vector<bool> seen;
+    t->onValueChanged.AddListener([&](bool on) { seen.push_back(on); });
+    t->SetIsOn(true);
+    t->SetIsOn(false);
+    t->SetIsOn(false);
+    Tap({540, 960});
+    t->SetIsOnWithoutNotify(false);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(t->isOn());
+}
+
+TEST_F(PressFixture, ScrollViewGrowsAndScrollsByDragging) {
+    ScrollRect* scroll = ui::CreateScrollView("scroll", canvas, 0, 0, 600, 400);
+    for (int i = 0; i < 6; ++i) ui::Place(ui::CreateUIObject("row" + std::to_string(i), scroll->content->gameObject()), 0, 0, 0, 100);
+    engine.Tick(1.0 / 60);
+    EXPECT_FLOAT_EQ(scroll->content->Size().y, 16 * 2 + 6 * 100 + 5 * 16);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+    events.Process(engine, true, true, false, {540, 900});
+    events.Process(engine, false, true, false, {540, 1000});
+    events.Process(engine, false, true, false, {540, 1100});
+    events.Process(engine, false, false, true, {540, 1100});
+    EXPECT_FLOAT_EQ(scroll->content->anchoredPosition.y, 200);
+    scroll->SetVerticalNormalizedPosition(0);
+    engine.Tick(1.0 / 60);
+    EXPECT_FLOAT_EQ(scroll->content->anchoredPosition.y, 712 - 400);
+}
+
+}  // namespace

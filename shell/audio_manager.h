@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <tuple>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/static_instance.h"
+
+// The asset record of the app's shared sounds, loaded by name ("Audios01").
+struct Audios {
+    std::shared_ptr<platform::AudioClip> btnClick;
+};
+
+// The app-wide player of the click sound. Found or made on first use, then kept across scene loads.
+class AudioManager : public platform::Component {
+public:
+    using Requires = std::tuple<platform::AudioSource>;
+
+    // The live manager: an active one found in the loaded scenes, else a new object "AudioManager".
+    static AudioManager* Instance();
+    // The record loaded from "Audios01" by the latest manager to come to life; null when missing.
+    static inline std::shared_ptr<Audios> audios;
+
+    platform::Handle<platform::AudioSource> audioSource;
+
+    // Plays the clip once over anything already playing; silent without a clip or a source.
+    void PlaySFX(const std::shared_ptr<platform::AudioClip>& clip);
+
+protected:
+    void Awake() override;
+
+private:
+    static inline platform::StaticInstance<AudioManager> _instance;
+};
+
+// The click every button plays: the manager is taken first, so that its creation loads the record.
+void PlayClickSound();
