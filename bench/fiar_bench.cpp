@@ -25,7 +25,7 @@ struct NamedBoard {
 const std::array<NamedBoard, 4> kBoards{{
     {"empty", Grid{}},
     {"opening7", GridFromPicture({"", "", "", "...o...", "..xx...", ".oxxo.."})},
-    {"middle13", GridFromPicture({"", "", "..o....", "..xo...", ".oxxo..", "xoxxo.x"})},
+    {"middle13", GridFromPicture({"", "", "x......", "x......", "ox.xo.o", "xooxo.x"})},
     {"late21", GridFromPicture({"", ".....o.", "x.x.xo.", "o.x.ox.", "x.oxxo.", "ooxxxoo"})},
 }};
 

@@ -31,7 +31,8 @@ int32_t ScorePosition(const Grid& board, int32_t piece);
 // Minimax with alpha-beta over `depth` plies; the computer maximises (isMax), the human
 // minimises. Columns are tried in ascending order and only a strictly better value replaces the
 // best one, so ties go to the lowest column. Decided boards are worth +-kWinValue or 0 at any
-// depth; horizon boards ScorePosition(board, ai_piece). The board is only read.
+// depth; horizon boards ScorePosition(board, ai_piece); a negative depth has no horizon. The
+// board is only read.
 SearchResult Minimax(const Grid& board, int32_t depth, double alpha, double beta, bool isMax);
 
 }  // namespace FIAR

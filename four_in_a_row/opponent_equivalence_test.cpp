@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -53,6 +54,10 @@ void ExpectSameSearch(const Grid& board, int32_t depth, double alpha, double bet
 struct DepthRun {
     int32_t depth;
     int32_t positions;
+
+    friend void PrintTo(const DepthRun& run, std::ostream* out) {
+        *out << run.positions << " boards at depth " << run.depth;
+    }
 };
 
 class FastSearchMatchesReference : public ::testing::TestWithParam<DepthRun> {};

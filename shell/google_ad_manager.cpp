@@ -102,6 +102,7 @@ void GoogleAdManager::HandleUserEarnedReward1() { userEarnedReward1 = true; }
 
 void GoogleAdManager::HandleRewardedAd1Closed() {
     Log::Write("HandleRewardedAdClosed event received");
-    if (adViewCallBack) adViewCallBack(userEarnedReward1);
+    // A copy: the callback may ask for the next advertisement and so replace the stored one.
+    if (auto callback = adViewCallBack) callback(userEarnedReward1);
     CreateAndLoadRewardedAd1();
 }

@@ -4,6 +4,8 @@
 
 namespace platform {
 
+AudioSource::AudioSource() : mixer(&Mixer::Current()) {}
+
 AudioSource::AudioSource(Mixer& m) : mixer(&m) {}
 
 AudioSource::~AudioSource() { Stop(); }

@@ -4,13 +4,16 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/mixer.h"
+#include "platform/core/component.h"
 
 namespace platform {
 
 // Something that makes sounds: its own clip started and stopped, and one-shots layered over it.
 // The mixer must outlive it; destroying a source stops its sounds.
-class AudioSource {
+class AudioSource : public Component {
 public:
+    // Plays on the running app's mixer.
+    AudioSource();
     explicit AudioSource(Mixer& mixer);
     ~AudioSource();
     AudioSource(const AudioSource&) = delete;
@@ -27,6 +30,7 @@ public:
     void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.0f);
     // Whether the clip started with Play is still sounding.
     bool IsPlaying() const;
+    bool isPlaying() const { return IsPlaying(); }
 
     void SetVolume(float volume);
     float GetVolume() const { return volume; }

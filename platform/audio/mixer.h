@@ -22,6 +22,9 @@ public:
     using VoiceId = uint32_t;
 
     Mixer();
+    // The running app's mixer; a silent one (no device) when none was made current.
+    static Mixer& Current();
+    static void SetCurrent(Mixer* mixer);
     ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;

@@ -11,28 +11,30 @@ namespace platform {
 namespace {
 
 constexpr float kRate = static_cast<float>(AudioClip::kSampleRate);
-constexpr int kTableSize = 4096;
+constexpr int kTableSize = 4096;  // a power of two, for wrapping by mask
+constexpr float kSecondsPerSample = 1.0f / kRate;
 
 // A sine table: phases in turns (0..1); the synthesis calls it millions of times at start-up.
-const std::array<float, kTableSize + 1>& SineTable() {
-    static const auto table = [] {
-        std::array<float, kTableSize + 1> t{};
-        for (int i = 0; i <= kTableSize; ++i) t[i] = static_cast<float>(std::sin(2.0 * std::numbers::pi * i / kTableSize));
-        return t;
-    }();
-    return table;
+std::array<float, kTableSize + 1> MakeSineTable() {
+    std::array<float, kTableSize + 1> t{};
+    for (int i = 0; i <= kTableSize; ++i) t[i] = static_cast<float>(std::sin(2.0 * std::numbers::pi * i / kTableSize));
+    return t;
 }
 
+const std::array<float, kTableSize + 1> kSineTable = MakeSineTable();
+
+// Phases are never negative here, so truncation stands in for floor.
 float Sine(float phase) {
-    const auto& table = SineTable();
-    float x = (phase - std::floor(phase)) * kTableSize;
-    int i = static_cast<int>(x);
-    float f = x - i;
+    const auto& table = kSineTable;
+    float x = phase * kTableSize;
+    int whole = static_cast<int>(x);
+    float f = x - static_cast<float>(whole);
+    int i = whole & (kTableSize - 1);
     return table[i] + (table[i + 1] - table[i]) * f;
 }
 
 float Triangle(float phase) {
-    float p = phase - std::floor(phase);
+    float p = phase - static_cast<float>(static_cast<int>(phase));
     return 4.0f * std::fabs(p - 0.5f) - 1.0f;
 }
 
@@ -52,7 +54,7 @@ struct Phase {
     float value = 0.0f;
     float Step(float hz) {
         float now = value;
-        value += hz / kRate;
+        value += hz * kSecondsPerSample;
         if (value >= 1.0f) value -= 1.0f;
         return now;
     }
@@ -96,7 +98,7 @@ public:
                 if (!wrap) break;
                 at %= samples.size();
             }
-            samples[at] += gain * level * source(static_cast<float>(i) / kRate);
+            samples[at] += gain * level * source(static_cast<float>(i) * kSecondsPerSample);
         }
     }
 

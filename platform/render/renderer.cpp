@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/core/log.h"
+#include "platform/render/sprite_raster.h"
 
 namespace platform {
 
@@ -38,7 +39,9 @@ SDL_FPoint Turn(SDL_FPoint p, SDL_FPoint pivot, float cosA, float sinA) {
 
 Renderer::Renderer(SDL_Renderer* r) : renderer(r), sprites(r), texts(r) { UpdateOutputSize(); }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (background) SDL_DestroyTexture(background);
+}
 
 void Renderer::UpdateOutputSize() {
     int w = 0, h = 0;
@@ -47,12 +50,32 @@ void Renderer::UpdateOutputSize() {
     }
 }
 
-void Renderer::DrawBackground() {
-    const float w = static_cast<float>(PixelWidth()), h = static_cast<float>(PixelHeight());
-    SDL_Color top = ToSdl(Color::FromHex(kBackgroundTop)), bottom = ToSdl(Color::FromHex(kBackgroundBottom));
-    const SDL_Vertex quad[4] = {{{0, 0}, top, {0, 0}}, {{w, 0}, top, {0, 0}}, {{w, h}, bottom, {0, 0}}, {{0, h}, bottom, {0, 0}}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, nullptr, quad, 4, indices, 6);
+bool Renderer::DrawBackground() {
+    const int w = PixelWidth(), h = PixelHeight();
+    if (w <= 0 || h <= 0) return false;
+    if (!background || backgroundWidth != w || backgroundHeight != h) {
+        if (background) SDL_DestroyTexture(background);
+        background = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        backgroundWidth = w;
+        backgroundHeight = h;
+        if (!background) return false;
+        // Made once per window size: copying it is far cheaper than shading a gradient every frame,
+        // and an ordered dither hides the bands of so gentle a slope.
+        static constexpr float kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+        const Color top = Color::FromHex(kBackgroundTop), bottom = Color::FromHex(kBackgroundBottom);
+        std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y) {
+            Color c = top.Lerp(bottom, h > 1 ? static_cast<float>(y) / (h - 1) : 0.0f);
+            for (int x = 0; x < w; ++x) {
+                float dither = (kBayer[y & 3][x & 3] + 0.5f) / 16.0f;
+                auto channel = [&](float v) { return static_cast<uint32_t>(std::min(255.0f, v * 255.0f + dither)); };
+                pixels[static_cast<size_t>(y) * w + x] = 0xFF000000u | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+            }
+        }
+        SDL_UpdateTexture(background, nullptr, pixels.data(), w * 4);
+        SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+    }
+    return SDL_RenderCopy(renderer, background, nullptr, nullptr) == 0;
 }
 
 void Renderer::BeginFrame() {
@@ -60,9 +83,10 @@ void Renderer::BeginFrame() {
     inFrame = true;
     clip.reset();
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0x1B, 0x1F, 0x3B, 255);
-    SDL_RenderClear(renderer);
-    DrawBackground();
+    if (!DrawBackground()) {
+        SDL_SetRenderDrawColor(renderer, 0x1B, 0x1F, 0x3B, 255);
+        SDL_RenderClear(renderer);
+    }
 }
 
 void Renderer::EndFrame() {
@@ -122,11 +146,23 @@ void Renderer::DrawSprite(const Sprite& sprite, SDL_FRect pixelRect, Color tint,
         }
         return;
     }
-    bool sliced = sprite.shape == SpriteShape::Shadow || (sprite.shape == SpriteShape::RoundedRect && fill.type != FillType::Radial360);
-    if (sliced) {
+    const bool rounded = sprite.shape == SpriteShape::RoundedRect || sprite.shape == SpriteShape::Shadow;
+    if (rounded && rotationDegrees == 0.0f && fill.type != FillType::Radial360) {
         float radius = std::min(sprite.param, std::min(rect.w, rect.h) * 0.5f);
-        if (const SpriteCache::Texture* slices = sprites.NineSlice(sprite.shape, radius)) DrawNineSlice(*slices, rect, color, fill, rotationDegrees);
+        if (const SpriteCache::Texture* slices = sprites.NineSlice(sprite.shape, radius)) DrawNineSlice(*slices, rect, color, fill);
         return;
+    }
+    if (sprite.shape == SpriteShape::Square && rotationDegrees == 0.0f && fill.type != FillType::Radial360) {
+        SDL_FRect part = FillArea(rect, fill);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer, &part);
+        return;
+    }
+    // Turned or radially filled rounded shapes are rasterised whole: turned pieces would show seams.
+    if (sprite.shape == SpriteShape::Shadow) {
+        float spread = std::ceil(ShadowBlur(sprite.param));
+        rect = {rect.x - spread, rect.y - spread, rect.w + 2 * spread, rect.h + 2 * spread};
     }
     if (const SpriteCache::Texture* shape = sprites.Shape(sprite.shape, rect.w, rect.h, sprite.param)) {
         DrawTexture(shape->texture, shape->width, shape->height, rect, color, fill, rotationDegrees);
@@ -163,7 +199,7 @@ void Renderer::CopyClipped(SDL_Texture* texture, SDL_FRect src, SDL_FRect dst, c
     }
 }
 
-void Renderer::DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect, SDL_Color tint, const FillSpec& fill, float angle) {
+void Renderer::DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect, SDL_Color tint, const FillSpec& fill) {
     const float e = static_cast<float>(slices.spread);
     SDL_FRect outer{rect.x - e, rect.y - e, rect.w + 2 * e, rect.h + 2 * e};
     float corner = std::min({static_cast<float>(slices.corner), outer.w * 0.5f, outer.h * 0.5f});
@@ -173,14 +209,25 @@ void Renderer::DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect,
     const float c = static_cast<float>(slices.corner);
     const float us[4] = {0, c, c + 1, 2 * c + 1};
     SDL_FRect fillRect = FillArea(outer, fill);
-    SDL_FPoint pivot{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
     SDL_SetTextureColorMod(slices.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(slices.texture, tint.a);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
+    const bool roundedRect = slices.spread == 0;
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             SDL_FRect dst{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
             if (dst.w <= 0 || dst.h <= 0) continue;
-            CopyClipped(slices.texture, {us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]}, dst, fillRect, pivot, angle);
+            // Pieces that are solid inside are plain fills, much cheaper than stretching a texture.
+            bool solid = roundedRect ? (i == 1 || j == 1) : (i == 1 && j == 1);
+            if (solid) {
+                float x0 = std::max(dst.x, fillRect.x), y0 = std::max(dst.y, fillRect.y);
+                float x1 = std::min(dst.x + dst.w, fillRect.x + fillRect.w), y1 = std::min(dst.y + dst.h, fillRect.y + fillRect.h);
+                SDL_FRect part{x0, y0, x1 - x0, y1 - y0};
+                if (part.w > 0 && part.h > 0) SDL_RenderFillRectF(renderer, &part);
+                continue;
+            }
+            CopyClipped(slices.texture, {us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]}, dst, fillRect, {0, 0}, 0.0f);
         }
     }
 }

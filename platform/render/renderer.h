@@ -74,7 +74,10 @@ public:
     std::optional<SDL_FRect> ClipRect() const { return clip; }
 
     // While on, every frame's pixels are read back before it is presented, for screenshots.
-    void SetCaptureFrames(bool on) { captureFrames = on; }
+    void SetCaptureFrames(bool on) {
+        captureFrames = on;
+        if (!on) lastFrame = {};
+    }
     // The last kept frame; empty unless capturing.
     const FramePixels& LastFrame() const { return lastFrame; }
     // Reads what is drawn so far (or, with the software renderer, the frame last presented).
@@ -88,10 +91,10 @@ public:
 
 private:
     void DrawTexture(SDL_Texture* texture, int texWidth, int texHeight, SDL_FRect rect, SDL_Color tint, const FillSpec& fill, float angle);
-    void DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect, SDL_Color tint, const FillSpec& fill, float angle);
+    void DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect, SDL_Color tint, const FillSpec& fill);
     void DrawRadial(SDL_Texture* texture, SDL_FRect rect, SDL_Color tint, const FillSpec& fill, float angle);
     void CopyClipped(SDL_Texture* texture, SDL_FRect src, SDL_FRect dst, const SDL_FRect& fillRect, SDL_FPoint pivot, float angle);
-    void DrawBackground();
+    bool DrawBackground();
 
     SDL_Renderer* renderer;
     CanvasMapping mapping;
@@ -103,6 +106,9 @@ private:
     bool captureFrames = false;
     FramePixels lastFrame;
     std::vector<SDL_Vertex> scratch;
+    SDL_Texture* background = nullptr;
+    int backgroundWidth = 0;
+    int backgroundHeight = 0;
 };
 
 }  // namespace platform

@@ -275,6 +275,24 @@ TEST_F(RendererTest, ShapesAreRasterisedOncePerSize) {
     EXPECT_EQ(cache.RasterisationCount(), after);
 }
 
+TEST_F(RendererTest, PngPicturesAreDrawnStretchedAndTinted) {
+    std::filesystem::path path = std::filesystem::temp_directory_path() / ("pastime-picture-" + std::to_string(SDL_GetTicks64()) + ".png");
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(picture, nullptr);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 0x43, 0xD1, 0x7A, 255));
+    ASSERT_EQ(IMG_SavePNG(picture, path.string().c_str()), 0);
+    SDL_FreeSurface(picture);
+
+    Draw().BeginFrame();
+    Draw().DrawSprite({SpriteShape::Square, 0, path.string()}, {100, 100, 100, 100}, Color(1, 1, 1, 1));
+    Draw().DrawSprite({SpriteShape::Square, 0, path.string()}, {300, 100, 100, 100}, Color(1, 0, 0, 1));
+    FramePixels f = Read();
+    Draw().EndFrame();
+    EXPECT_TRUE(Near(f.At(150, 150), 0x43D17A));
+    EXPECT_TRUE(Near(f.At(350, 150), 0x430000));
+    std::filesystem::remove(path);
+}
+
 TEST_F(RendererTest, MissingPictureFileDrawsNothing) {
     Draw().BeginFrame();
     Draw().DrawSprite({SpriteShape::Square, 0, "/nonexistent/picture.png"}, {0, 0, 100, 100}, Color::FromHex(kRed));

@@ -121,8 +121,8 @@ void PaintMaze(SpritePainter& painter) {
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
             if (!painted(c, r)) continue;
-            if (c + 1 < 4 && painted(c + 1, r)) RoundBox(painter, (cell(c, r) + cell(c + 1, r)) * 0.5f, {0.1f, 0.12f}, 0.0f, paint);
-            if (r + 1 < 4 && painted(c, r + 1)) RoundBox(painter, (cell(c, r) + cell(c, r + 1)) * 0.5f, {0.12f, 0.1f}, 0.0f, paint);
+            if (c + 1 < 4 && painted(c + 1, r)) RoundBox(painter, (cell(c, r) + cell(c + 1, r)) * 0.5f, {0.1f, 0.17f}, 0.0f, paint);
+            if (r + 1 < 4 && painted(c, r + 1)) RoundBox(painter, (cell(c, r) + cell(c, r + 1)) * 0.5f, {0.17f, 0.1f}, 0.0f, paint);
         }
     }
     Vec2 ball = cell(2, 0);

@@ -13,11 +13,14 @@ namespace platform {
 // Paints layers of anti-aliased shapes, one over the other, into a raster. Shapes are given as
 // signed distances in unit coordinates: -1..1 across the raster on both axes, y up, one unit
 // being half the smaller side.
+// The part of the unit square a shape can reach, so painting it skips the rest.
+struct PaintBounds {
+    float minX = -1, minY = -1, maxX = 1, maxY = 1;
+};
+
 class SpritePainter {
 public:
-    struct Bounds {
-        float minX = -1, minY = -1, maxX = 1, maxY = 1;
-    };
+    using Bounds = PaintBounds;
 
     SpritePainter(int width, int height)
         : width(std::max(width, 0)), height(std::max(height, 0)), premultiplied(static_cast<size_t>(this->width) * this->height * 4, 0.0f) {}

@@ -189,7 +189,8 @@ NineSliceImage RasteriseNineSlice(SpriteShape shape, float radius) {
     bool shadow = shape == SpriteShape::Shadow;
     float blur = shadow ? ShadowBlur(radius) : 0.0f;
     result.spread = shadow ? static_cast<int>(std::ceil(blur)) : 0;
-    result.corner = static_cast<int>(std::ceil(radius)) + result.spread + 1;
+    // A shadow's corner reaches a full blur inwards too, so its middle pixel is at full strength.
+    result.corner = static_cast<int>(std::ceil(radius)) + 2 * result.spread + 1;
     int size = result.corner * 2 + 1;
     SpritePainter painter(size, size);
     float half = size * 0.5f - result.spread;

@@ -90,15 +90,19 @@ TEST(SpriteRaster, RoundedRectNineSliceHasRoundCornersAndAStretchableMiddle) {
 }
 
 TEST(SpriteRaster, ShadowSpreadsSoftlyBeyondTheCaster) {
-    NineSliceImage shadow = RasteriseNineSlice(SpriteShape::Shadow, 20.0f);
-    ASSERT_GT(shadow.spread, 0);
-    const RasterImage& image = shadow.image;
-    int middle = shadow.corner;
-    EXPECT_EQ(image.AlphaAt(middle, middle), 255);
-    EXPECT_LT(image.AlphaAt(middle, 0), 8);
-    uint8_t atEdge = image.AlphaAt(middle, shadow.spread);
-    EXPECT_GT(atEdge, 90);
-    EXPECT_LT(atEdge, 170);
+    for (float radius : {0.0f, 4.0f, 20.0f}) {
+        SCOPED_TRACE(radius);
+        NineSliceImage shadow = RasteriseNineSlice(SpriteShape::Shadow, radius);
+        ASSERT_GT(shadow.spread, 0);
+        const RasterImage& image = shadow.image;
+        int middle = shadow.corner;
+        // The middle pixel is stretched over the whole inside, so it must be at full strength.
+        EXPECT_EQ(image.AlphaAt(middle, middle), 255);
+        EXPECT_LT(image.AlphaAt(middle, 0), 8);
+        uint8_t atEdge = image.AlphaAt(middle, shadow.spread);
+        EXPECT_GT(atEdge, 90);
+        EXPECT_LT(atEdge, 170);
+    }
 }
 
 TEST(SpriteRaster, WholeRoundedRectMatchesItsRadius) {

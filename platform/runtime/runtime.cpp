@@ -45,6 +45,7 @@ Runtime::Runtime(RuntimeOptions options) {
         if (!window->Open(options.headless)) window.reset();
     }
     mixer->Open(options.headless);
+    Mixer::SetCurrent(mixer.get());
     if (window) drawService = std::make_unique<DrawService>(window->GetRenderer());
     Handheld::SetVibrator([this] { Shake(0.35f); });
 
@@ -63,6 +64,7 @@ Runtime::~Runtime() {
     Handheld::SetVibrator(nullptr);
     drawService.reset();
     mixer->Close();
+    if (&Mixer::Current() == mixer.get()) Mixer::SetCurrent(previous ? previous->mixer.get() : nullptr);
     window.reset();
     if (Settings* s = settings.get(); &Settings::Current() == s) Settings::SetCurrent(nullptr);
     if (currentRuntime == this) currentRuntime = previous;

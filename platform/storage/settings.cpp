@@ -114,7 +114,7 @@ bool Settings::Save() {
         return true;
     }
     nlohmann::json document = nlohmann::json::object();
-    for (auto& [key, value] : values) std::visit([&](auto& v) { document[key] = v; }, value);
+    for (auto& entry : values) std::visit([&](auto& v) { document[entry.first] = v; }, entry.second);
     fs::path temporary = file;
     temporary += ".tmp";
     std::error_code error;

@@ -1,0 +1,21 @@
+#include "app/scene_list.h"
+
+#include "platform/core/engine.h"
+#include "shell/menu_scene.h"
+#include "shell/placeholder_scene.h"
+
+using namespace platform;
+
+void RegisterScenes(Engine& engine) {
+    engine.scenes.AddScene("Menu", BuildMenuScene);
+    engine.scenes.AddScene("FourInARow",
+                           [](Engine& e) { BuildPlaceholderScene(e, "Four in a Row", SpriteShape::IconFourInARow); });
+    engine.scenes.AddScene("TicTakToe",
+                           [](Engine& e) { BuildPlaceholderScene(e, "Tic Tac Toe", SpriteShape::IconTicTacToe); });
+    engine.scenes.AddScene("UnlockPuzzle",
+                           [](Engine& e) { BuildPlaceholderScene(e, "Unlock Puzzle", SpriteShape::IconCodeLock); });
+    engine.scenes.AddScene("PaintMaze",
+                           [](Engine& e) { BuildPlaceholderScene(e, "Paint Maze", SpriteShape::IconPaintMaze); });
+    engine.scenes.AddScene("Plummet",
+                           [](Engine& e) { BuildPlaceholderScene(e, "Plummet", SpriteShape::IconFallingBall); });
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+class Engine;
+}
+
+// The build's scenes in order: 0 the menu, then the five games under the names of the scene-name table.
+void RegisterScenes(platform::Engine& engine);

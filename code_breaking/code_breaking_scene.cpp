@@ -1,0 +1,281 @@
+#include "code_breaking/code_breaking_scene.h"
+
+#include <memory>
+#include <string>
+
+#include "code_breaking/drum_digits.h"
+#include "code_breaking/failed_panel.h"
+#include "code_breaking/hint_paint.h"
+#include "code_breaking/horizontal_card.h"
+#include "code_breaking/input_handler.h"
+#include "code_breaking/main_game_contoller.h"
+#include "code_breaking/master_manager.h"
+#include "code_breaking/panel_completed.h"
+#include "code_breaking/row_layout.h"
+#include "code_breaking/scroll_to_newest.h"
+#include "code_breaking/so_prefabs.h"
+#include "platform/core/engine.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/ui_builder.h"
+#include "shell/backdrop.h"
+#include "shell/home_call_back.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+// Canvas rows of the layout (y of centres, canvas units from the bottom).
+constexpr float kTitleY = 1830;
+constexpr float kSubtitleY = 1755;
+constexpr float kLockY = 1280;  // lock body 1020..1540
+constexpr float kLockWidth = 920;
+constexpr float kLockHeight = 520;
+constexpr float kHintY = 970;
+constexpr float kSubmitY = 860;
+constexpr float kHistoryY = 370;  // history card 110..630
+constexpr float kHistoryWidth = 1000;
+constexpr float kHistoryHeight = 520;
+constexpr float kLegendY = 60;
+
+// Offsets from the centre of the full-screen root.
+constexpr float X(float canvasX) { return canvasX - Canvas::width / 2; }
+constexpr float Y(float canvasY) { return canvasY - Canvas::height / 2; }
+
+const Color kSteel = Color::FromHex(0xB8C0E0);
+const Color kLockBody = Color::FromHex(0x434B86);
+const Color kDrum = Color::FromHex(0x0E1230);
+const Color kArrow = palette::secondary;
+const Color kHistoryCard = Color::FromHex(0x0E1230, 0.55f);
+const Color kDim = Color::FromHex(0x0B0D1F, 0.72f);
+
+constexpr float kWheelWidth = 190;
+constexpr float kArrowHeight = 120;
+constexpr float kDrumHeight = 220;
+
+Text* Label(const std::string& name, SceneObject* parent, const std::string& text, float size, Color color, float x,
+            float y, float width, float height, bool bold = false) {
+    return CreateText(name, parent, text, size, color, x, y, width, height, bold);
+}
+
+// A wide rounded arrow key; the drawn arrow points up unless turned.
+Button* ArrowKey(const std::string& name, SceneObject* parent, float y, float turn) {
+    Button* key = CreateButton(name, parent, "", kArrow, 0, y, kWheelWidth - 20, kArrowHeight);
+    Image* glyph = CreateImage("Icon", key->gameObject(), Sprite{SpriteShape::Arrow}, palette::lightText, 0, 0, 76, 76);
+    glyph->rotation = turn;
+    glyph->raycastTarget = false;
+    return key;
+}
+
+// One digit wheel: an arrow key above and below a dark drum with the digit in large type.
+SceneObject* BuildWheel(SceneObject* parent, int index) {
+    const std::string n = std::to_string(index);
+    SceneObject* root = CreateUIObject("inputHandlderList" + n, parent);
+    Place(root, 0, 0, kWheelWidth, 2 * kArrowHeight + kDrumHeight + 40);
+    auto* wheel = root->AddComponent<InputHandler>();
+    wheel->index = index;
+
+    wheel->btnUpper = ArrowKey("btnUpper" + n, root, (kDrumHeight + kArrowHeight) / 2 + 20, 0);
+
+    SceneObject* drum = CreatePanel("Drum" + n, root, kDrum, 0, 0, kWheelWidth, kDrumHeight, 30)->gameObject()->Parent();
+    // Faint seams between the neighbour digits and the shown one make the drum read as a roller.
+    for (float seamY : {52.0f, -52.0f}) {
+        Image* seam = CreateImage("Seam", drum, Sprite{}, palette::lightText.WithAlpha(0.10f), 0, seamY, kWheelWidth - 36, 3);
+        seam->raycastTarget = false;
+    }
+    Text* above = Label("txtAbove" + n, drum, "", 40, palette::lightText.WithAlpha(0.28f), 0, 80, kWheelWidth, 56, true);
+    Text* below = Label("txtBelow" + n, drum, "", 40, palette::lightText.WithAlpha(0.28f), 0, -80, kWheelWidth, 56, true);
+    wheel->txtNum = Label("txtNum" + n, drum, "?", 112, palette::lightText, 0, 0, kWheelWidth, 110, true);
+    auto* digits = drum->AddComponent<code_breaking::DrumDigits>();
+    digits->wheel = wheel;
+    digits->txtAbove = above;
+    digits->txtBelow = below;
+
+    wheel->btnLower = ArrowKey("btnLower" + n, root, -(kDrumHeight + kArrowHeight) / 2 - 20, 180);
+    return root;
+}
+
+// One history row: four cells, each coloured by its hint, with the guessed digit on it.
+SceneObject* BuildCard(SceneObject* parent, int index) {
+    constexpr float cellWidth = 150, cellHeight = 92, gap = 26;
+    SceneObject* root = CreateUIObject("HorizontalCard" + std::to_string(index), parent);
+    Place(root, 0, 0, kHistoryWidth - 48, 112);
+    Image* strip = AddImage(root, Sprite{SpriteShape::RoundedRect}, palette::lightText.WithAlpha(0.06f));
+    strip->cornerRadius = 28;
+    auto* card = root->AddComponent<HorizontalCard>();
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i);
+        const float x = (static_cast<float>(i) - 1.5f) * (cellWidth + gap);
+        Image* shade = CreateImage("Shadow" + n, root, Sprite{SpriteShape::Shadow}, palette::shadow, x, -6, cellWidth,
+                                   cellHeight);
+        shade->cornerRadius = 22;
+        shade->raycastTarget = false;
+        Image* cell = CreateImage("imgCell" + n, root, Sprite{SpriteShape::RoundedRect}, palette::lightText, x, 0,
+                                  cellWidth, cellHeight);
+        cell->cornerRadius = 22;
+        Text* digit = Label("txtCellValue" + n, cell->gameObject(), "", 64, palette::darkText, 0, 0, cellWidth,
+                            cellHeight, true);
+        card->imgCell.emplace_back(cell);
+        card->txtCellValue.emplace_back(digit);
+    }
+    return root;
+}
+
+// A dimmed full-screen cover with a white card in the middle; returns the card.
+SceneObject* Overlay(SceneObject* cover, float cardHeight) {
+    Fill(cover);
+    AddImage(cover, Sprite{}, kDim);
+    return CreatePanel("Card", cover, palette::panel, 0, 0, 860, cardHeight, 48)->gameObject()->Parent();
+}
+
+// A coloured badge with an icon at the top of a result card.
+void Badge(SceneObject* card, float y, Color color, SpriteShape icon) {
+    Image* disc = CreateImage("Badge", card, Sprite{SpriteShape::Circle}, color, 0, y, 200, 200);
+    disc->raycastTarget = false;
+    Image* glyph = CreateImage("BadgeIcon", disc->gameObject(), Sprite{icon}, palette::lightText, 0, 0, 110, 110);
+    glyph->raycastTarget = false;
+}
+
+// Pops the card in from a little smaller.
+void PopIn(SceneObject* card) {
+    card->transform()->localScale = Vec3{0.7f, 0.7f, 1};
+    ScaleTo(card->transform(), Vec3{1, 1, 1}, 0.35f).SetEase(Ease::OutBack);
+}
+
+SceneObject* BuildCompletedPanel(SceneObject* parent) {
+    SceneObject* cover = CreateUIObject("panelComplete", parent);
+    SceneObject* card = Overlay(cover, 820);
+    Badge(card, 250, palette::success, SpriteShape::Check);
+    Label("txtCompleteTitle", card, "Unlocked!", 92, palette::darkText, 0, 70, 760, 120, true);
+    Label("txtCompleteBody", card, "You cracked the code.", 46, palette::darkText.WithAlpha(0.75f), 0, -50, 740, 80);
+    auto* panel = cover->AddComponent<PanelCompleted>();
+    panel->btnNext = CreateButton("btnNext", card, "Next Code", palette::primary, 0, -250, 560, 140);
+    PopIn(card);
+    return cover;
+}
+
+SceneObject* BuildFailedPanel(SceneObject* parent) {
+    SceneObject* cover = CreateUIObject("faildpanel", parent);
+    SceneObject* card = Overlay(cover, 940);
+    Badge(card, 320, palette::danger, SpriteShape::Cross);
+    Label("txtFailedTitle", card, "Out of Attempts!", 80, palette::darkText, 0, 150, 780, 110, true);
+    Label("txtFailedBody", card, "Watch a short video for one more try,\nor start over with a new code.", 42,
+          palette::darkText.WithAlpha(0.75f), 0, 20, 760, 130);
+    auto* panel = cover->AddComponent<FailedPanel>();
+    Button* addPlay = CreateButton("addPlay", card, "+1 Attempt", palette::success, 0, -160, 600, 140);
+    Image* play = CreateImage("Icon", addPlay->gameObject(), Sprite{SpriteShape::Play}, palette::lightText, -220, 0, 60, 60);
+    play->raycastTarget = false;
+    panel->addPlay = addPlay;
+    panel->tryAgain = CreateButton("tryAgain", card, "Try Again", palette::primary, 0, -330, 600, 140);
+    return cover;
+}
+
+// The hint colours explained along the bottom edge, shown with the history.
+void BuildLegend(SceneObject* parent, float y) {
+    struct Entry {
+        const char* name;
+        const char* text;
+        code_breaking::HintColor color;
+    };
+    const Entry entries[] = {{"legendExact", "Right spot", code_breaking::kExactColor},
+                             {"legendMisplaced", "Wrong spot", code_breaking::kMisplacedColor},
+                             {"legendAbsent", "Not in code", code_breaking::kAbsentColor}};
+    float x = -330;
+    for (const Entry& entry : entries) {
+        Image* chip = CreateImage(entry.name, parent, Sprite{SpriteShape::RoundedRect}, code_breaking::ToColor(entry.color),
+                                  x - 110, y, 40, 40);
+        chip->cornerRadius = 10;
+        chip->raycastTarget = false;
+        Text* text = Label(std::string(entry.name) + "Text", parent, entry.text, 36, palette::lightText.WithAlpha(0.85f),
+                           x + 30, y, 220, 60);
+        text->alignment = TextAnchor::MiddleLeft;
+        x += 330;
+    }
+}
+
+}  // namespace
+
+void BuildCodeBreakingScene(Engine& engine) {
+    (void)engine;  // the helpers build on the running engine
+
+    auto prefabs = std::make_shared<SO_Prefabs>();
+    prefabs->panelComplete = BuildCompletedPanel;
+    SceneObject* master = CreateObject("MasterManager");
+    master->AddComponent<MasterManager>()->soPrefabs = prefabs;
+
+    Canvas* canvas = CreateCanvas("Canvas");
+    CreateBackdrop(canvas->gameObject());
+    // Built hidden, so that the controller wakes with its references in place.
+    SceneObject* root = CreateUIObject("MainGameContoller", canvas->gameObject());
+    Fill(root);
+    root->SetActive(false);
+    auto* controller = root->AddComponent<MainGameContoller>();
+
+    Button* home = CreateIconButton("btnHome", root, SpriteShape::Home, palette::primary, X(130), Y(kTitleY), 140);
+    home->gameObject()->AddComponent<HomeCallBack>();
+    Label("txtTitle", root, "Unlock Puzzle", 84, palette::lightText, 0, Y(kTitleY), 660, 120, true);
+    Label("txtSubtitle", root, "Find the code of four different digits", 40, palette::lightText.WithAlpha(0.7f), 0,
+          Y(kSubtitleY), 900, 56);
+
+    // The padlock: a shackle half hidden behind the body that holds the wheels.
+    const float lockTop = Y(kLockY) + kLockHeight / 2;
+    for (float diameter : {372.0f, 316.0f}) {
+        Image* shackle = CreateImage("Shackle", root, Sprite{SpriteShape::Ring}, kSteel, 0, lockTop, diameter, diameter);
+        shackle->raycastTarget = false;
+    }
+    SceneObject* lock = CreatePanel("LockBody", root, kLockBody, 0, Y(kLockY), kLockWidth, kLockHeight, 56)
+                            ->gameObject()
+                            ->Parent();
+    Image* rim = CreateImage("LockRim", lock, Sprite{SpriteShape::RoundedRect}, palette::lightText.WithAlpha(0.08f), 0,
+                             kLockHeight / 2 - 14, kLockWidth - 60, 8);
+    rim->raycastTarget = false;
+    SceneObject* cells = CreateUIObject("cellContainer", lock);
+    Place(cells, 0, 0, kLockWidth - 40, kLockHeight - 20);
+    cells->AddComponent<code_breaking::RowLayout>()->spacing = 30;
+    controller->cellContainer = Rect(cells);
+    auto wheelCount = std::make_shared<int>(0);
+    controller->cellPrefabs = [wheelCount](SceneObject* parent) { return BuildWheel(parent, (*wheelCount)++); };
+
+    controller->txtHint = Label("txtHint", root, "Attempts Remaining: 5", 58, palette::accent, 0, Y(kHintY), 900, 80, true);
+    controller->btnSubmit = CreateButton("btnSubmit", root, "Submit", palette::primary, 0, Y(kSubmitY), 520, 130, 60);
+
+    // The history: a card with the rows, its heading above and the hint legend below.
+    SceneObject* history = CreateUIObject("History", root);
+    Place(history, 0, Y(kHistoryY), kHistoryWidth, kHistoryHeight);
+    SceneObject* legendAndCard = CreateUIObject("panelValidInvalid", history);
+    Fill(legendAndCard);
+    Image* cardFace = AddImage(legendAndCard, Sprite{SpriteShape::RoundedRect}, kHistoryCard);
+    cardFace->cornerRadius = 40;
+    cardFace->raycastTarget = false;
+    BuildLegend(legendAndCard, kLegendY - kHistoryY);
+    controller->panelValidInvalid = legendAndCard;
+
+    // The scroll view is a frame holding the clipped viewport, so that what is placed in the frame
+    // itself (the heading, from the third row on) is not clipped away.
+    SceneObject* frame = CreateUIObject("scrollView", history);
+    Fill(frame);
+    controller->scrollView = Rect(frame);
+    ScrollRect* scroll = CreateScrollView("Viewport", frame, 0, 0, kHistoryWidth, kHistoryHeight);
+    Fill(scroll->gameObject(), 4);
+    RectTransform* content = scroll->content.Get();
+    content->gameObject()->name = "scrollViewContent";
+    auto* rows = content->gameObject()->GetComponent<VerticalLayoutGroup>();
+    rows->spacing = 14;
+    rows->paddingTop = rows->paddingBottom = 14;
+    rows->paddingLeft = rows->paddingRight = 20;
+    scroll->gameObject()->AddComponent<code_breaking::ScrollToNewest>()->scrollRect = scroll;
+    controller->scrollViewContent = content;
+    auto rowCount = std::make_shared<int>(0);
+    controller->horizontalCardPrefab = [rowCount](SceneObject* parent) { return BuildCard(parent, (*rowCount)++); };
+
+    // The heading sits above the card's top left, where the scroll view frame puts it later too.
+    Text* heading = Label("txtPreviousAttempt", history, "Previous Attempts", 48, palette::lightText, 0, 0, 560, 80, true);
+    heading->alignment = TextAnchor::MiddleLeft;
+    RectTransform* headingRect = heading->rectTransform();
+    headingRect->SetAnchor({0, 1});
+    headingRect->anchoredPosition = {320, 115};
+    controller->txtPreviousAttempt = heading;
+
+    controller->faildpanel = BuildFailedPanel(root);
+    root->SetActive(true);
+}

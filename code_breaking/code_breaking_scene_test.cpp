@@ -1,0 +1,334 @@
+#include "code_breaking/code_breaking_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "code_breaking/hint_paint.h"
+#include "code_breaking/hints.h"
+#include "code_breaking/horizontal_card.h"
+#include "code_breaking/main_game_contoller.h"
+#include "platform/ads/scripted_ad_service.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/testing/scene_driver.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_builder.h"
+#include "shell/google_ad_manager.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kPuzzleScene = 3;
+
+class CodeBreakingSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetSink([this](const std::string& line) { logs.push_back(line); });
+    }
+    void TearDown() override { Log::SetSink(nullptr); }
+
+    // The menu at 0 (holding the advertising manager, as the app's does), the puzzle at its build
+    // number, empty scenes in between.
+    void RegisterScenes(Engine& engine) {
+        engine.scenes.AddScene("Menu", [this](Engine& e) {
+            e.CreateObject("Menu");
+            if (withAds) e.CreateObject("GoogleAdManager")->AddComponent<GoogleAdManager>()->service = ads;
+        });
+        for (const char* name : {"FourInARow", "TicTakToe"}) engine.scenes.AddScene(name, [](Engine&) {});
+        engine.scenes.AddScene("UnlockPuzzle", BuildCodeBreakingScene);
+        for (const char* name : {"PaintMaze", "Plummet"}) engine.scenes.AddScene(name, [](Engine&) {});
+    }
+
+    // From the menu into the puzzle, past the frames in which the wheels are made and bound.
+    void Open() {
+        driver.reset();
+        driver = std::make_unique<SceneDriver>([this](Engine& e) { RegisterScenes(e); });
+        driver->LoadScene(0);
+        driver->Frames(1);
+        driver->LoadScene("UnlockPuzzle");
+        driver->Frames(2);
+        ASSERT_NE(Controller(), nullptr);
+    }
+
+    MainGameContoller* Controller() const { return MainGameContoller::Instance.Get(); }
+    std::string Pin() const { return Controller()->pinNumber; }
+    std::string Hint() const { return driver->TextOf("txtHint").value_or("<none>"); }
+    bool Shown(const std::string& name) const { return driver->Find(name) != nullptr; }
+
+    int WheelNumber(int wheel) const { return Controller()->inputHandlderList.at(static_cast<size_t>(wheel))->number; }
+
+    void Press(const std::string& key, int wheel) {
+        ASSERT_TRUE(driver->Tap(key + std::to_string(wheel))) << key << wheel;
+    }
+
+    // Turns every wheel to the guess by the shorter way round, then submits it.
+    void Guess(const std::string& guess) {
+        for (int i = 0; i < 4; ++i) {
+            const int target = guess[static_cast<size_t>(i)] - '0';
+            if (WheelNumber(i) == code_breaking::kUnsetDigit) Press("btnUpper", i);
+            const int up = (target - WheelNumber(i) + 10) % 10;
+            const int down = (WheelNumber(i) - target + 10) % 10;
+            for (int k = 0; k < std::min(up, down); ++k) Press(up <= down ? "btnUpper" : "btnLower", i);
+        }
+        ASSERT_TRUE(driver->Tap("btnSubmit"));
+    }
+
+    // Codes have four different digits, so a repeated digit is always wrong.
+    void WrongGuesses(int count) {
+        for (int i = 0; i < count; ++i) Guess(std::string(4, static_cast<char>('0' + i % 10)));
+    }
+
+    int Rows() const { return Controller()->scrollViewContent->gameObject()->ChildCount(); }
+    bool Logged(const std::string& line) const { return std::find(logs.begin(), logs.end(), line) != logs.end(); }
+
+    bool withAds = true;
+    std::shared_ptr<ScriptedAdService> ads = std::make_shared<ScriptedAdService>();
+    std::unique_ptr<SceneDriver> driver;
+    std::vector<std::string> logs;
+};
+
+TEST_F(CodeBreakingSceneTest, WheelsTurnWithWrapAround) {
+    Open();
+    struct Case {
+        const char* name;
+        std::vector<const char*> keys;
+        std::vector<const char*> shown;
+    };
+    const Case cases[] = {
+        {"up from new", std::vector<const char*>(11, "btnUpper"), {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0"}},
+        {"down from new", std::vector<const char*>(11, "btnLower"), {"9", "8", "7", "6", "5", "4", "3", "2", "1", "0", "9"}},
+        {"up then down", {"btnUpper", "btnLower"}, {"0", "9"}},
+    };
+    int wheel = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(driver->TextOf("txtNum" + std::to_string(wheel)), "?") << "the template's text until the first press";
+        for (size_t k = 0; k < c.keys.size(); ++k) {
+            Press(c.keys[k], wheel);
+            EXPECT_EQ(driver->TextOf("txtNum" + std::to_string(wheel)), c.shown[k]) << "press " << k + 1;
+            EXPECT_EQ(std::to_string(WheelNumber(wheel)), c.shown[k]);
+        }
+        ++wheel;
+    }
+}
+
+TEST_F(CodeBreakingSceneTest, SubmitAppearsWithTheFourthWheelsFirstDigitAndStays) {
+    Open();
+    Press("btnUpper", 0);
+    Press("btnLower", 1);
+    Press("btnUpper", 2);
+    Press("btnUpper", 2);
+    EXPECT_FALSE(Shown("btnSubmit")) << "three wheels set";
+    Press("btnLower", 3);
+    EXPECT_TRUE(Shown("btnSubmit"));
+    Press("btnLower", 3);
+    Controller()->ResetInputHander();
+    driver->Frames(1);
+    EXPECT_TRUE(Shown("btnSubmit")) << "nothing hides it again";
+}
+
+TEST_F(CodeBreakingSceneTest, SubmitWithAnUnsetWheelUsesNoAttempt) {
+    Open();
+    WrongGuesses(1);
+    Controller()->ResetInputHander();
+    ASSERT_TRUE(driver->Tap("btnSubmit"));
+    EXPECT_EQ(Controller()->CountNumer, 4);
+    EXPECT_EQ(Rows(), 1);
+}
+
+TEST_F(CodeBreakingSceneTest, HistoryShowsEveryGuessInOrderNewestInSight) {
+    Open();
+    const std::string pin = Pin();
+    EXPECT_FALSE(Shown("txtPreviousAttempt"));
+    EXPECT_FALSE(Shown("panelValidInvalid"));
+
+    // The code's digits turned by one place: all of them elsewhere in the code.
+    const std::string turned = pin.substr(1) + pin.substr(0, 1);
+    const std::vector<std::string> guesses{turned, "0000", "1111", "2222"};
+    SceneObject* heading = Controller()->txtPreviousAttempt->gameObject();
+    SceneObject* historyRoot = heading->Parent();
+    for (size_t g = 0; g < guesses.size(); ++g) {
+        Guess(guesses[g]);
+        driver->Frames(1);
+        EXPECT_TRUE(Shown("txtPreviousAttempt"));
+        EXPECT_TRUE(Shown("panelValidInvalid"));
+        if (g < 2) {
+            EXPECT_EQ(heading->Parent(), historyRoot) << "guess " << g + 1;
+        } else {
+            EXPECT_EQ(heading->Parent(), Controller()->scrollView->gameObject()) << "guess " << g + 1;
+            EXPECT_EQ(Controller()->txtPreviousAttempt->rectTransform()->anchoredPosition, Vec2(320, 115));
+        }
+    }
+
+    ASSERT_EQ(Rows(), 4);
+    SceneObject* content = Controller()->scrollViewContent->gameObject();
+    for (size_t g = 0; g < guesses.size(); ++g) {
+        auto* row = content->GetChild(static_cast<int>(g))->GetComponent<HorizontalCard>();
+        ASSERT_NE(row, nullptr);
+        std::vector<int32_t> digits;
+        for (char c : guesses[g]) digits.push_back(c - '0');
+        const auto judged = code_breaking::JudgeGuess(digits, pin);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(row->txtCellValue[i]->text, guesses[g].substr(i, 1)) << "row " << g << " shows the guess";
+            EXPECT_EQ(row->imgCell[i]->color, code_breaking::ToColor(judged[i].colorCode)) << "row " << g << " cell " << i;
+        }
+    }
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(content->GetChild(0)->GetComponent<HorizontalCard>()->imgCell[i]->color,
+                  code_breaking::ToColor(code_breaking::kMisplacedColor));
+
+    // A fifth row no longer fits: the view scrolls so that the newest is whole at the bottom.
+    Guess("3333");
+    driver->Frames(1);
+    auto* scroll = Controller()->scrollViewContent->gameObject()->Parent()->GetComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    const CanvasRect view = scroll->ViewportRect();
+    const CanvasRect newest = ui::Rect(content->GetChild(4))->WorldRect();
+    EXPECT_GT(Controller()->scrollViewContent->anchoredPosition.y, 0) << "scrolled";
+    EXPECT_GE(newest.y, view.y - 0.5f);
+    EXPECT_LE(newest.y + newest.height, view.y + view.height + 0.5f);
+}
+
+TEST_F(CodeBreakingSceneTest, ExactDigitsTurnTheirWheelGreen) {
+    Open();
+    const std::string pin = Pin();
+    // First digit right, the rest one digit that is not in the code.
+    char absent = '0';
+    while (pin.find(absent) != std::string::npos) ++absent;
+    Guess(pin.substr(0, 1) + std::string(3, absent));
+    EXPECT_EQ(Controller()->inputHandlderList[0]->txtNum->color, code_breaking::ToColor(code_breaking::kExactColor));
+    EXPECT_NE(Controller()->inputHandlderList[1]->txtNum->color, code_breaking::ToColor(code_breaking::kExactColor));
+}
+
+TEST_F(CodeBreakingSceneTest, RightGuessOnTheLastAttemptCompletesWithCountZero) {
+    Open();
+    WrongGuesses(4);
+    EXPECT_EQ(Hint(), "Attempts Remaining: 1");
+    Guess(Pin());
+    driver->Frames(1);
+    EXPECT_TRUE(Shown("panelComplete"));
+    EXPECT_FALSE(Shown("faildpanel"));
+    EXPECT_EQ(Hint(), "Attempts Remaining: 0");
+}
+
+TEST_F(CodeBreakingSceneTest, GuessesPastZeroShowTheFailurePanelAgain) {
+    Open();
+    EXPECT_FALSE(Shown("faildpanel"));
+    WrongGuesses(5);
+    EXPECT_TRUE(Shown("faildpanel"));
+    EXPECT_EQ(Hint(), "Attempts Remaining: 0");
+
+    // The controller itself blocks nothing: with the panel out of the way a guess still counts.
+    driver->Find("faildpanel")->SetActive(false);
+    Guess("5555");
+    EXPECT_TRUE(Shown("faildpanel"));
+    EXPECT_EQ(Hint(), "Attempts Remaining: -1");
+}
+
+TEST_F(CodeBreakingSceneTest, RewardedAdvertisementGrantsOneAttemptOnlyWhenEarned) {
+    struct Case {
+        const char* name;
+        bool earn;
+        int count;
+        bool panelShown;
+        const char* hint;
+    };
+    for (const Case& c : {Case{"earned", true, 1, false, "Attempts Remaining: 1"},
+                          Case{"closed early", false, 0, true, "Attempts Remaining: 0"}}) {
+        SCOPED_TRACE(c.name);
+        ads = std::make_shared<ScriptedAdService>();
+        logs.clear();
+        Open();
+        ads->LastRewarded().CompleteLoad();
+        WrongGuesses(5);
+        ASSERT_TRUE(driver->Tap("addPlay"));
+        ScriptedRewardedAd& ad = ads->LastRewarded();
+        EXPECT_EQ(ad.showCalls, 1);
+        EXPECT_TRUE(Shown("faildpanel")) << "stays while the advertisement runs";
+        if (c.earn) ad.EarnReward();
+        ad.Close();
+        driver->Frames(1);
+        EXPECT_EQ(Controller()->CountNumer, c.count);
+        EXPECT_EQ(Shown("faildpanel"), c.panelShown);
+        EXPECT_EQ(Hint(), c.hint);
+        EXPECT_EQ(Logged("Play Add"), c.earn);
+        EXPECT_EQ(Rows(), 5) << "the history stays";
+    }
+    // After the earned attempt, the wheels still hold the last guess and one more wrong one ends it again.
+    ads = std::make_shared<ScriptedAdService>();
+    Open();
+    ads->LastRewarded().CompleteLoad();
+    WrongGuesses(5);
+    ASSERT_TRUE(driver->Tap("addPlay"));
+    ads->LastRewarded().EarnReward();
+    ads->LastRewarded().Close();
+    driver->Frames(1);
+    ASSERT_TRUE(driver->Tap("btnSubmit"));
+    EXPECT_TRUE(Shown("faildpanel"));
+    EXPECT_EQ(Hint(), "Attempts Remaining: 0");
+}
+
+TEST_F(CodeBreakingSceneTest, TryAgainAndNextStartAFreshPuzzle) {
+    for (const char* path : {"tryAgain", "btnNext"}) {
+        SCOPED_TRACE(path);
+        ads = std::make_shared<ScriptedAdService>();
+        logs.clear();
+        Open();
+        ads->LastInterstitial().CompleteLoad();
+        const std::string oldPin = Pin();
+        MainGameContoller* old = Controller();
+        const bool failing = std::string(path) == "tryAgain";
+        if (failing) WrongGuesses(5);
+        else Guess(oldPin);
+        driver->Frames(1);
+        ASSERT_TRUE(driver->Tap(path));
+        driver->Frames(2);
+
+        ASSERT_NE(Controller(), nullptr);
+        EXPECT_NE(Controller(), old);
+        EXPECT_EQ(driver->GetEngine().scenes.GetActiveScene().buildIndex, kPuzzleScene);
+        EXPECT_NE(Pin(), oldPin);
+        EXPECT_EQ(Controller()->CountNumer, 5);
+        EXPECT_EQ(Rows(), 0);
+        EXPECT_FALSE(Shown("faildpanel"));
+        EXPECT_FALSE(Shown("panelComplete"));
+        EXPECT_FALSE(Shown("btnSubmit"));
+        EXPECT_EQ(driver->TextOf("txtNum0"), "?");
+        EXPECT_EQ(Logged("Restart Game"), failing);
+        EXPECT_EQ(ads->LastInterstitial().showCalls, failing ? 1 : 0) << "an interstitial only on try again";
+    }
+}
+
+TEST_F(CodeBreakingSceneTest, WithoutAnAdvertisingManagerTryAgainStillRestarts) {
+    withAds = false;
+    Open();
+    WrongGuesses(5);
+    ASSERT_TRUE(driver->Tap("addPlay"));
+    EXPECT_TRUE(Shown("faildpanel"));
+    EXPECT_EQ(Controller()->CountNumer, 0);
+    MainGameContoller* old = Controller();
+    ASSERT_TRUE(driver->Tap("tryAgain"));
+    driver->Frames(2);
+    EXPECT_NE(Controller(), old);
+    EXPECT_EQ(Controller()->CountNumer, 5);
+}
+
+TEST_F(CodeBreakingSceneTest, RewardClosingAfterTheSceneWasLeftTouchesNothing) {
+    Open();
+    ads->LastRewarded().CompleteLoad();
+    WrongGuesses(5);
+    ASSERT_TRUE(driver->Tap("addPlay"));
+    driver->LoadScene(0);
+    driver->Frames(1);
+    ads->LastRewarded().EarnReward();
+    ads->LastRewarded().Close();
+    driver->Frames(1);
+    EXPECT_FALSE(Logged("Play Add"));
+}
+
+}  // namespace

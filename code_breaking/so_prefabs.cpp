@@ -1,0 +1,7 @@
+#include "code_breaking/so_prefabs.h"
+
+platform::SceneObject* SO_Prefabs::LoadUIprefab(const platform::Prefab& objectName,
+                                                platform::SceneObject* parent) const {
+    if (!objectName) return nullptr;
+    return platform::Instantiate(objectName, parent);
+}

@@ -1,0 +1,167 @@
+#include "platform/ads/house_ad_service.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/controls.h"
+
+using namespace platform;
+
+namespace {
+
+class HouseAdTest : public ::testing::Test {
+protected:
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine.Tick(1.0 / 60);
+    }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+    template <typename T>
+    std::shared_ptr<T> Loaded(std::shared_ptr<T> ad) {
+        ad->LoadAd(service->BuildRequest());
+        Seconds(service->GetOptions().maxLoadSeconds + 0.1);
+        return ad;
+    }
+    // Records the events of an advertisement by name, in order.
+    void Watch(Ad& ad) {
+        ad.OnAdLoaded.AddListener([this] { events.push_back("loaded"); });
+        ad.OnAdFailedToLoad.AddListener([this](std::string m) { events.push_back("failed to load: " + m); });
+        ad.OnAdOpening.AddListener([this] { events.push_back("opening"); });
+        ad.OnAdFailedToShow.AddListener([this](std::string m) { events.push_back("failed to show: " + m); });
+        ad.OnAdClosed.AddListener([this] { events.push_back("closed"); });
+        if (auto* rewarded = dynamic_cast<RewardedAd*>(&ad))
+            rewarded->OnUserEarnedReward.AddListener([this] { events.push_back("reward"); });
+    }
+    void PressCross() {
+        SceneObject* cross = engine.Find("btnCloseAd");
+        ASSERT_NE(cross, nullptr);
+        cross->GetComponent<Button>()->onClick.Invoke();
+        Frames(1);
+    }
+
+    Engine engine;
+    std::shared_ptr<HouseAdService> service = std::make_shared<HouseAdService>();
+    std::vector<std::string> events;
+};
+
+TEST_F(HouseAdTest, LoadReportsLaterInsideTheFrameLoop) {
+    auto ad = service->CreateInterstitial("unit");
+    Watch(*ad);
+    ad->LoadAd(service->BuildRequest());
+    EXPECT_TRUE(events.empty()) << "never inside the call";
+    Seconds(service->GetOptions().minLoadSeconds * 0.5);
+    EXPECT_FALSE(ad->IsLoaded());
+    Seconds(service->GetOptions().maxLoadSeconds);
+    EXPECT_EQ(events, std::vector<std::string>{"loaded"});
+    EXPECT_TRUE(ad->IsLoaded());
+}
+
+TEST_F(HouseAdTest, DroppedAdvertisementStillReportsItsLoad) {
+    int loaded = 0;
+    {
+        auto ad = service->CreateRewarded("unit");
+        ad->OnAdLoaded.AddListener([&] { ++loaded; });
+        ad->LoadAd(service->BuildRequest());
+    }
+    Seconds(1);
+    EXPECT_EQ(loaded, 1);
+}
+
+TEST_F(HouseAdTest, FailLoadModeFailsEveryLoad) {
+    service = std::make_shared<HouseAdService>(HouseAdService::Options{.failLoads = true});
+    auto ad = service->CreateRewarded("unit");
+    Watch(*ad);
+    Loaded(ad);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].rfind("failed to load: ", 0), 0u);
+    EXPECT_FALSE(ad->IsLoaded());
+}
+
+TEST_F(HouseAdTest, InterstitialCoversEverythingAndClosesByItsCrossAfterASecond) {
+    auto ad = Loaded(service->CreateInterstitial("unit"));
+    Watch(*ad);
+    ad->Show();
+    EXPECT_FALSE(ad->IsLoaded()) << "a showing uses it up";
+    Frames(1);
+    EXPECT_EQ(events, std::vector<std::string>{"opening"});
+    SceneObject* panel = engine.Find("adPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Root()->GetComponent<Canvas>()->sortingOrder, service->GetOptions().sortingOrder);
+    EXPECT_TRUE(panel->IsPersistent());
+
+    Seconds(0.9);
+    EXPECT_EQ(engine.Find("btnCloseAd"), nullptr);
+    Seconds(0.2);
+    PressCross();
+    EXPECT_EQ(events, (std::vector<std::string>{"opening", "closed"}));
+    EXPECT_EQ(engine.Find("adPanel"), nullptr);
+    EXPECT_FALSE(service->IsShowing());
+}
+
+TEST_F(HouseAdTest, RewardedEarnsAtTheEndOfItsCountdown) {
+    auto ad = Loaded(service->CreateRewarded("unit"));
+    Watch(*ad);
+    ad->Show();
+    Seconds(service->GetOptions().rewardSeconds - 0.2);
+    EXPECT_EQ(events, std::vector<std::string>{"opening"});
+    Seconds(0.3);
+    PressCross();
+    EXPECT_EQ(events, (std::vector<std::string>{"opening", "reward", "closed"}));
+}
+
+TEST_F(HouseAdTest, RewardedClosedEarlyEarnsNothing) {
+    auto ad = Loaded(service->CreateRewarded("unit"));
+    Watch(*ad);
+    ad->Show();
+    Seconds(1);
+    PressCross();
+    Seconds(service->GetOptions().rewardSeconds);
+    EXPECT_EQ(events, (std::vector<std::string>{"opening", "closed"}));
+}
+
+TEST_F(HouseAdTest, ShowWithoutALoadedOneFailsToShow) {
+    auto ad = service->CreateRewarded("unit");
+    Watch(*ad);
+    ad->Show();
+    Frames(1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].rfind("failed to show: ", 0), 0u);
+    EXPECT_EQ(engine.Find("adPanel"), nullptr);
+}
+
+TEST_F(HouseAdTest, DestroyedInterstitialNeverReportsOrShows) {
+    auto ad = service->CreateInterstitial("unit");
+    Watch(*ad);
+    ad->LoadAd(service->BuildRequest());
+    ad->Destroy();
+    Seconds(1);
+    ad->Show();
+    Frames(1);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(engine.Find("adPanel"), nullptr);
+}
+
+TEST_F(HouseAdTest, FrameInputIsClearedWhileAnAdvertisementShows) {
+    auto ad = Loaded(service->CreateInterstitial("unit"));
+    ad->Show();
+    InputState& input = Input::State();
+    input.wentDown[1] = true;
+    input.keyDown[static_cast<int>(KeyCode::Escape)] = true;
+    Frames(1);
+    EXPECT_FALSE(Input::GetMouseButtonDown(1));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+
+    Seconds(1.1);
+    PressCross();
+    input.wentDown[1] = true;
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(1)) << "input flows again once it closed";
+    input.wentDown[1] = false;
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "shell/audio_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/resources/resources.h"
+#include "shell/shell_test_support.h"
+
+using namespace platform;
+
+namespace {
+
+using AudioManagerTest = ShellSceneTest;
+
+int ObjectsNamed(Engine& engine, const std::string& name) {
+    int count = 0;
+    for (const auto& object : engine.Objects()) count += object->name == name && !object->IsDestroying() ? 1 : 0;
+    return count;
+}
+
+TEST_F(AudioManagerTest, FirstUseMakesOneManagerThatOutlivesSceneLoads) {
+    OpenMenuReady();
+    ASSERT_EQ(ObjectsNamed(GetEngine(), "AudioManager"), 0);
+    AudioManager* manager = AudioManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->gameObject()->name, "AudioManager");
+    EXPECT_TRUE(manager->gameObject()->IsPersistent());
+    EXPECT_NE(manager->audioSource.Get(), nullptr) << "its audio source came with it";
+    ASSERT_NE(AudioManager::audios, nullptr);
+    EXPECT_EQ(AudioManager::audios->btnClick, Resources::Load<AudioClip>("btn-click"));
+
+    driver->Tap("allGameButtons4");  // a click goes through the same manager
+    driver->Wait(1.1);
+    ASSERT_EQ(ActiveScene(), "Plummet");
+    EXPECT_EQ(AudioManager::Instance(), manager);
+    driver->LoadScene(0);
+    driver->Frames(1);
+    EXPECT_EQ(AudioManager::Instance(), manager);
+    EXPECT_EQ(ObjectsNamed(GetEngine(), "AudioManager"), 1);
+}
+
+TEST_F(AudioManagerTest, FirstClickOfALaunchCreatesTheManager) {
+    OpenMenuReady();
+    driver->Tap("btnSetting");
+    EXPECT_NE(driver->Find("AudioManager"), nullptr);
+    EXPECT_NE(AudioManager::audios, nullptr);
+}
+
+TEST_F(AudioManagerTest, MissingRecordOrClipIsSilent) {
+    OpenMenuReady();
+    Resources::Unregister("Audios01");
+    AudioManager* manager = AudioManager::Instance();
+    EXPECT_EQ(AudioManager::audios, nullptr);
+    PlayClickSound();
+    manager->PlaySFX(nullptr);
+    manager->audioSource = nullptr;
+    manager->PlaySFX(Resources::Load<AudioClip>("btn-click"));
+    SUCCEED() << "nothing played and nothing broke";
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#include "shell/button_click_sound.h"
+
+#include "platform/core/scene_object.h"
+#include "platform/resources/resources.h"
+
+using namespace platform;
+
+void ButtonClickSound::Awake() {
+    btn = GetComponent<Button>();
+    audioSource = GetComponent<AudioSource>();
+    if (!audioClip) audioClip = Resources::Load<AudioClip>("btn-click");
+    if (Button* button = btn.Get()) {
+        Handle<ButtonClickSound> self(this);
+        button->onClick.AddListener([self] {
+            if (ButtonClickSound* sound = self.Get()) sound->ClickCallBack();
+        });
+    }
+}
+
+void ButtonClickSound::ClickCallBack() {
+    AudioSource* source = audioSource.Get();
+    if (source && audioClip) source->PlayOneShot(audioClip);
+}

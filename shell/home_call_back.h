@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/ui/controls.h"
+
+// A home button: back to the menu (scene number 0) through the scene loader, or at once without one.
+class HomeCallBack : public platform::Component {
+public:
+    platform::Handle<platform::Button> btnHome;
+
+    // The one handler all home buttons share.
+    static void HomeClick();
+
+protected:
+    void Start() override;
+};

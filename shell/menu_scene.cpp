@@ -1,0 +1,198 @@
+#include "shell/menu_scene.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/ads/ads_mode.h"
+#include "platform/tween/animator.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_tweens.h"
+#include "shell/backdrop.h"
+#include "shell/button_anim.h"
+#include "shell/game_catalog.h"
+#include "shell/google_ad_manager.h"
+#include "shell/panel_all_game.h"
+#include "shell/panel_loading_bar.h"
+#include "shell/panel_settings.h"
+#include "shell/scene_loader.h"
+#include "shell/toggle_state_label.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+constexpr float cardWidth = 900;
+constexpr float cardHeight = 220;
+constexpr float cardSpacing = 40;
+constexpr float cardsCentreY = -90;
+
+Button* CreateGameButton(SceneObject* content, int index, const GameInfo& game) {
+    float y = cardsCentreY + (2 - static_cast<float>(index)) * (cardHeight + cardSpacing);
+    Button* button = CreateButton("allGameButtons" + std::to_string(index), content, game.title, palette::panel, 0, y,
+                                  cardWidth, cardHeight, 64, palette::darkText);
+    SceneObject* object = button->gameObject();
+    if (SceneObject* label = object->FindChild("Text")) {
+        Place(label, 60, 30, 520, 90);
+        label->GetComponent<Text>()->alignment = TextAnchor::MiddleLeft;
+    }
+    Text* tagline = CreateText("txtTagline", object, game.tagline, 38, palette::darkText.WithAlpha(0.6f), 60, -42, 520, 60);
+    tagline->alignment = TextAnchor::MiddleLeft;
+
+    Image* tile = CreateImage("imgIconTile", object, Sprite{SpriteShape::RoundedRect}, game.color.WithAlpha(0.18f), -330,
+                              0, 170, 170);
+    tile->cornerRadius = 40;
+    tile->raycastTarget = false;
+    Image* icon = CreateImage("imgIcon", object, Sprite{game.icon}, Color(1, 1, 1, 1), -330, 0, 140, 140);
+    icon->raycastTarget = false;
+    Image* play = CreateImage("imgPlay", object, Sprite{SpriteShape::Circle}, game.color, 370, 0, 110, 110);
+    play->raycastTarget = false;
+    Image* arrow = CreateImage("imgPlayArrow", play->gameObject(), Sprite{SpriteShape::Play}, palette::lightText, 4, 0,
+                               48, 48);
+    arrow->raycastTarget = false;
+
+    object->AddComponent<ButtonAnim>();
+    return button;
+}
+
+void CreateGameMenu(SceneObject* canvas) {
+    Text* title = CreateText("txtTitle", canvas, "Pastime", 150, palette::lightText, 0, 730, 900, 190, true);
+    (void)title;
+    CreateText("txtSubtitle", canvas, "Five little games. Pick one!", 50, palette::secondary, 0, 610, 900, 80);
+
+    SceneObject* menuObject = CreateUIObject("PanelAllGame", canvas);
+    Fill(menuObject);
+    auto* menu = menuObject->AddComponent<PanelAllGame>();
+    SceneObject* content = CreateUIObject("content", menuObject);
+    Fill(content);
+    menu->content = content->transform();
+    const auto& games = GameCatalog();
+    for (size_t i = 0; i < games.size(); ++i) CreateGameButton(content, static_cast<int>(i), games[i]);
+}
+
+void CreateSettingRow(SceneObject* background, const std::string& caption, float y, Toggle* toggle,
+                      const std::string& labelName) {
+    Text* text = CreateText("txt" + caption, background, caption, 62, palette::darkText, -150, y, 420, 110, true);
+    text->alignment = TextAnchor::MiddleLeft;
+    Text* state = CreateText(labelName, background, toggle->isOn() ? "On" : "Off", 44,
+                             palette::darkText.WithAlpha(0.55f), 85, y, 120, 110);
+    state->alignment = TextAnchor::MiddleRight;
+    state->gameObject()->AddComponent<ToggleStateLabel>()->toggle = toggle;
+}
+
+void CreateSettingsPanel(SceneObject* canvas) {
+    SceneObject* root = CreateUIObject("PanelSettings", canvas);
+    Fill(root);
+    auto* settings = root->AddComponent<PanelSettings>();
+
+    Button* open = CreateIconButton("btnSetting", root, SpriteShape::Gear, palette::secondary, 410, 840, 140);
+
+    SceneObject* panel = CreateUIObject("panelSetting", root);
+    Fill(panel);
+    AddImage(panel, Sprite{}, Color(0, 0, 0, 0.55f));  // dims the menu and catches its presses
+
+    Image* face = CreatePanel("settingsBG", panel, palette::panel, 0, 0, 860, 820);
+    SceneObject* background = face->gameObject()->Parent();
+    CreateText("txtSettingsTitle", background, "Settings", 84, palette::darkText, 0, 280, 700, 120, true);
+    Image* rule = CreateImage("imgRule", background, Sprite{SpriteShape::RoundedRect}, palette::darkText.WithAlpha(0.08f),
+                              0, 190, 720, 6);
+    rule->raycastTarget = false;
+
+    Toggle* sound = CreateToggle("toggleSound", background, true, 270, 70);
+    Toggle* vibration = CreateToggle("toggleVibration", background, true, 270, -110);
+    CreateSettingRow(background, "Sound", 70, sound, "txtSoundState");
+    CreateSettingRow(background, "Vibration", -110, vibration, "txtVibrationState");
+    CreateText("txtSettingsNote", background, "Your choices are kept for next time.", 40,
+               palette::darkText.WithAlpha(0.5f), 0, -280, 720, 80);
+
+    Button* cross = CreateIconButton("btnCross", background, SpriteShape::Cross, palette::danger, 370, 350, 120);
+
+    settings->btnSetting = open;
+    settings->btnCross = cross;
+    settings->toggleSound = sound;
+    settings->toggleVibration = vibration;
+    settings->panelSetting = panel;
+    settings->settingsBG = Rect(background);
+}
+
+void CreateLoadingBar(SceneObject* canvas) {
+    SceneObject* root = CreateUIObject("PanelLoadingBar", canvas);
+    Fill(root);
+    // Wired while hidden, so that its creation step finds its references.
+    root->SetActive(false);
+    AddImage(root, Sprite{}, palette::backgroundTop);  // covers and blocks the menu while it runs
+    CreateBackdrop(root, "LoadingBackground");
+
+    const auto& games = GameCatalog();
+    for (size_t i = 0; i < games.size(); ++i) {
+        float x = (static_cast<float>(i) - 2.0f) * 170.0f;
+        Image* icon = CreateImage("imgLoadingIcon" + std::to_string(i), root, Sprite{games[i].icon}, Color(1, 1, 1, 1), x,
+                                  420, 130, 130);
+        icon->raycastTarget = false;
+    }
+    CreateText("txtLoadingTitle", root, "Pastime", 160, palette::lightText, 0, 200, 900, 200, true);
+    CreateText("txtLoadingHint", root, "Getting your games ready...", 48, palette::secondary, 0, 60, 900, 80);
+
+    Image* track = CreateImage("imgTrack", root, Sprite{SpriteShape::RoundedRect}, palette::lightText.WithAlpha(0.15f), 0,
+                               -160, 760, 56);
+    track->cornerRadius = 28;
+    Image* fill = CreateImage("imgFill", track->gameObject(), Sprite{SpriteShape::RoundedRect}, palette::primary, 0, 0,
+                              760, 56);
+    fill->cornerRadius = 28;
+    fill->type = ImageType::Filled;
+    fill->fillMethod = FillType::Horizontal;
+    fill->fillAmount = 0;
+    Text* percent = CreateText("txtFillPercent", root, "0%", 64, palette::lightText, 0, -260, 400, 100, true);
+
+    auto* bar = root->AddComponent<PanelLoadingBar>();
+    bar->imgFill = fill;
+    bar->txtFillPercent = percent;
+    root->SetActive(true);
+}
+
+// A short full-screen cover: fades in over the first half of the transition, holds past the load
+// and fades out by itself.
+void CreateSceneLoader() {
+    Canvas* canvas = CreateCanvas("SceneLoader", 1000);
+    SceneObject* root = canvas->gameObject();
+    auto* animator = root->AddComponent<Animator>();
+    auto* loader = root->AddComponent<SceneLoader>();
+    loader->animator = animator;
+
+    Image* cover = CreateImage("imgTransition", root, Sprite{}, palette::backgroundTop.WithAlpha(0), 0, 0, Canvas::width,
+                               Canvas::height);
+    Fill(cover->gameObject());
+    cover->raycastTarget = false;  // never in the way of a press, even mid-transition
+    Text* mark = CreateText("txtTransition", root, "Pastime", 120, palette::lightText.WithAlpha(0), 0, 0, 900, 160, true);
+
+    Handle<SceneLoader> owner(loader);
+    Handle<Image> coverHandle(cover);
+    Handle<Text> markHandle(mark);
+    auto running = std::make_shared<Tween>();
+    animator->AddTrigger("Start", [owner, coverHandle, markHandle, running](Animator&) {
+        Image* image = coverHandle.Get();
+        Text* text = markHandle.Get();
+        if (!image || !text) return;
+        float t = owner ? owner->transitionTime : 1.0f;
+        running->Kill();
+        Sequence sequence;
+        sequence.Append(FadeTo(image, 1, 0.5f * t)).Join(FadeTo(text, 1, 0.5f * t));
+        sequence.AppendInterval(0.65f * t);
+        sequence.Append(FadeTo(image, 0, 0.35f)).Join(FadeTo(text, 0, 0.35f));
+        sequence.SetTarget(image->gameObject());
+        *running = sequence;
+    });
+}
+
+}  // namespace
+
+void BuildMenuScene(Engine&) {
+    Canvas* canvas = CreateCanvas("Canvas", 0);
+    SceneObject* root = canvas->gameObject();
+    CreateBackdrop(root);
+    CreateGameMenu(root);
+    CreateSettingsPanel(root);
+    CreateLoadingBar(root);
+    CreateSceneLoader();
+    if (GetAdsMode() != AdsMode::None) CreateObject("GoogleAdManager")->AddComponent<GoogleAdManager>();
+}

@@ -1,0 +1,39 @@
+#include "shell/panel_all_game.h"
+
+#include "platform/core/scene_object.h"
+#include "platform/input/input.h"
+#include "shell/audio_manager.h"
+#include "shell/constants.h"
+#include "shell/google_ad_manager.h"
+#include "shell/scene_loader.h"
+
+using namespace platform;
+
+void PanelAllGame::Awake() { Instance.KeepFirstDestroySecond(this); }
+
+void PanelAllGame::Start() {
+    if (Transform* container = content.Get())
+        for (SceneObject* child : container->gameObject()->Children()) allGameButtons.emplace_back(child->GetComponent<Button>());
+    for (size_t i = 0; i < allGameButtons.size(); ++i) {
+        // A child without a button keeps its place, so the later buttons still open their own games.
+        Button* button = allGameButtons[i].Get();
+        if (!button) continue;
+        int index = static_cast<int>(i);
+        Handle<PanelAllGame> self(this);
+        button->onClick.AddListener([self, index] {
+            if (PanelAllGame* menu = self.Get()) menu->ButtonCallBack(index);
+        });
+    }
+}
+
+void PanelAllGame::Update() {
+    if (!Input::GetMouseButtonDown(1)) return;
+    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get()) ads->ShowInterestitialAD();
+}
+
+void PanelAllGame::ButtonCallBack(int index) {
+    PlayClickSound();
+    auto name = Base::Constants::GetSceneName(index + 1);
+    if (!name) return;
+    StartSceneTransition(*name);
+}

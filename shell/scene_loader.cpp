@@ -1,0 +1,41 @@
+#include "shell/scene_loader.h"
+
+#include "platform/core/engine.h"
+
+using namespace platform;
+
+void SceneLoader::Awake() {
+    Instance.KeepFirstDestroySecond(this);
+    DontDestroyOnLoad(gameObject());
+}
+
+void SceneLoader::LoadScene(const std::string& name) { StartCoroutine(StartLoadScene(name)); }
+
+void SceneLoader::LoadScene(int index) { StartCoroutine(StartLoadScene(index)); }
+
+// The name is taken by value: the routine outlives the caller's string.
+Routine SceneLoader::StartLoadScene(std::string name) {
+    if (Animator* a = animator.Get()) a->SetTrigger("Start");
+    co_await WaitForSeconds(transitionTime);
+    gameObject()->GetEngine().scenes.LoadScene(name);
+}
+
+Routine SceneLoader::StartLoadScene(int index) {
+    if (Animator* a = animator.Get()) a->SetTrigger("Start");
+    co_await WaitForSeconds(transitionTime);
+    gameObject()->GetEngine().scenes.LoadScene(index);
+}
+
+bool StartSceneTransition(const std::string& name) {
+    SceneLoader* loader = SceneLoader::Instance.Get();
+    if (!loader) return false;
+    loader->StartCoroutine(loader->StartLoadScene(name));
+    return true;
+}
+
+bool StartSceneTransition(int index) {
+    SceneLoader* loader = SceneLoader::Instance.Get();
+    if (!loader) return false;
+    loader->StartCoroutine(loader->StartLoadScene(index));
+    return true;
+}

@@ -1,0 +1,20 @@
+#include "shell/shell_assets.h"
+
+#include <memory>
+
+#include "platform/ads/house_ad_service.h"
+#include "platform/resources/resources.h"
+#include "shell/audio_manager.h"
+#include "shell/game_catalog.h"
+
+using namespace platform;
+
+void RegisterShellAssets() {
+    auto audios = std::make_shared<Audios>();
+    audios->btnClick = Resources::Load<AudioClip>("btn-click");
+    Resources::Register<Audios>("Audios01", audios);
+
+    auto creatives = std::make_shared<HouseAdCreatives>();
+    for (const GameInfo& game : GameCatalog()) creatives->push_back({game.title, game.tagline, game.icon, game.color});
+    Resources::Register<HouseAdCreatives>(kHouseAdCreativesResource, creatives);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "app/scene_list.h"
+#include "platform/ads/ads_mode.h"
+#include "platform/ads/scripted_ad_service.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/resources/resources.h"
+#include "platform/testing/scene_driver.h"
+#include "shell/panel_loading_bar.h"
+#include "shell/shell_assets.h"
+
+// A fresh launch of the app for a scene test: the build's scenes, the shell's assets, a scripted
+// advertising service, full volume, and the loading bar not yet run in this launch.
+class ShellSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetAdsMode(platform::AdsMode::House);
+        platform::SetAdService(ads);
+        platform::AudioListener::SetVolume(1.0f);
+        PanelLoadingBar::isGameLoaded = false;
+        RegisterTestClick();
+        RegisterShellAssets();
+        // No window: nothing here looks at pixels, and the frames run much faster undrawn.
+        platform::RuntimeOptions options = platform::SceneDriver::TestOptions();
+        options.openWindow = false;
+        driver = std::make_unique<platform::SceneDriver>(RegisterScenes, options);
+    }
+    void TearDown() override {
+        driver.reset();
+        platform::SetAdService(nullptr);
+        platform::SetAdsMode(platform::AdsMode::House);
+        platform::AudioListener::SetVolume(1.0f);
+    }
+
+    // The menu as on a later visit: no loading bar in the way.
+    void OpenMenuReady() {
+        PanelLoadingBar::isGameLoaded = true;
+        driver->LoadScene(0);
+        driver->Frames(1);
+    }
+    // A short click under "btn-click", where the app's own sounds are not registered.
+    static void RegisterTestClick() {
+        using platform::AudioClip;
+        if (platform::Resources::Load<AudioClip>("btn-click")) return;
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = "btn-click";
+        clip->samples.assign(AudioClip::kSampleRate / 20, 0.2f);
+        platform::Resources::Register<AudioClip>("btn-click", clip);
+    }
+    platform::Engine& GetEngine() { return driver->GetEngine(); }
+    std::string ActiveScene() { return GetEngine().scenes.GetActiveScene().name; }
+
+    std::shared_ptr<platform::ScriptedAdService> ads = std::make_shared<platform::ScriptedAdService>();
+    std::unique_ptr<platform::SceneDriver> driver;
+};
