@@ -1,8 +1,10 @@
 #include "app/scene_list.h"
 
 #include "platform/core/engine.h"
+#include "code_breaking/code_breaking_scene.h"
 #include "shell/menu_scene.h"
 #include "shell/placeholder_scene.h"
+#include "tic_tac_toe/tic_tac_toe_scene.h"
 
 using namespace platform;
 
@@ -10,10 +12,8 @@ void RegisterScenes(Engine& engine) {
     engine.scenes.AddScene("Menu", BuildMenuScene);
     engine.scenes.AddScene("FourInARow",
                            [](Engine& e) { BuildPlaceholderScene(e, "Four in a Row", SpriteShape::IconFourInARow); });
-    engine.scenes.AddScene("TicTakToe",
-                           [](Engine& e) { BuildPlaceholderScene(e, "Tic Tac Toe", SpriteShape::IconTicTacToe); });
-    engine.scenes.AddScene("UnlockPuzzle",
-                           [](Engine& e) { BuildPlaceholderScene(e, "Unlock Puzzle", SpriteShape::IconCodeLock); });
+    engine.scenes.AddScene("TicTakToe", BuildTicTacToeScene);
+    engine.scenes.AddScene("UnlockPuzzle", BuildCodeBreakingScene);
     engine.scenes.AddScene("PaintMaze",
                            [](Engine& e) { BuildPlaceholderScene(e, "Paint Maze", SpriteShape::IconPaintMaze); });
     engine.scenes.AddScene("Plummet",

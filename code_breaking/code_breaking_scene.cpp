@@ -99,7 +99,7 @@ SceneObject* BuildWheel(SceneObject* parent, int index) {
 SceneObject* BuildCard(SceneObject* parent, int index) {
     constexpr float cellWidth = 150, cellHeight = 92, gap = 26;
     SceneObject* root = CreateUIObject("HorizontalCard" + std::to_string(index), parent);
-    Place(root, 0, 0, kHistoryWidth - 48, 112);
+    Place(root, 0, 0, kHistoryWidth - 48, 110);
     Image* strip = AddImage(root, Sprite{SpriteShape::RoundedRect}, palette::lightText.WithAlpha(0.06f));
     strip->cornerRadius = 28;
     auto* card = root->AddComponent<HorizontalCard>();
@@ -159,7 +159,7 @@ SceneObject* BuildFailedPanel(SceneObject* parent) {
     SceneObject* card = Overlay(cover, 940);
     Badge(card, 320, palette::danger, SpriteShape::Cross);
     Label("txtFailedTitle", card, "Out of Attempts!", 80, palette::darkText, 0, 150, 780, 110, true);
-    Label("txtFailedBody", card, "Watch a short video for one more try,\nor start over with a new code.", 42,
+    Label("txtFailedBody", card, "Watch a video for one more try\nor start over with a new code.", 42,
           palette::darkText.WithAlpha(0.75f), 0, 20, 760, 130);
     auto* panel = cover->AddComponent<FailedPanel>();
     Button* addPlay = CreateButton("addPlay", card, "+1 Attempt", palette::success, 0, -160, 600, 140);
@@ -168,6 +168,18 @@ SceneObject* BuildFailedPanel(SceneObject* parent) {
     panel->addPlay = addPlay;
     panel->tryAgain = CreateButton("tryAgain", card, "Try Again", palette::primary, 0, -330, 600, 140);
     return cover;
+}
+
+// A small tab on the card's top edge, shown while earlier rows are scrolled out of sight.
+SceneObject* BuildMoreAboveCue(SceneObject* frame) {
+    Image* tab = CreateImage("imgMoreAbove", frame, Sprite{SpriteShape::RoundedRect}, palette::secondary, 0,
+                             kHistoryHeight / 2, 110, 50);
+    tab->cornerRadius = 25;
+    tab->raycastTarget = false;
+    Image* arrow = CreateImage("Icon", tab->gameObject(), Sprite{SpriteShape::Arrow}, palette::lightText, 0, 0, 36, 36);
+    arrow->raycastTarget = false;
+    tab->gameObject()->SetActive(false);
+    return tab->gameObject();
 }
 
 // The hint colours explained along the bottom edge, shown with the history.
@@ -263,14 +275,17 @@ void BuildCodeBreakingScene(Engine& engine) {
     rows->spacing = 14;
     rows->paddingTop = rows->paddingBottom = 14;
     rows->paddingLeft = rows->paddingRight = 20;
-    scroll->gameObject()->AddComponent<code_breaking::ScrollToNewest>()->scrollRect = scroll;
+    auto* follow = scroll->gameObject()->AddComponent<code_breaking::ScrollToNewest>();
+    follow->scrollRect = scroll;
+    follow->moreAbove = BuildMoreAboveCue(frame);
     controller->scrollViewContent = content;
     auto rowCount = std::make_shared<int>(0);
     controller->horizontalCardPrefab = [rowCount](SceneObject* parent) { return BuildCard(parent, (*rowCount)++); };
 
     // The heading sits above the card's top left, where the scroll view frame puts it later too.
-    Text* heading = Label("txtPreviousAttempt", history, "Previous Attempts", 48, palette::lightText, 0, 0, 560, 80, true);
-    heading->alignment = TextAnchor::MiddleLeft;
+    // A tall box with the words at its foot keeps them close to the card.
+    Text* heading = Label("txtPreviousAttempt", history, "Previous Attempts", 48, palette::lightText, 0, 0, 560, 150, true);
+    heading->alignment = TextAnchor::LowerLeft;
     RectTransform* headingRect = heading->rectTransform();
     headingRect->SetAnchor({0, 1});
     headingRect->anchoredPosition = {320, 115};

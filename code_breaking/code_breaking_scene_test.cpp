@@ -182,9 +182,12 @@ TEST_F(CodeBreakingSceneTest, HistoryShowsEveryGuessInOrderNewestInSight) {
         EXPECT_EQ(content->GetChild(0)->GetComponent<HorizontalCard>()->imgCell[i]->color,
                   code_breaking::ToColor(code_breaking::kMisplacedColor));
 
+    EXPECT_FALSE(Shown("imgMoreAbove")) << "four rows fit without scrolling";
+
     // A fifth row no longer fits: the view scrolls so that the newest is whole at the bottom.
     Guess("3333");
     driver->Frames(1);
+    EXPECT_TRUE(Shown("imgMoreAbove"));
     auto* scroll = Controller()->scrollViewContent->gameObject()->Parent()->GetComponent<ScrollRect>();
     ASSERT_NE(scroll, nullptr);
     const CanvasRect view = scroll->ViewportRect();

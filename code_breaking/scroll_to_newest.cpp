@@ -11,6 +11,10 @@ void ScrollToNewest::LateUpdate() {
     int rows = content->gameObject()->ChildCount();
     if (rows > seenRows) scroll->SetVerticalNormalizedPosition(0);
     seenRows = rows;
+    if (platform::SceneObject* cue = moreAbove.Get()) {
+        const bool hidden = content->anchoredPosition.y > 0.5f;
+        if (cue->activeSelf() != hidden) cue->SetActive(hidden);
+    }
 }
 
 }  // namespace code_breaking

@@ -24,8 +24,8 @@ namespace {
 
 constexpr float cardWidth = 900;
 constexpr float cardHeight = 220;
-constexpr float cardSpacing = 40;
-constexpr float cardsCentreY = -90;
+constexpr float cardSpacing = 50;
+constexpr float cardsCentreY = -150;
 
 Button* CreateGameButton(SceneObject* content, int index, const GameInfo& game) {
     float y = cardsCentreY + (2 - static_cast<float>(index)) * (cardHeight + cardSpacing);
@@ -33,11 +33,15 @@ Button* CreateGameButton(SceneObject* content, int index, const GameInfo& game) 
                                   cardWidth, cardHeight, 64, palette::darkText);
     SceneObject* object = button->gameObject();
     if (SceneObject* label = object->FindChild("Text")) {
-        Place(label, 60, 30, 520, 90);
-        label->GetComponent<Text>()->alignment = TextAnchor::MiddleLeft;
+        Place(label, 50, 28, 540, 90);
+        Text* text = label->GetComponent<Text>();
+        text->alignment = TextAnchor::MiddleLeft;
+        text->fontSize = 58;
+        text->wrap = false;
     }
-    Text* tagline = CreateText("txtTagline", object, game.tagline, 38, palette::darkText.WithAlpha(0.6f), 60, -42, 520, 60);
+    Text* tagline = CreateText("txtTagline", object, game.tagline, 40, palette::darkText.WithAlpha(0.6f), 50, -44, 540, 60);
     tagline->alignment = TextAnchor::MiddleLeft;
+    tagline->wrap = false;
 
     Image* tile = CreateImage("imgIconTile", object, Sprite{SpriteShape::RoundedRect}, game.color.WithAlpha(0.18f), -330,
                               0, 170, 170);
@@ -93,6 +97,11 @@ void CreateSettingsPanel(SceneObject* canvas) {
 
     Image* face = CreatePanel("settingsBG", panel, palette::panel, 0, 0, 860, 820);
     SceneObject* background = face->gameObject()->Parent();
+    // An opaque base beneath the panel's face, so the menu does not show through it.
+    Image* base = CreateImage("imgBase", background, Sprite{SpriteShape::RoundedRect}, palette::backgroundTop, 0, 0, 860, 820);
+    Fill(base->gameObject());
+    base->raycastTarget = false;
+    face->gameObject()->SetAsLastSibling();
     CreateText("txtSettingsTitle", background, "Settings", 84, palette::darkText, 0, 280, 700, 120, true);
     Image* rule = CreateImage("imgRule", background, Sprite{SpriteShape::RoundedRect}, palette::darkText.WithAlpha(0.08f),
                               0, 190, 720, 6);

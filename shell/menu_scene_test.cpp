@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/house_ad_service.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/google_ad_manager.h"
 #include "shell/scene_loader.h"
@@ -100,6 +101,26 @@ TEST_F(MenuTest, SecondaryButtonAsksForAnInterstitialAndThePrimaryNever) {
     EXPECT_EQ(first.showCalls, 0);
     driver->PressButton1();
     EXPECT_EQ(first.showCalls, 1);
+}
+
+TEST_F(MenuTest, HouseInterstitialCoversTheMenuUntilItsCrossIsTapped) {
+    SetAdService(std::make_shared<HouseAdService>());
+    OpenMenuReady();
+    driver->Wait(1.0);  // the first advertisements load
+    driver->PressButton1();
+    driver->Frames(1);
+    ASSERT_NE(driver->Find("adPanel"), nullptr);
+    EXPECT_EQ(driver->Find("btnCloseAd"), nullptr) << "no way out for the first second";
+
+    driver->Tap("allGameButtons0");
+    driver->Wait(1.2);
+    EXPECT_EQ(ActiveScene(), "Menu") << "presses do not reach the menu beneath";
+    ASSERT_TRUE(driver->Tap("btnCloseAd"));
+    driver->Frames(1);
+    EXPECT_EQ(driver->Find("adPanel"), nullptr);
+    ASSERT_TRUE(driver->Tap("allGameButtons0"));
+    driver->Wait(1.0);
+    EXPECT_EQ(ActiveScene(), "FourInARow");
 }
 
 TEST_F(MenuTest, WithoutAdvertisingNoManagerExistsAndTheMenuCarriesOn) {

@@ -90,7 +90,7 @@ void CreateLegendEntry(SceneObject* parent, const std::string& name, const tic_t
     Place(entry, x, 0, 320, 110);
     Image* icon = CreateImage("Icon", entry, mark.sprite, mark.color, -90, 0, 84, 84);
     icon->raycastTarget = false;
-    Text* text = CreateText("Text", entry, label, 52, palette::lightText, 50, 0, 200, 100, true);
+    Text* text = CreateText("Text", entry, label, 52, palette::lightText, 80, 0, 220, 100, true);
     text->alignment = TextAnchor::MiddleLeft;
 }
 
@@ -140,10 +140,10 @@ void BuildTicTacToeScene(Engine& engine) {
     SceneObject* canvas = CreateCanvas("Canvas")->gameObject();
 
     // Faint oversized marks behind everything, for a calmer, less empty backdrop.
-    CreateImage("DecorCross", canvas, Sprite{SpriteShape::Cross}, palette::primary.WithAlpha(0.07f), -400, 640, 420,
-                420)->raycastTarget = false;
-    CreateImage("DecorNought", canvas, Sprite{SpriteShape::Nought}, palette::secondary.WithAlpha(0.07f), 420, -700,
-                480, 480)->raycastTarget = false;
+    CreateImage("DecorCross", canvas, Sprite{SpriteShape::Cross}, palette::primary.WithAlpha(0.07f), -470, -900, 380,
+                380)->raycastTarget = false;
+    CreateImage("DecorNought", canvas, Sprite{SpriteShape::Nought}, palette::secondary.WithAlpha(0.07f), 470, -890,
+                400, 400)->raycastTarget = false;
 
     CreateText("Title", canvas, "Tic Tac Toe", 84, palette::lightText, 0, 800, 600, 120, true);
 

@@ -123,18 +123,21 @@ TEST_F(TicTacToeScene, BoardIgnoresClicksOutOfTurn) {
         EXPECT_EQ(Game().Player(), H);
     }
 
-    LoseAsPlayer();
+    // The player makes the last move, so only the end of the game keeps the board shut.
+    WinAsPlayer();
     Grid ended = Game().Board;
     TapCell(5);
     driver.Wait(0.4);
     EXPECT_EQ(Game().Board, ended);
 
-    // The player lost, so the player opens, but only once the opening pause is over.
+    // The board is cleared at once but the computer opens the next game: a click in the opening
+    // pause must not take its place.
     PlayAgain();
     driver.Wait(0.5);
     TapCell(4);
     EXPECT_EQ(At(4), E);
-    driver.Wait(0.6);
+    driver.Wait(0.9);
+    EXPECT_EQ(At(0), A);
     TapCell(4);
     EXPECT_EQ(At(4), H);
 }
@@ -211,7 +214,7 @@ TEST_F(TicTacToeScene, GameOverShowsResultAndWinningLine) {
         if (c.line) {
             Transform* picture = driver.Find(*c.line)->transform();
             EXPECT_LT(picture->localScale.x, 1.0f);  // still growing sideways
-            driver.Wait(0.7);
+            driver.Wait(1.0);
             EXPECT_FLOAT_EQ(picture->localScale.x, 1.0f);
             PlayAgain();
             driver.Frames(1);

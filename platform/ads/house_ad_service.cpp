@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
@@ -31,17 +32,39 @@ protected:
     void Awake() override {
         Engine& engine = gameObject()->GetEngine();
         // Added after the runtime's own reader, so the interface has already seen this frame's press.
-        listener = engine.onReadInput.AddListener([this] {
-            if (auto s = service.lock()) s->ClearInputWhileCovered();
-        });
+        readListener = engine.onReadInput.AddListener([this] { HideInput(); });
+        endListener = engine.onEndOfFrame.AddListener([this] { RestoreInput(); });
     }
     void Update() override {
         if (auto s = service.lock()) s->Tick(Time::unscaledDeltaTime());
     }
-    void OnDestroy() override { gameObject()->GetEngine().onReadInput.RemoveListener(listener); }
+    void OnDestroy() override {
+        RestoreInput();
+        Engine& engine = gameObject()->GetEngine();
+        engine.onReadInput.RemoveListener(readListener);
+        engine.onEndOfFrame.RemoveListener(endListener);
+    }
 
 private:
-    Event<>::Id listener = 0;
+    // The game sees an empty frame; the real state comes back after it, so that presses and
+    // releases still pair up for the next frame's reading.
+    void HideInput() {
+        auto s = service.lock();
+        if (!s || !s->CoversInput()) return;
+        InputState& input = Input::State();
+        saved = input;
+        for (int i = 0; i < 3; ++i) input.held[i] = input.wentDown[i] = input.wentUp[i] = false;
+        for (int i = 0; i < 7; ++i) input.keyHeld[i] = input.keyDown[i] = input.keyUp[i] = false;
+        input.axis = 0;
+    }
+    void RestoreInput() {
+        if (saved) Input::State() = *saved;
+        saved.reset();
+    }
+
+    Event<>::Id readListener = 0;
+    Event<>::Id endListener = 0;
+    std::optional<InputState> saved;
 };
 
 namespace {
@@ -208,14 +231,9 @@ void HouseAdService::Tick(float realSeconds) {
     for (auto& callback : callbacks) callback();
 }
 
-void HouseAdService::ClearInputWhileCovered() {
+bool HouseAdService::CoversInput() const {
     Engine* engine = Engine::CurrentOrNull();
-    bool justClosed = engine && closedOnFrame == engine->clock.frameCount;
-    if (!IsShowing() && !justClosed) return;
-    InputState& input = Input::State();
-    for (int i = 0; i < 3; ++i) input.held[i] = input.wentDown[i] = input.wentUp[i] = false;
-    for (int i = 0; i < 7; ++i) input.keyHeld[i] = input.keyDown[i] = input.keyUp[i] = false;
-    input.axis = 0;
+    return IsShowing() || (engine && closedOnFrame == engine->clock.frameCount);
 }
 
 void HouseAdService::EnsureRunner() {
@@ -245,7 +263,7 @@ void HouseAdService::BuildOverlay() {
     SceneObject* panel = CreateUIObject("adPanel", owner->gameObject());
     Fill(panel);
     // The backdrop is a raycast target over the whole canvas: no press reaches the app beneath.
-    AddImage(panel, Sprite{}, palette::backgroundTop.WithAlpha(0.97f));
+    AddImage(panel, Sprite{}, palette::backgroundTop);
 
     Image* badge = CreateImage("adBadge", panel, Sprite{SpriteShape::RoundedRect}, palette::accent, -440, 850, 120, 64);
     badge->cornerRadius = 20;
@@ -256,6 +274,10 @@ void HouseAdService::BuildOverlay() {
 
     Image* card = CreatePanel("adCard", panel, palette::panel, 0, 40, 860, 1060);
     SceneObject* cardObject = card->gameObject()->Parent();
+    Image* base = CreateImage("adCardBase", cardObject, Sprite{SpriteShape::RoundedRect}, palette::backgroundTop, 0, 0, 860,
+                              1060);
+    base->raycastTarget = false;
+    card->gameObject()->SetAsLastSibling();  // the face over an opaque base
     Image* tile = CreateImage("adIconTile", cardObject, Sprite{SpriteShape::RoundedRect}, creative.color, 0, 250, 440, 440);
     tile->cornerRadius = 80;
     tile->raycastTarget = false;
@@ -263,7 +285,7 @@ void HouseAdService::BuildOverlay() {
     icon->raycastTarget = false;
     CreateText("txtAdTitle", cardObject, creative.title, 96, palette::darkText, 0, -80, 800, 130, true);
     CreateText("txtAdTagline", cardObject, creative.tagline, 46, palette::darkText.WithAlpha(0.75f), 0, -220, 760, 150);
-    Text* where = CreateText("txtAdWhere", cardObject, "Play it now from the Pastime menu", 42, creative.color, 0, -370,
+    Text* where = CreateText("txtAdWhere", cardObject, "Free to play in Pastime", 42, creative.color, 0, -370,
                              760, 80, true);
     (void)where;
 

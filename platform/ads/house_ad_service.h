@@ -59,6 +59,8 @@ public:
     // One frame of real time: load timers, the showing advertisement, then the queued events.
     void Tick(float realSeconds);
     bool IsShowing() const { return showing.entry.ad != nullptr; }
+    // While an advertisement shows (and in the frame its cross closed it) the game gets no input.
+    bool CoversInput() const;
     // What the player's cross does.
     void CloseShowing();
     const Options& GetOptions() const { return options; }
@@ -93,7 +95,6 @@ private:
     void Post(const Entry& entry, std::function<void(Ad&)> event);
     void EnsureRunner();
     void BuildOverlay();
-    void ClearInputWhileCovered();
     const HouseAdCreative& NextCreative();
 
     Options options;

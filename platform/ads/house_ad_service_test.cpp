@@ -146,22 +146,38 @@ TEST_F(HouseAdTest, DestroyedInterstitialNeverReportsOrShows) {
     EXPECT_EQ(engine.Find("adPanel"), nullptr);
 }
 
-TEST_F(HouseAdTest, FrameInputIsClearedWhileAnAdvertisementShows) {
+// Reads the frame's input as a game would, from its Update.
+class InputProbe : public Component {
+public:
+    bool sawButton1 = false;
+    bool sawBack = false;
+
+protected:
+    void Update() override {
+        sawButton1 = Input::GetMouseButtonDown(1);
+        sawBack = Input::GetKeyDown(KeyCode::Escape);
+    }
+};
+
+TEST_F(HouseAdTest, GameSeesNoInputWhileAnAdvertisementShows) {
+    auto* probe = engine.CreateObject("probe")->AddComponent<InputProbe>();
     auto ad = Loaded(service->CreateInterstitial("unit"));
     ad->Show();
     InputState& input = Input::State();
     input.wentDown[1] = true;
+    input.held[0] = true;
     input.keyDown[static_cast<int>(KeyCode::Escape)] = true;
     Frames(1);
-    EXPECT_FALSE(Input::GetMouseButtonDown(1));
-    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(probe->sawButton1);
+    EXPECT_FALSE(probe->sawBack);
+    EXPECT_TRUE(input.held[0]) << "the real state is back after the frame, so the release still pairs up";
 
     Seconds(1.1);
     PressCross();
     input.wentDown[1] = true;
     Frames(1);
-    EXPECT_TRUE(Input::GetMouseButtonDown(1)) << "input flows again once it closed";
-    input.wentDown[1] = false;
+    EXPECT_TRUE(probe->sawButton1) << "input flows again once it closed";
+    input = InputState();
 }
 
 }  // namespace

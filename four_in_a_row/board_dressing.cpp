@@ -1,0 +1,24 @@
+#include "four_in_a_row/board_dressing.h"
+
+#include "shell/constant.h"
+
+namespace FIAR {
+
+using namespace platform;
+
+void RimTint::LateUpdate() {
+    const Image* from = source.Get();
+    Image* rim = GetComponent<Image>();
+    if (!from || !rim) return;
+    const Color c = from->color;
+    rim->color = Color(c.r * shade, c.g * shade, c.b * shade, 1);
+}
+
+void DifficultyLabel::LateUpdate() {
+    Text* text = label.Get();
+    if (!text) return;
+    const char* name = Constant::Difficulty <= 2 ? "Easy" : Constant::Difficulty == 3 ? "Medium" : "Hard";
+    text->text = std::string("Level: ") + name;
+}
+
+}  // namespace FIAR

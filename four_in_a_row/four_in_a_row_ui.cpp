@@ -1,0 +1,60 @@
+#include "four_in_a_row/four_in_a_row_ui.h"
+
+#include "four_in_a_row/four_in_a_row.h"
+#include "four_in_a_row/game_manager.h"
+#include "four_in_a_row/ui_manager.h"
+#include "platform/core/engine.h"
+#include "shell/audio_manager.h"
+#include "shell/constant.h"
+
+using namespace platform;
+
+void FourInARowUI::Start() {
+    Instance.Replace(this);
+    if (SceneObject* menu = panelMenu.Get()) menu->SetActive(true);
+
+    Handle<FourInARowUI> self(this);
+    const auto bind = [self](const Handle<Button>& button, void (FourInARowUI::*handler)()) {
+        if (Button* control = button.Get())
+            control->onClick.AddListener([self, handler] {
+                if (FourInARowUI* menus = self.Get()) (menus->*handler)();
+            });
+    };
+    bind(btnPlay, &FourInARowUI::PlayCallBack);
+    bind(btnEasy, &FourInARowUI::EasyCallBack);
+    bind(btnMedium, &FourInARowUI::MediumCallBack);
+    bind(btnHard, &FourInARowUI::HardCallBack);
+    bind(btnBackToMain, &FourInARowUI::HomeCallBack);
+}
+
+void FourInARowUI::PlayCallBack() {
+    PlayClickSound();
+    if (GameManager* manager = GameManager::Instance.Get()) manager->isGameStart = true;
+    Constant::SetActiveFalse(std::vector<SceneObject*>{panelMenu.Get()});
+    SetDiffiCulty(5);
+}
+
+void FourInARowUI::SetDiffiCulty(int32_t difficulty) {
+    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) ui->DisplayWhoseTurn(FIAR::Player::Human);
+    Constant::Difficulty = difficulty;
+    if (SceneObject* panel = panelDifficulty.Get()) panel->SetActive(false);
+}
+
+void FourInARowUI::HomeCallBack() {
+    PlayClickSound();
+    SceneManager& scenes = gameObject()->GetEngine().scenes;
+    scenes.LoadScene(scenes.GetActiveScene().buildIndex);
+}
+
+void FourInARowUI::PlayAgainCallBack() {
+    PlayClickSound();
+    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) {
+        if (Text* turn = ui->txtWhoseTurn.Get()) turn->gameObject()->SetActive(true);
+        if (Text* winner = ui->txtWinner.Get()) winner->gameObject()->SetActive(false);
+    }
+    if (GameManager* manager = GameManager::Instance.Get()) {
+        manager->isGameStart = true;
+        manager->isGameOver = false;
+    }
+    if (FourInARow* table = FourInARow::Instance.Get()) table->ResetGame();
+}

@@ -1,0 +1,46 @@
+#include "four_in_a_row/game_over_buttons.h"
+
+#include "four_in_a_row/ui_manager.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_tweens.h"
+#include "shell/google_ad_manager.h"
+
+using namespace platform;
+
+namespace {
+
+void AskForInterstitial() {
+    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get()) ads->ShowInterestitialAD();
+}
+
+}  // namespace
+
+void GameOverButtons::Start() {
+    // A second panel still animates and binds; it is gone at the end of the frame.
+    Instance.KeepFirstDestroySecond(this);
+
+    panelGameoverBts = dynamic_cast<RectTransform*>(transform());
+    if (RectTransform* panel = panelGameoverBts.Get()) AnchorPosYTo(panel, 0, 1).SetEase(Ease::OutBounce);
+
+    Handle<GameOverButtons> self(this);
+    if (Button* again = btnPlayAgain.Get())
+        again->onClick.AddListener([self] {
+            if (GameOverButtons* panel = self.Get()) panel->PlayAgainCallback();
+        });
+    if (Button* home = btnHome.Get())
+        home->onClick.AddListener([self] {
+            if (GameOverButtons* panel = self.Get()) panel->HomeCallback();
+        });
+}
+
+void GameOverButtons::PlayAgainCallback() {
+    AskForInterstitial();
+    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) ui->InvokeAction(1);
+    Destroy(gameObject());
+}
+
+void GameOverButtons::HomeCallback() {
+    AskForInterstitial();
+    gameObject()->GetEngine().scenes.LoadScene(0);
+    Destroy(gameObject());
+}
