@@ -1,5 +1,7 @@
 #include "four_in_a_row/board_dressing.h"
 
+#include <string>
+
 #include "shell/constant.h"
 
 namespace FIAR {
@@ -18,7 +20,8 @@ void DifficultyLabel::LateUpdate() {
     Text* text = label.Get();
     if (!text) return;
     const char* name = Constant::Difficulty <= 2 ? "Easy" : Constant::Difficulty == 3 ? "Medium" : "Hard";
-    text->text = std::string("Level: ") + name;
+    const std::string shown = std::string("Level: ") + name;
+    if (text->text != shown) text->text = shown;
 }
 
 }  // namespace FIAR

@@ -22,7 +22,7 @@ void AudioManager::Awake() {
     DontDestroyOnLoad(gameObject());
 }
 
-void AudioManager::PlaySFX(const std::shared_ptr<AudioClip>& clip) {
+void AudioManager::PlaySFX(const AudioClipPtr& clip) {
     AudioSource* source = audioSource.Get();
     if (source && clip) source->PlayOneShot(clip);
 }

@@ -11,7 +11,7 @@
 
 // The asset record of the app's shared sounds, loaded by name ("Audios01").
 struct Audios {
-    std::shared_ptr<platform::AudioClip> btnClick;
+    platform::AudioClipPtr btnClick;
 };
 
 // The app-wide player of the click sound. Found or made on first use, then kept across scene loads.
@@ -27,7 +27,7 @@ public:
     platform::Handle<platform::AudioSource> audioSource;
 
     // Plays the clip once over anything already playing; silent without a clip or a source.
-    void PlaySFX(const std::shared_ptr<platform::AudioClip>& clip);
+    void PlaySFX(const platform::AudioClipPtr& clip);
 
 protected:
     void Awake() override;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_listener.h"
 #include "platform/resources/resources.h"
+#include "shell/app_delegate.h"
 #include "shell/shell_test_support.h"
 
 using namespace platform;
@@ -45,16 +47,28 @@ TEST_F(AudioManagerTest, FirstClickOfALaunchCreatesTheManager) {
     EXPECT_NE(AudioManager::audios, nullptr);
 }
 
+TEST_F(AudioManagerTest, ClickPlaysEvenWhenSoundIsOffButTheVolumeSilencesIt) {
+    OpenMenuReady();
+    AppDelegate::SharedManager().SetSoundStatus(false);
+    int before = Voices();
+    PlayClickSound();
+    EXPECT_EQ(Voices(), before + 1) << "the manager does not read the switch";
+    EXPECT_EQ(AudioListener::GetVolume(), 0.0f);
+    AppDelegate::SharedManager().SetSoundStatus(true);
+    EXPECT_EQ(AudioListener::GetVolume(), 1.0f);
+}
+
 TEST_F(AudioManagerTest, MissingRecordOrClipIsSilent) {
     OpenMenuReady();
     Resources::Unregister("Audios01");
     AudioManager* manager = AudioManager::Instance();
     EXPECT_EQ(AudioManager::audios, nullptr);
+    int before = Voices();
     PlayClickSound();
     manager->PlaySFX(nullptr);
     manager->audioSource = nullptr;
     manager->PlaySFX(Resources::Load<AudioClip>("btn-click"));
-    SUCCEED() << "nothing played and nothing broke";
+    EXPECT_EQ(Voices(), before);
 }
 
 }  // namespace

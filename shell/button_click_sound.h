@@ -15,11 +15,11 @@ class ButtonClickSound : public platform::Component {
 public:
     using Requires = std::tuple<platform::AudioSource>;
 
-    explicit ButtonClickSound(std::shared_ptr<platform::AudioClip> clip = nullptr) : audioClip(std::move(clip)) {}
+    explicit ButtonClickSound(platform::AudioClipPtr clip = nullptr) : audioClip(std::move(clip)) {}
 
     platform::Handle<platform::Button> btn;
     platform::Handle<platform::AudioSource> audioSource;
-    std::shared_ptr<platform::AudioClip> audioClip;
+    platform::AudioClipPtr audioClip;
 
 protected:
     void Awake() override;

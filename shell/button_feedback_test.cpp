@@ -54,7 +54,9 @@ TEST_F(ButtonClickSoundTest, TakesTheNamedClickUnlessGivenOne) {
     other->AddComponent<Button>();
     EXPECT_EQ(other->AddComponent<ButtonClickSound>(own)->audioClip, own);
 
-    plain->btn->onClick.Invoke();  // plays; nothing to see but that it holds together
+    int before = Voices();
+    plain->btn->onClick.Invoke();
+    EXPECT_EQ(Voices(), before + 1);
 }
 
 }  // namespace

@@ -85,7 +85,9 @@ TEST_F(MenuTest, ButtonBeyondTheSceneTableOnlyClicks) {
     ASSERT_NE(content, nullptr);
     ui::CreateButton("allGameButtons5", content, "More", ui::palette::accent, 0, -840, 600, 140);
     driver->Frames(1);
+    int before = Voices();
     ASSERT_TRUE(driver->Tap("allGameButtons5"));
+    EXPECT_EQ(Voices(), before + 1);
     driver->Wait(1.5);
     EXPECT_EQ(ActiveScene(), "Menu");
     EXPECT_EQ(SceneLoader::Instance->animator->TriggerCount("Start"), 0);

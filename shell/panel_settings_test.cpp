@@ -28,6 +28,17 @@ TEST_F(SettingsPanelTest, HiddenUntilOpenedThenClosedAtOnce) {
     EXPECT_EQ(driver->Find("panelSetting"), nullptr);
 }
 
+TEST_F(SettingsPanelTest, OpeningAndClosingClickButFlippingDoesNot) {
+    OpenMenuReady();
+    int before = Voices();
+    driver->Tap("btnSetting");
+    EXPECT_EQ(Voices(), before + 1);
+    driver->Tap("toggleVibration");
+    EXPECT_EQ(Voices(), before + 1);
+    driver->Tap("btnCross");
+    EXPECT_EQ(Voices(), before + 2);
+}
+
 TEST_F(SettingsPanelTest, OpeningBouncesFromHalfToFullSize) {
     OpenMenuReady();
     driver->Tap("btnSetting");

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ads/house_ad_service.h"
+#include "platform/audio/synth.h"
 #include "platform/resources/resources.h"
 #include "shell/audio_manager.h"
 #include "shell/game_catalog.h"
@@ -10,6 +11,9 @@
 using namespace platform;
 
 void RegisterShellAssets() {
+    // The click normally comes with the app's synthesised sounds; made here when it did not.
+    if (!Resources::Load<AudioClip>("btn-click"))
+        Resources::Register<AudioClip>("btn-click", std::make_shared<AudioClip>(*SynthesiseClick()));
     auto audios = std::make_shared<Audios>();
     audios->btnClick = Resources::Load<AudioClip>("btn-click");
     Resources::Register<Audios>("Audios01", audios);

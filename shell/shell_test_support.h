@@ -41,15 +41,17 @@ protected:
         driver->LoadScene(0);
         driver->Frames(1);
     }
-    // A short click under "btn-click", where the app's own sounds are not registered.
+    // A click under "btn-click", where the app's own sounds are not registered; long enough to be
+    // still sounding when a test counts the mixer's voices.
     static void RegisterTestClick() {
         using platform::AudioClip;
         if (platform::Resources::Load<AudioClip>("btn-click")) return;
         auto clip = std::make_shared<AudioClip>();
         clip->name = "btn-click";
-        clip->samples.assign(AudioClip::kSampleRate / 20, 0.2f);
+        clip->samples.assign(AudioClip::kSampleRate * 3, 0.0f);
         platform::Resources::Register<AudioClip>("btn-click", clip);
     }
+    int Voices() { return driver->GetRuntime().GetMixer().PlayingCount(); }
     platform::Engine& GetEngine() { return driver->GetEngine(); }
     std::string ActiveScene() { return GetEngine().scenes.GetActiveScene().name; }
 

@@ -104,7 +104,7 @@ void BuildMenuPanel(SceneObject* canvas, TicTacToeUI* ui) {
     Image* icon = CreateImage("Icon", face, Sprite{SpriteShape::IconTicTacToe}, Color(1, 1, 1, 1), 0, 250, 300, 300);
     icon->raycastTarget = false;
     CreateText("Title", face, "Tic Tac Toe", 104, palette::darkText, 0, 30, 760, 130, true);
-    CreateText("Subtitle", face, "Three in a row beats the computer", 46, Color::FromHex(0x5A6088), 0, -70, 760,
+    CreateText("Subtitle", face, "Get three in a row to win", 46, Color::FromHex(0x5A6088), 0, -70, 760,
                70);
     Button* play = CreateButton("btnPlay", face, "Play", palette::primary, 0, -260, 560, 170, 72);
     ui->panelMenu = panel;

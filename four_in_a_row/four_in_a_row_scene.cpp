@@ -1,0 +1,297 @@
+#include "four_in_a_row/four_in_a_row_scene.h"
+
+#include <array>
+#include <string>
+
+#include "four_in_a_row/board_dressing.h"
+#include "four_in_a_row/color_picker_drawer.h"
+#include "four_in_a_row/four_in_a_row.h"
+#include "four_in_a_row/four_in_a_row_ui.h"
+#include "four_in_a_row/game_manager.h"
+#include "four_in_a_row/game_over_buttons.h"
+#include "four_in_a_row/sound_manager.h"
+#include "four_in_a_row/ui_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/ui_builder.h"
+#include "shell/audio_manager.h"
+#include "shell/backdrop.h"
+#include "shell/home_call_back.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+// Board geometry in canvas units, relative to the board's centre.
+constexpr float kBoardY = -20;
+constexpr float kPitch = 140;
+constexpr float kHoleSize = 116;
+constexpr float kPieceSize = 110;
+constexpr float kRim = 30;
+constexpr float kTopY = 525;  // where new pieces appear, above the board
+constexpr float kColumnBottom = -3 * kPitch - kRim;
+constexpr float kColumnTop = kTopY + kPitch / 2;
+
+const Color kHole = Color::FromHex(0x151936);
+const Color kRed = Color::FromHex(0xFF5252);
+const Color kRedRim = Color::FromHex(0xC62828, 0.6f);
+const Color kBlue = Color::FromHex(0x4FC3F7);
+const Color kBlueRim = Color::FromHex(0x0277BD, 0.6f);
+const Color kSubtleText = Color::FromHex(0xB8BEE8);
+
+// The colours the drawer offers; the first is also the board's colour before any choice.
+constexpr std::array<uint32_t, 8> kBoardColours = {0x2D5BD3, 0x7B3FE4, 0xE0457B, 0xFF8A3D,
+                                                   0xF4C430, 0x00FF00, 0x00A19A, 0x37474F};
+
+float ColumnX(int c) { return (static_cast<float>(c) - 3) * kPitch; }
+float RowY(int r) { return (static_cast<float>(r) - 2.5f) * kPitch; }
+
+Image* Decor(Image* image) {
+    image->raycastTarget = false;
+    return image;
+}
+
+// A piece: a disc with an inner groove and a soft shine, like a moulded counter.
+SceneObject* CreatePiece(SceneObject* parent, const std::string& name, Color face, Color groove) {
+    SceneObject* piece = CreateUIObject(name, parent);
+    Place(piece, 0, 0, kPieceSize, kPieceSize);
+    Decor(AddImage(piece, Sprite{SpriteShape::Circle}, face));
+    Decor(CreateImage("Groove", piece, Sprite{SpriteShape::Ring, 6}, groove, 0, 0, kPieceSize * 0.7f,
+                      kPieceSize * 0.7f));
+    Decor(CreateImage("Shine", piece, Sprite{SpriteShape::Circle}, Color(1, 1, 1, 0.35f), -24, 24, 26, 26));
+    return piece;
+}
+
+Prefab PieceTemplate(const std::string& name, Color face, Color groove) {
+    return [name, face, groove](SceneObject* parent) { return CreatePiece(parent, name, face, groove); };
+}
+
+// The game-over panel: a sheet resting on the bottom edge, made below it so that it bounces up.
+SceneObject* CreateGameOverPanel(SceneObject* parent) {
+    SceneObject* panel = CreateUIObject("panelGameOverButtons", parent);
+    RectTransform* rt = Rect(panel);
+    rt->SetAnchor({0.5f, 0});
+    rt->pivot = {0.5f, 0};
+    rt->sizeDelta = {1040, 440};
+    rt->anchoredPosition = {0, -640};
+    SceneObject* card = CreatePanel("Card", panel, palette::panel, 0, 20, 1040, 400, 56)->gameObject()->Parent();
+    CreateText("txtGameOver", card, "Game over", 56, palette::darkText.WithAlpha(0.7f), 0, 120, 900, 90, true);
+    Button* again = CreateButton("btnPlayAgain", card, "Play Again", palette::primary, -110, -50, 600, 170, 66);
+    Button* home = CreateIconButton("btnHome", card, SpriteShape::Home, palette::secondary, 330, -50, 170);
+    auto* buttons = panel->AddComponent<GameOverButtons>();
+    buttons->btnPlayAgain = again;
+    buttons->btnHome = home;
+    return panel;
+}
+
+void BuildStatusCard(SceneObject* canvas, FIAR::UiManager* ui) {
+    // The turn line is drawn red or black, so it sits on a light card.
+    SceneObject* card = CreatePanel("StatusCard", canvas, palette::panel, 0, 665, 920, 150, 75)->gameObject()->Parent();
+    Text* turn = CreateText("txtWhoseTurn", card, "", 58, Color(1, 0, 0, 1), 0, 0, 860, 130, true);
+    turn->gameObject()->SetActive(false);
+    Text* winner = CreateText("txtWinner", card, "", 84, palette::primary, 0, 0, 860, 130, true);
+    winner->gameObject()->SetActive(false);
+    ui->txtWhoseTurn = turn;
+    ui->txtWinner = winner;
+}
+
+void BuildBoard(SceneObject* canvas, FourInARow* table) {
+    SceneObject* board = CreateUIObject("Board", canvas);
+    Place(board, 0, kBoardY, 7 * kPitch, 6 * kPitch);
+
+    Image* rim = CreatePanel("BoardFrame", board, Color::FromHex(0x2346A8), 0, 0, 7 * kPitch + 2 * kRim,
+                             6 * kPitch + 2 * kRim, 48);
+    rim->raycastTarget = false;
+    if (SceneObject* frame = rim->gameObject()->Parent()) frame->GetComponent<Image>()->raycastTarget = false;
+
+    // Cells column by column, row 0 at the bottom: each a tile of board colour with a hole in it.
+    for (int c = 0; c < 7; ++c) {
+        for (int r = 0; r < 6; ++r) {
+            const int k = 6 * c + r;
+            Image* tile = Decor(CreateImage("CellList" + std::to_string(k), board, Sprite{}, Color(0, 0, 0, 0),
+                                            ColumnX(c), RowY(r), kPitch, kPitch));
+            Decor(CreateImage("Hole", tile->gameObject(), Sprite{SpriteShape::Circle}, kHole, 0, 0, kHoleSize,
+                              kHoleSize));
+            Decor(CreateImage("HoleEdge", tile->gameObject(), Sprite{SpriteShape::Ring, 5}, Color(0, 0, 0, 0.28f),
+                              0, 0, kHoleSize, kHoleSize));
+            table->CellList.push_back(tile->rectTransform());
+        }
+    }
+    rim->gameObject()->AddComponent<FIAR::RimTint>()->source =
+        table->CellList.front()->gameObject()->GetComponent<Image>();
+
+    // Column buttons: the whole column and the space above it take the press; a faint arrow
+    // above each column shows where pieces go in.
+    const float height = kColumnTop - kColumnBottom;
+    const float centre = (kColumnTop + kColumnBottom) / 2;
+    for (int c = 0; c < 7; ++c) {
+        SceneObject* column = CreateUIObject("Buttons" + std::to_string(c), board);
+        Place(column, ColumnX(c), centre, kPitch, height);
+        AddImage(column, Sprite{}, Color(0, 0, 0, 0));
+        Image* arrow = Decor(CreateImage("Arrow", column, Sprite{SpriteShape::Arrow}, palette::lightText.WithAlpha(0.3f),
+                                         0, kTopY - centre, 70, 70));
+        arrow->rotation = 180;
+        auto* button = column->AddComponent<Button>();
+        button->targetGraphic = arrow;
+        table->Buttons.push_back(button);
+    }
+    // Drop positions come after the cells and buttons, so that falling pieces are drawn over them.
+    for (int c = 0; c < 7; ++c) {
+        SceneObject* top = CreateUIObject("TopPosCellList" + std::to_string(c), board);
+        table->TopPosCellList.push_back(Place(top, ColumnX(c), kTopY, kPieceSize, kPieceSize));
+    }
+    Image* line = Decor(CreateImage("WinLine", board, Sprite{SpriteShape::RoundedRect}, palette::accent.WithAlpha(0.9f),
+                                    0, 0, 100, 30));
+    line->cornerRadius = 15;
+    line->gameObject()->SetActive(false);
+    table->winLine = line;
+
+    table->redPiece = PieceTemplate("redPiece", kRed, kRedRim);
+    table->bluePiece = PieceTemplate("bluePiece", kBlue, kBlueRim);
+}
+
+void BuildLegend(SceneObject* canvas) {
+    SceneObject* legend = CreateUIObject("Legend", canvas);
+    Place(legend, 0, -560, 800, 110);
+    const auto entry = [legend](const std::string& name, const std::string& label, Color face, Color groove, float x) {
+        SceneObject* item = CreateUIObject(name, legend);
+        Place(item, x, 0, 320, 110);
+        SceneObject* icon = CreatePiece(item, "Icon", face, groove);
+        Place(icon, -80, 0, kPieceSize, kPieceSize)->localScale = {0.75f, 0.75f, 1};
+        Text* text = CreateText("Text", item, label, 50, palette::lightText, 50, 0, 200, 100, true);
+        text->alignment = TextAnchor::MiddleLeft;
+    };
+    entry("LegendYou", "You", kRed, kRedRim, -180);
+    entry("LegendAi", "AI", kBlue, kBlueRim, 180);
+}
+
+Button* CreateColourButton(SceneObject* parent, int index, Color color, float x, float y) {
+    SceneObject* object = CreateUIObject("colorBtns" + std::to_string(index), parent);
+    Place(object, x, y, 150, 150);
+    Image* swatch = AddImage(object, Sprite{SpriteShape::Circle}, color);
+    Decor(CreateImage("Outline", object, Sprite{SpriteShape::Ring, 6}, palette::darkText.WithAlpha(0.12f), 0, 0,
+                      150, 150));
+    Decor(CreateImage("Shine", object, Sprite{SpriteShape::Circle}, Color(1, 1, 1, 0.3f), -34, 34, 30, 30));
+    auto* button = object->AddComponent<Button>();
+    button->targetGraphic = swatch;
+    return button;
+}
+
+void BuildColourDrawer(SceneObject* canvas, ColorPickerDrawer* drawer, Button* open) {
+    SceneObject* outside = CreateUIObject("btnCloseColorDrawerL", canvas);
+    Fill(outside);
+    AddImage(outside, Sprite{}, Color(0, 0, 0, 0.2f));
+    auto* closeL = outside->AddComponent<Button>();
+
+    SceneObject* holder = CreateUIObject("colorDrawerHolder", canvas);
+    RectTransform* rt = Rect(holder);
+    rt->SetAnchor({0.5f, 0});
+    rt->pivot = {0.5f, 0};
+    rt->sizeDelta = {1040, 470};
+    rt->anchoredPosition = {0, -500};
+    SceneObject* card = CreatePanel("DrawerCard", holder, palette::panel, 0, 0, 1040, 470, 56)->gameObject()->Parent();
+    Fill(card);
+    Text* title = CreateText("txtBoardColour", card, "Board colour", 58, palette::darkText, -150, 170, 640, 100, true);
+    title->alignment = TextAnchor::MiddleLeft;
+    Button* close = CreateIconButton("btnCloseColorDrawer", card, SpriteShape::Cross, palette::danger, 420, 170, 120);
+
+    for (size_t i = 0; i < kBoardColours.size(); ++i) {
+        const int column = static_cast<int>(i % 4), line = static_cast<int>(i / 4);
+        const float x = (static_cast<float>(column) - 1.5f) * 230;
+        const float y = line == 0 ? 20.0f : -150.0f;
+        drawer->colorBtns.push_back(
+            CreateColourButton(card, static_cast<int>(i), Color::FromHex(kBoardColours[i]), x, y));
+    }
+    drawer->SetControls(open, close, closeL, rt);
+}
+
+void BuildDifficultyPanel(SceneObject* canvas, FourInARowUI* menus) {
+    SceneObject* panel = CreateUIObject("panelDifficulty", canvas);
+    Fill(panel);
+    AddImage(panel, Sprite{}, Color::FromHex(0x1B1F3B, 0.8f));
+    SceneObject* card = CreatePanel("Card", panel, palette::panel, 0, 0, 820, 900)->gameObject()->Parent();
+    CreateText("txtChooseLevel", card, "Choose level", 84, palette::darkText, 0, 330, 700, 120, true);
+    CreateText("txtLevelHint", card, "How far ahead the computer looks", 42, Color::FromHex(0x5A6088), 0, 240, 720, 70);
+    menus->btnEasy = CreateButton("btnEasy", card, "Easy", palette::success, 0, 90, 560, 150, 62);
+    menus->btnMedium = CreateButton("btnMedium", card, "Medium", palette::secondary, 0, -90, 560, 150, 62);
+    menus->btnHard = CreateButton("btnHard", card, "Hard", palette::primary, 0, -270, 560, 150, 62);
+    Button* close = CreateIconButton("btnCloseDifficulty", card, SpriteShape::Cross, palette::danger, 340, 380, 120);
+    Handle<SceneObject> target(panel);
+    close->onClick.AddListener([target] {
+        PlayClickSound();
+        if (SceneObject* shown = target.Get()) shown->SetActive(false);
+    });
+    panel->SetActive(false);
+    menus->panelDifficulty = panel;
+}
+
+void BuildMenuPanel(SceneObject* canvas, FourInARowUI* menus) {
+    SceneObject* panel = CreateUIObject("panelMenu", canvas);
+    Fill(panel);
+    AddImage(panel, Sprite{}, Color::FromHex(0x1B1F3B, 0.86f));
+    SceneObject* card = CreatePanel("Card", panel, palette::panel, 0, -20, 860, 1060)->gameObject()->Parent();
+    Decor(CreateImage("Icon", card, Sprite{SpriteShape::IconFourInARow}, Color(1, 1, 1, 1), 0, 270, 320, 320));
+    CreateText("txtMenuTitle", card, "Four in a Row", 104, palette::darkText, 0, 30, 780, 130, true);
+    CreateText("txtMenuSubtitle", card, "Line up four before the computer does", 44, Color::FromHex(0x5A6088), 0,
+               -70, 780, 70);
+    menus->btnPlay = CreateButton("btnPlay", card, "Play", palette::primary, 0, -300, 560, 170, 72);
+    menus->panelMenu = panel;
+}
+
+}  // namespace
+
+void BuildFourInARowScene(Engine& engine) {
+    engine.CreateObject("GameManager")->AddComponent<GameManager>();
+    SceneObject* soundObject = engine.CreateObject("SoundManager");
+    soundObject->AddComponent<AudioSource>();
+    auto* sounds = soundObject->AddComponent<SoundManager>();
+    sounds->dropPiece = Resources::Load<AudioClip>("piece-drop");
+    sounds->gameOver = Resources::Load<AudioClip>("game-over");
+
+    auto* menus = engine.CreateObject("FourInARowUI")->AddComponent<FourInARowUI>();
+    auto* table = engine.CreateObject("FourInARow")->AddComponent<FourInARow>();
+    auto* drawer = engine.CreateObject("ColorPickerDrawer")->AddComponent<ColorPickerDrawer>();
+
+    SceneObject* canvas = CreateCanvas("Canvas")->gameObject();
+    CreateBackdrop(canvas);
+    CreateText("txtTitle", canvas, "Four in a Row", 80, palette::lightText, 0, 840, 640, 120, true);
+
+    // The table services register at creation; the host joins the canvas below, above the board
+    // and the drawer, since the game-over panel is made under it.
+    SceneObject* host = CreateUIObject("UiManager", nullptr);
+    auto* ui = host->AddComponent<FIAR::UiManager>();
+    ui->panelGameOverButtons = CreateGameOverPanel;
+
+    BuildStatusCard(canvas, ui);
+    BuildBoard(canvas, table);
+    BuildLegend(canvas);
+
+    Button* open = CreateButton("btnOpenColorDrawer", canvas, "Board Colour", palette::secondary, -250, -790, 470,
+                                150, 52);
+    Button* level = CreateButton("btnDifficulty", canvas, "Level: Hard", palette::accent, 250, -790, 470, 150, 52,
+                                 palette::darkText);
+    if (SceneObject* caption = level->gameObject()->FindChild("Text"))
+        level->gameObject()->AddComponent<FIAR::DifficultyLabel>()->label = caption->GetComponent<Text>();
+
+    BuildColourDrawer(canvas, drawer, open);
+
+    host->SetParent(canvas, false);
+    Fill(host);
+
+    BuildDifficultyPanel(canvas, menus);
+    Handle<SceneObject> difficulty = menus->panelDifficulty;
+    level->onClick.AddListener([difficulty] {
+        PlayClickSound();
+        if (SceneObject* panel = difficulty.Get()) panel->SetActive(true);
+    });
+    BuildMenuPanel(canvas, menus);
+
+    // The top bar stays above the menu's backdrop: back to this game's menu, home to the app's.
+    Button* back = CreateIconButton("btnBackToMain", canvas, SpriteShape::Arrow, palette::secondary, -420, 840, 140);
+    if (SceneObject* icon = back->gameObject()->FindChild("Icon")) icon->GetComponent<Image>()->rotation = 90;
+    menus->btnBackToMain = back;
+    Button* home = CreateIconButton("btnHome", canvas, SpriteShape::Home, palette::secondary, 420, 840, 140);
+    home->gameObject()->AddComponent<HomeCallBack>();
+}
