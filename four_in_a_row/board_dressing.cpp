@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/scene_object.h"
 #include "shell/constant.h"
 
 namespace FIAR {

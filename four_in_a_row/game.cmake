@@ -15,3 +15,4 @@ pastime_library(fiar_game
 pastime_tests(fiar_scene_tests
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/four_in_a_row_scene_test.cpp
   LIBS fiar_game)
+pastime_tests(fiar_look_tmp SOURCES /tmp/fiar/look_test.cpp LIBS fiar_game)  # TEMP

@@ -129,8 +129,7 @@ void CreateLoadingBar(SceneObject* canvas) {
     Fill(root);
     // Wired while hidden, so that its creation step finds its references.
     root->SetActive(false);
-    AddImage(root, Sprite{}, palette::backgroundTop);  // covers and blocks the menu while it runs
-    CreateBackdrop(root, "LoadingBackground");
+    CreateBackdrop(root, "LoadingBackground", true);  // covers and blocks the menu while it runs
 
     const auto& games = GameCatalog();
     for (size_t i = 0; i < games.size(); ++i) {
