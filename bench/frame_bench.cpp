@@ -22,9 +22,12 @@ RuntimeOptions HeadlessOptions() {
     return options;
 }
 
-// A busy screen: 40 buttons with labels on a panel, drawn through the software renderer.
+// A busy screen: 40 buttons with labels on a panel. Argument 1 draws through SDL's software renderer;
+// 0 runs the same frame (input, updates, layout) without drawing.
 void BM_FrameOfFortyControls(benchmark::State& state) {
-    Runtime runtime(HeadlessOptions());
+    RuntimeOptions options = HeadlessOptions();
+    options.openWindow = state.range(0) != 0;
+    Runtime runtime(options);
     SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
     ui::CreatePanel("panel", canvas, ui::palette::panel, 0, 0, 1000, 1800);
     for (int i = 0; i < 40; ++i)
@@ -34,7 +37,30 @@ void BM_FrameOfFortyControls(benchmark::State& state) {
     runtime.Tick(1.0 / 60);
     for (auto _ : state) runtime.Tick(1.0 / 60);
 }
-BENCHMARK(BM_FrameOfFortyControls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfFortyControls)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Walking the interface to issue its draw calls, with a painter that only counts them.
+struct CountingPainter : UiPainter {
+    long calls = 0;
+    void DrawImage(const Image&, const CanvasRect&, Color) override { ++calls; }
+    void DrawText(const Text&, const CanvasRect&, Color) override { ++calls; }
+    void PushClip(const CanvasRect&) override {}
+    void PopClip() override {}
+};
+
+void BM_PaintWalkOfFortyControls(benchmark::State& state) {
+    RuntimeOptions options = HeadlessOptions();
+    options.openWindow = false;
+    Runtime runtime(options);
+    SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
+    for (int i = 0; i < 40; ++i)
+        ui::CreateButton("button" + std::to_string(i), canvas, "Button " + std::to_string(i), ui::palette::primary,
+                         -250 + 500 * (i % 2), 850 - 90 * (i / 2), 460, 80, 40);
+    CountingPainter painter;
+    for (auto _ : state) PaintCanvases(runtime.engine, painter);
+    benchmark::DoNotOptimize(painter.calls);
+}
+BENCHMARK(BM_PaintWalkOfFortyControls)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first drawn frame of the menu: window, audio, sounds, scene.
 void BM_StartToFirstFrame(benchmark::State& state) {

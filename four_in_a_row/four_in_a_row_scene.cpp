@@ -76,7 +76,8 @@ SceneObject* CreateGameOverPanel(SceneObject* parent) {
     rt->pivot = {0.5f, 0};
     rt->sizeDelta = {1040, 440};
     rt->anchoredPosition = {0, -640};
-    SceneObject* card = CreatePanel("Card", panel, palette::panel, 0, 20, 1040, 400, 56)->gameObject()->Parent();
+    // Opaque, so that nothing of the table shows through the sheet.
+    SceneObject* card = CreatePanel("Card", panel, Color(1, 1, 1, 1), 0, 20, 1040, 400, 56)->gameObject()->Parent();
     CreateText("txtGameOver", card, "Game over", 56, palette::darkText.WithAlpha(0.7f), 0, 120, 900, 90, true);
     Button* again = CreateButton("btnPlayAgain", card, "Play Again", palette::primary, -110, -50, 600, 170, 66);
     Button* home = CreateIconButton("btnHome", card, SpriteShape::Home, palette::secondary, 330, -50, 170);
@@ -160,7 +161,7 @@ void BuildLegend(SceneObject* canvas) {
         Place(item, x, 0, 320, 110);
         SceneObject* icon = CreatePiece(item, "Icon", face, groove);
         Place(icon, -80, 0, kPieceSize, kPieceSize)->localScale = {0.75f, 0.75f, 1};
-        Text* text = CreateText("Text", item, label, 50, palette::lightText, 50, 0, 200, 100, true);
+        Text* text = CreateText("Text", item, label, 50, palette::lightText, 70, 0, 200, 100, true);
         text->alignment = TextAnchor::MiddleLeft;
     };
     entry("LegendYou", "You", kRed, kRedRim, -180);
@@ -189,18 +190,18 @@ void BuildColourDrawer(SceneObject* canvas, ColorPickerDrawer* drawer, Button* o
     RectTransform* rt = Rect(holder);
     rt->SetAnchor({0.5f, 0});
     rt->pivot = {0.5f, 0};
-    rt->sizeDelta = {1040, 470};
+    rt->sizeDelta = {1040, 480};
     rt->anchoredPosition = {0, -500};
-    SceneObject* card = CreatePanel("DrawerCard", holder, palette::panel, 0, 0, 1040, 470, 56)->gameObject()->Parent();
+    SceneObject* card = CreatePanel("DrawerCard", holder, Color(1, 1, 1, 1), 0, 0, 1040, 480, 56)->gameObject()->Parent();
     Fill(card);
-    Text* title = CreateText("txtBoardColour", card, "Board colour", 58, palette::darkText, -150, 170, 640, 100, true);
+    Text* title = CreateText("txtBoardColour", card, "Board colour", 58, palette::darkText, -150, 175, 640, 100, true);
     title->alignment = TextAnchor::MiddleLeft;
-    Button* close = CreateIconButton("btnCloseColorDrawer", card, SpriteShape::Cross, palette::danger, 420, 170, 120);
+    Button* close = CreateIconButton("btnCloseColorDrawer", card, SpriteShape::Cross, palette::danger, 420, 175, 120);
 
     for (size_t i = 0; i < kBoardColours.size(); ++i) {
         const int column = static_cast<int>(i % 4), line = static_cast<int>(i / 4);
         const float x = (static_cast<float>(column) - 1.5f) * 230;
-        const float y = line == 0 ? 20.0f : -150.0f;
+        const float y = line == 0 ? 35.0f : -135.0f;
         drawer->colorBtns.push_back(
             CreateColourButton(card, static_cast<int>(i), Color::FromHex(kBoardColours[i]), x, y));
     }
@@ -212,12 +213,12 @@ void BuildDifficultyPanel(SceneObject* canvas, FourInARowUI* menus) {
     Fill(panel);
     AddImage(panel, Sprite{}, Color::FromHex(0x1B1F3B, 0.8f));
     SceneObject* card = CreatePanel("Card", panel, palette::panel, 0, 0, 820, 900)->gameObject()->Parent();
-    CreateText("txtChooseLevel", card, "Choose level", 84, palette::darkText, 0, 330, 700, 120, true);
-    CreateText("txtLevelHint", card, "How far ahead the computer looks", 42, Color::FromHex(0x5A6088), 0, 240, 720, 70);
+    CreateText("txtChooseLevel", card, "Choose level", 72, palette::darkText, 0, 320, 600, 110, true);
+    CreateText("txtLevelHint", card, "How far ahead the computer looks", 40, Color::FromHex(0x5A6088), 0, 235, 760, 60);
     menus->btnEasy = CreateButton("btnEasy", card, "Easy", palette::success, 0, 90, 560, 150, 62);
     menus->btnMedium = CreateButton("btnMedium", card, "Medium", palette::secondary, 0, -90, 560, 150, 62);
     menus->btnHard = CreateButton("btnHard", card, "Hard", palette::primary, 0, -270, 560, 150, 62);
-    Button* close = CreateIconButton("btnCloseDifficulty", card, SpriteShape::Cross, palette::danger, 340, 380, 120);
+    Button* close = CreateIconButton("btnCloseDifficulty", card, SpriteShape::Cross, palette::danger, 350, 390, 120);
     Handle<SceneObject> target(panel);
     close->onClick.AddListener([target] {
         PlayClickSound();
@@ -233,9 +234,9 @@ void BuildMenuPanel(SceneObject* canvas, FourInARowUI* menus) {
     AddImage(panel, Sprite{}, Color::FromHex(0x1B1F3B, 0.86f));
     SceneObject* card = CreatePanel("Card", panel, palette::panel, 0, -20, 860, 1060)->gameObject()->Parent();
     Decor(CreateImage("Icon", card, Sprite{SpriteShape::IconFourInARow}, Color(1, 1, 1, 1), 0, 270, 320, 320));
-    CreateText("txtMenuTitle", card, "Four in a Row", 104, palette::darkText, 0, 30, 780, 130, true);
-    CreateText("txtMenuSubtitle", card, "Line up four before the computer does", 44, Color::FromHex(0x5A6088), 0,
-               -70, 780, 70);
+    CreateText("txtMenuTitle", card, "Four in a Row", 88, palette::darkText, 0, 40, 800, 120, true);
+    CreateText("txtMenuSubtitle", card, "Line up four before the computer does", 42, Color::FromHex(0x5A6088), 0,
+               -70, 800, 70);
     menus->btnPlay = CreateButton("btnPlay", card, "Play", palette::primary, 0, -300, 560, 170, 72);
     menus->panelMenu = panel;
 }

@@ -171,22 +171,19 @@ void CreateSceneLoader() {
                                Canvas::height);
     Fill(cover->gameObject());
     cover->raycastTarget = false;  // never in the way of a press, even mid-transition
-    Text* mark = CreateText("txtTransition", root, "Pastime", 120, palette::lightText.WithAlpha(0), 0, 0, 900, 160, true);
 
     Handle<SceneLoader> owner(loader);
     Handle<Image> coverHandle(cover);
-    Handle<Text> markHandle(mark);
     auto running = std::make_shared<Tween>();
-    animator->AddTrigger("Start", [owner, coverHandle, markHandle, running](Animator&) {
+    animator->AddTrigger("Start", [owner, coverHandle, running](Animator&) {
         Image* image = coverHandle.Get();
-        Text* text = markHandle.Get();
-        if (!image || !text) return;
+        if (!image) return;
         float t = owner ? owner->transitionTime : 1.0f;
         running->Kill();
         Sequence sequence;
-        sequence.Append(FadeTo(image, 1, 0.5f * t)).Join(FadeTo(text, 1, 0.5f * t));
+        sequence.Append(FadeTo(image, 1, 0.5f * t));
         sequence.AppendInterval(0.65f * t);
-        sequence.Append(FadeTo(image, 0, 0.35f)).Join(FadeTo(text, 0, 0.35f));
+        sequence.Append(FadeTo(image, 0, 0.35f));
         sequence.SetTarget(image->gameObject());
         *running = sequence;
     });

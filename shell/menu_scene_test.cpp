@@ -159,6 +159,10 @@ TEST_F(MenuTest, HomeGoesThroughTheSceneLoaderWhenThereIsOne) {
     EXPECT_EQ(SceneLoader::Instance->animator->TriggerCount("Start"), 1);
     driver->Wait(SceneLoader::Instance->transitionTime);
     EXPECT_EQ(GetEngine().scenes.GetActiveScene().buildIndex, 0);
+    Image* cover = driver->Find("imgTransition")->GetComponent<Image>();
+    EXPECT_GT(cover->Opacity(), 0.9f) << "the cover hides the scene change";
+    driver->Wait(1.0);
+    EXPECT_EQ(cover->Opacity(), 0.0f) << "and comes back to rest by itself";
 }
 
 TEST_F(MenuTest, HomeLoadsTheMenuAtOnceWithoutASceneLoader) {
