@@ -208,7 +208,11 @@ void Renderer::DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect,
     const float ys[4] = {std::round(outer.y), std::round(outer.y + corner), std::round(outer.y + outer.h - corner), std::round(outer.y + outer.h)};
     const float c = static_cast<float>(slices.corner);
     const float us[4] = {0, c, c + 1, 2 * c + 1};
-    SDL_FRect fillRect = FillArea(outer, fill);
+    // The shown area snaps to whole pixels too: a fractional edge would be truncated by the software
+    // renderer and open a one-pixel gap between pieces.
+    SDL_FRect shown = FillArea(outer, fill);
+    float fx0 = std::round(shown.x), fy0 = std::round(shown.y);
+    SDL_FRect fillRect{fx0, fy0, std::round(shown.x + shown.w) - fx0, std::round(shown.y + shown.h) - fy0};
     SDL_SetTextureColorMod(slices.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(slices.texture, tint.a);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

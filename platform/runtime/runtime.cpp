@@ -137,7 +137,7 @@ void Runtime::Draw() {
         shakeLeft -= engine.clock.unscaledDeltaTime;
         float amplitude = 10.0f * renderer.CanvasScale() * std::max(0.0f, shakeLeft) / 0.35f;
         float t = static_cast<float>(engine.clock.unscaledTime) * 90.0f;
-        renderer.SetShakeOffset(std::sin(t) * amplitude, std::cos(t * 1.3f) * amplitude);
+        renderer.SetShakeOffset(std::round(std::sin(t) * amplitude), std::round(std::cos(t * 1.3f) * amplitude));
     } else {
         renderer.SetShakeOffset(0, 0);
     }
