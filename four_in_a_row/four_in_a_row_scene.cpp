@@ -235,7 +235,7 @@ void BuildMenuPanel(SceneObject* canvas, FourInARowUI* menus) {
     SceneObject* card = CreatePanel("Card", panel, palette::panel, 0, -20, 860, 1060)->gameObject()->Parent();
     Decor(CreateImage("Icon", card, Sprite{SpriteShape::IconFourInARow}, Color(1, 1, 1, 1), 0, 270, 320, 320));
     CreateText("txtMenuTitle", card, "Four in a Row", 88, palette::darkText, 0, 40, 800, 120, true);
-    CreateText("txtMenuSubtitle", card, "Line up four before the computer does", 42, Color::FromHex(0x5A6088), 0,
+    CreateText("txtMenuSubtitle", card, "Line up four before the AI does", 44, Color::FromHex(0x5A6088), 0,
                -70, 800, 70);
     menus->btnPlay = CreateButton("btnPlay", card, "Play", palette::primary, 0, -300, 560, 170, 72);
     menus->panelMenu = panel;

@@ -15,5 +15,3 @@ pastime_library(fiar_game
 pastime_tests(fiar_scene_tests
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/four_in_a_row_scene_test.cpp
   LIBS fiar_game)
-pastime_tests(fiar_look_tmp SOURCES /tmp/fiar/look_test.cpp LIBS fiar_game)  # TEMP
-pastime_tests(fiar_e2e_tmp SOURCES /tmp/fiar/e2e_test.cpp LIBS fiar_game)  # TEMP

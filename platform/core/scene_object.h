@@ -88,10 +88,7 @@ concept HasRequires = requires { typename T::Requires; };
 
 template <typename T, typename Tuple, size_t... I>
 void SceneObject::AddRequired(std::index_sequence<I...>) {
-    auto addOne = [this]<typename R>(R*) {
-        if (!GetComponent<R>()) AddComponent<R>();
-    };
-    (addOne(static_cast<std::tuple_element_t<I, Tuple>*>(nullptr)), ...);
+    ((GetComponent<std::tuple_element_t<I, Tuple>>() ? void() : void(AddComponent<std::tuple_element_t<I, Tuple>>())), ...);
 }
 
 template <typename T, typename... Args>

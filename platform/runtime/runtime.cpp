@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "platform/audio/mixer.h"
+#include "platform/audio/synth.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/device/device.h"
 #include "platform/render/window.h"
+#include "platform/resources/resources.h"
 #include "platform/runtime/draw_service.h"
 #include "platform/ui/canvas.h"
 
@@ -32,6 +34,16 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
 }
 }  // namespace
 
+namespace {
+// The app's sounds are made once per process and registered by name.
+void RegisterSynthesisedSounds() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    for (auto& [name, clip] : SynthesiseClips()) Resources::Register<AudioClip>(name, std::make_shared<AudioClip>(*clip));
+}
+}  // namespace
+
 Runtime::Runtime(RuntimeOptions options) {
     previous = currentRuntime;
     currentRuntime = this;
@@ -46,6 +58,7 @@ Runtime::Runtime(RuntimeOptions options) {
     }
     mixer->Open(options.headless);
     Mixer::SetCurrent(mixer.get());
+    RegisterSynthesisedSounds();
     if (window) drawService = std::make_unique<DrawService>(window->GetRenderer());
     Handheld::SetVibrator([this] { Shake(0.35f); });
 
