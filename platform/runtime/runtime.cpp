@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/device/device.h"
+#include "platform/device/rumble.h"
 #include "platform/render/window.h"
 #include "platform/resources/resources.h"
 #include "platform/runtime/draw_service.h"
@@ -35,12 +36,13 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
 }  // namespace
 
 namespace {
-// The app's sounds are made once per process and registered by name.
+// The app's sounds are made once per process and registered by name; a clip already registered stays.
 void RegisterSynthesisedSounds() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    for (auto& [name, clip] : SynthesiseClips()) Resources::Register<AudioClip>(name, std::make_shared<AudioClip>(*clip));
+    for (auto& [name, clip] : SynthesiseClips())
+        if (!Resources::Load<AudioClip>(name)) Resources::Register<AudioClip>(name, std::make_shared<AudioClip>(*clip));
 }
 }  // namespace
 
@@ -60,7 +62,11 @@ Runtime::Runtime(RuntimeOptions options) {
     Mixer::SetCurrent(mixer.get());
     RegisterSynthesisedSounds();
     if (window) drawService = std::make_unique<DrawService>(window->GetRenderer());
-    Handheld::SetVibrator([this] { Shake(0.35f); });
+    if (!options.headless) rumble = std::make_unique<Rumble>();
+    Handheld::SetVibrator([this] {
+        Shake(0.35f);
+        if (rumble) rumble->Vibrate(0.35f);
+    });
 
     engine.onReadInput.AddListener([this] {
         if (window) input.SetScreenSize(window->PixelWidth(), window->PixelHeight());
@@ -76,6 +82,7 @@ Runtime::~Runtime() {
     engine.Clear();
     Handheld::SetVibrator(nullptr);
     drawService.reset();
+    rumble.reset();
     mixer->Close();
     if (&Mixer::Current() == mixer.get()) Mixer::SetCurrent(previous ? previous->mixer.get() : nullptr);
     window.reset();
@@ -98,6 +105,7 @@ bool Runtime::PollEvents() {
         return Vec2{p.x, height - p.y};  // y up, as the games expect
     };
     while (SDL_PollEvent(&event)) {
+        if (rumble) rumble->OnEvent(event);
         switch (event.type) {
             case SDL_QUIT: open = false; break;
             case SDL_MOUSEBUTTONDOWN:

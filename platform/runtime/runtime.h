@@ -15,6 +15,7 @@ namespace platform {
 class Window;
 class Mixer;
 class DrawService;
+class Rumble;
 
 struct RuntimeOptions {
     bool headless = true;            // offscreen video and dummy audio drivers
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<Window> window;
     std::unique_ptr<Mixer> mixer;
     std::unique_ptr<DrawService> drawService;
+    std::unique_ptr<Rumble> rumble;
     Runtime* previous = nullptr;
     bool quitRequested = false;
     float shakeLeft = 0;
