@@ -12,16 +12,6 @@ namespace {
 
 using testing::GridFromPicture;
 
-// A full board without any line of four.
-const Grid kDrawnBoard = GridFromPicture({
-    "oooxooo",
-    "xxxoxxx",
-    "xxxoxxx",
-    "oooxooo",
-    "oooxooo",
-    "xxxoxxx",
-});
-
 TEST(FourInARowBoard, EmptyBoardOffersEveryColumnAtRowZero) {
     const Grid board{};
     for (int32_t col = 0; col < col_count; ++col) {
@@ -114,13 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 TEST(FourInARowBoard, FullBoardWithoutALineIsTerminal) {
-    ASSERT_FALSE(WinningMove(kDrawnBoard, player_piece));
-    ASSERT_FALSE(WinningMove(kDrawnBoard, ai_piece));
-    EXPECT_FALSE(HasMove(kDrawnBoard));
-    EXPECT_TRUE(GetValidLocations(kDrawnBoard).empty());
-    EXPECT_TRUE(IsTerminalNode(kDrawnBoard));
+    ASSERT_FALSE(WinningMove(testing::DrawnBoard(), player_piece));
+    ASSERT_FALSE(WinningMove(testing::DrawnBoard(), ai_piece));
+    EXPECT_FALSE(HasMove(testing::DrawnBoard()));
+    EXPECT_TRUE(GetValidLocations(testing::DrawnBoard()).empty());
+    EXPECT_TRUE(IsTerminalNode(testing::DrawnBoard()));
 
-    Grid lastCellFree = kDrawnBoard;
+    Grid lastCellFree = testing::DrawnBoard();
     lastCellFree[row_count - 1][col_count - 1] = 0;
     EXPECT_TRUE(HasMove(lastCellFree));
     EXPECT_EQ(GetValidLocations(lastCellFree), std::vector<int32_t>{col_count - 1});

@@ -104,18 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, 3, 4}, 1, -kWinValue}),
     [](const ::testing::TestParamInfo<SearchCase>& info) { return info.param.name; });
 
-// A full board without any line of four.
-const Grid kDrawnBoard = GridFromPicture({
-    "oooxooo",
-    "xxxoxxx",
-    "xxxoxxx",
-    "oooxooo",
-    "oooxooo",
-    "xxxoxxx",
-});
-
 Grid WithColumnsCleared(std::vector<int32_t> columns) {
-    Grid board = kDrawnBoard;
+    Grid board = testing::DrawnBoard();
     for (int32_t col : columns) {
         for (int32_t r = 0; r < row_count; ++r) board[r][col] = 0;
     }
@@ -144,7 +134,7 @@ TEST(FourInARowOpponent, DecidedAndHorizonBoardsCarryNoColumn) {
     EXPECT_EQ(Minimax(humanWon, 0, -kInfinity, kInfinity, false), (SearchResult{std::nullopt, -kWinValue}));
     // The computer's line is looked at first.
     EXPECT_EQ(Minimax(bothWon, 3, -kInfinity, kInfinity, false), (SearchResult{std::nullopt, kWinValue}));
-    EXPECT_EQ(Minimax(kDrawnBoard, 3, -kInfinity, kInfinity, true), (SearchResult{std::nullopt, 0.0}));
+    EXPECT_EQ(Minimax(testing::DrawnBoard(), 3, -kInfinity, kInfinity, true), (SearchResult{std::nullopt, 0.0}));
     EXPECT_EQ(Minimax(open, 0, -kInfinity, kInfinity, true),
               (SearchResult{std::nullopt, static_cast<double>(ScorePosition(open, ai_piece))}));
 }

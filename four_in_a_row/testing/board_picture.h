@@ -22,4 +22,16 @@ inline Grid GridFromPicture(const std::array<std::string_view, row_count>& pictu
     return board;
 }
 
+// A full board without any line of four.
+inline Grid DrawnBoard() {
+    return GridFromPicture({
+        "oooxooo",
+        "xxxoxxx",
+        "xxxoxxx",
+        "oooxooo",
+        "oooxooo",
+        "xxxoxxx",
+    });
+}
+
 }  // namespace FIAR::testing
