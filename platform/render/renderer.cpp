@@ -165,7 +165,9 @@ void Renderer::DrawSprite(const Sprite& sprite, SDL_FRect pixelRect, Color tint,
         rect = {rect.x - spread, rect.y - spread, rect.w + 2 * spread, rect.h + 2 * spread};
     }
     if (const SpriteCache::Texture* shape = sprites.Shape(sprite.shape, rect.w, rect.h, sprite.param)) {
-        DrawTexture(shape->texture, shape->width, shape->height, rect, color, fill, rotationDegrees);
+        SDL_Texture* baked = fill.type == FillType::Radial360 ? nullptr : sprites.Tinted(*shape, color);
+        if (baked) DrawTexture(baked, shape->width, shape->height, rect, SDL_Color{255, 255, 255, 255}, fill, rotationDegrees);
+        else DrawTexture(shape->texture, shape->width, shape->height, rect, color, fill, rotationDegrees);
     }
 }
 
@@ -213,8 +215,15 @@ void Renderer::DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect,
     SDL_FRect shown = FillArea(outer, fill);
     float fx0 = std::round(shown.x), fy0 = std::round(shown.y);
     SDL_FRect fillRect{fx0, fy0, std::round(shown.x + shown.w) - fx0, std::round(shown.y + shown.h) - fy0};
-    SDL_SetTextureColorMod(slices.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(slices.texture, tint.a);
+    SDL_Texture* pieces = sprites.Tinted(slices, tint);
+    if (pieces) {
+        SDL_SetTextureColorMod(pieces, 255, 255, 255);
+        SDL_SetTextureAlphaMod(pieces, 255);
+    } else {
+        pieces = slices.texture;
+        SDL_SetTextureColorMod(pieces, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(pieces, tint.a);
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
     const bool roundedRect = slices.spread == 0;
@@ -231,7 +240,7 @@ void Renderer::DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect,
                 if (part.w > 0 && part.h > 0) SDL_RenderFillRectF(renderer, &part);
                 continue;
             }
-            CopyClipped(slices.texture, {us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]}, dst, fillRect, {0, 0}, 0.0f);
+            CopyClipped(pieces, {us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]}, dst, fillRect, {0, 0}, 0.0f);
         }
     }
 }

@@ -24,10 +24,66 @@ size_t SpriteCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-SpriteCache::SpriteCache(SDL_Renderer* r) : renderer(r) {}
+namespace {
+// Textures up to this many pixels keep their pixels for tinted copies.
+constexpr int kKeepPixelsUpTo = 160 * 160;
+// Tinted copies alive at once; a fade makes a new tint every frame, so old ones go early.
+constexpr size_t kMaxTinted = 256;
+
+uint32_t TintPixel(uint32_t p, SDL_Color t) {
+    uint32_t a = ((p >> 24) & 0xFF) * t.a / 255, r = ((p >> 16) & 0xFF) * t.r / 255;
+    uint32_t g = ((p >> 8) & 0xFF) * t.g / 255, b = (p & 0xFF) * t.b / 255;
+    return a << 24 | r << 16 | g << 8 | b;
+}
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* r) : renderer(r) {
+    SDL_RendererInfo info{};
+    bakeTints = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SpriteCache::Texture SpriteCache::Made(const RasterImage& image, SDL_Texture* texture) {
+    Texture made{texture, image.width, image.height};
+    made.id = nextId++;
+    if (bakeTints && image.width * image.height <= kKeepPixelsUpTo)
+        made.pixels = std::make_shared<const std::vector<uint32_t>>(image.pixels);
+    return made;
+}
+
+SDL_Texture* SpriteCache::Tinted(const Texture& base, SDL_Color tint) {
+    if (!base.pixels || (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255)) return nullptr;
+    TintKey key{base.id, static_cast<uint32_t>(tint.r) << 24 | tint.g << 16 | tint.b << 8 | tint.a};
+    auto it = tinted.find(key);
+    if (it == tinted.end()) {
+        if (tinted.size() >= kMaxTinted) {
+            for (auto old = tinted.begin(); old != tinted.end();) {
+                if (old->second.lastUsedFrame < frame) {
+                    SDL_DestroyTexture(old->second.texture);
+                    old = tinted.erase(old);
+                } else {
+                    ++old;
+                }
+            }
+            if (tinted.size() >= kMaxTinted) return nullptr;
+        }
+        std::vector<uint32_t> pixels(*base.pixels);
+        for (uint32_t& p : pixels) p = TintPixel(p, tint);
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, base.width, base.height);
+        if (!texture) return nullptr;
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), base.width * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_ScaleMode mode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(base.texture, &mode);
+        SDL_SetTextureScaleMode(texture, mode);
+        it = tinted.emplace(key, TintedTexture{texture, frame}).first;
+    }
+    it->second.lastUsedFrame = frame;
+    return it->second.texture;
+}
 
 SpriteCache::~SpriteCache() {
     for (auto& [key, texture] : shapes) SDL_DestroyTexture(texture.texture);
+    for (auto& [key, texture] : tinted) SDL_DestroyTexture(texture.texture);
     for (auto& [path, texture] : images) {
         if (texture.texture) SDL_DestroyTexture(texture.texture);
     }
@@ -69,7 +125,7 @@ const SpriteCache::Texture* SpriteCache::Shape(SpriteShape shape, float pixelWid
     Key key{static_cast<int>(shape), width, height, quarters};
     return Find(key, [&] {
         RasterImage image = RasteriseShape(shape, width, height, quarters / 4.0f);
-        return Texture{Upload(image), width, height};
+        return Made(image, Upload(image));
     });
 }
 
@@ -79,7 +135,14 @@ const SpriteCache::Texture* SpriteCache::NineSlice(SpriteShape shape, float radi
     Key key{static_cast<int>(shape), -1, -1, quarters};
     return Find(key, [&] {
         NineSliceImage slices = RasteriseNineSlice(shape, quarters / 4.0f);
-        return Texture{Upload(slices.image), slices.image.width, slices.image.height, slices.corner, slices.spread};
+        SDL_Texture* texture = Upload(slices.image);
+        // Pieces are drawn at their own size or stretched along an edge whose profile is constant that
+        // way, so nearest sampling looks the same and spares the software renderer a filtering pass.
+        if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        Texture made = Made(slices.image, texture);
+        made.corner = slices.corner;
+        made.spread = slices.spread;
+        return made;
     });
 }
 
@@ -107,6 +170,14 @@ void SpriteCache::EndFrame() {
         if (it->second.lastUsedFrame + kKeepUnused < frame) {
             SDL_DestroyTexture(it->second.texture);
             it = shapes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = tinted.begin(); it != tinted.end();) {
+        if (it->second.lastUsedFrame + kKeepUnused < frame) {
+            SDL_DestroyTexture(it->second.texture);
+            it = tinted.erase(it);
         } else {
             ++it;
         }

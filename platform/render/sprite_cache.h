@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/sprite.h"
 
@@ -23,6 +25,9 @@ public:
         int corner = 0;  // nine-slice corner size in pixels
         int spread = 0;  // nine-slice growth beyond the drawn rectangle
         uint64_t lastUsedFrame = 0;
+        uint64_t id = 0;
+        // Kept for small textures, so tinted copies can be made without rasterising again.
+        std::shared_ptr<const std::vector<uint32_t>> pixels;
     };
 
     explicit SpriteCache(SDL_Renderer* renderer);
@@ -36,6 +41,10 @@ public:
     const Texture* NineSlice(SpriteShape shape, float radius);
     // A PNG file; null (and one log line) when it cannot be read.
     const Texture* Image(const std::string& path);
+
+    // On the software renderer, a copy of the texture with the tint baked in, or null where the tint is
+    // white or the texture is not kept: SDL's blitter has no fast path for colour- or alpha-modulated blending.
+    SDL_Texture* Tinted(const Texture& base, SDL_Color tint);
 
     // Ends a frame: textures unused for many frames are released.
     void EndFrame();
@@ -55,10 +64,27 @@ private:
 
     const Texture* Find(const Key& key, const auto& rasterise);
     SDL_Texture* Upload(const RasterImage& image);
+    Texture Made(const RasterImage& image, SDL_Texture* texture);
+
+    struct TintKey {
+        uint64_t id;
+        uint32_t rgba;
+        bool operator==(const TintKey&) const = default;
+    };
+    struct TintKeyHash {
+        size_t operator()(const TintKey& k) const { return std::hash<uint64_t>()(k.id * 0x9E3779B97F4A7C15ull ^ k.rgba); }
+    };
+    struct TintedTexture {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsedFrame = 0;
+    };
 
     SDL_Renderer* renderer;
     std::unordered_map<Key, Texture, KeyHash> shapes;
     std::unordered_map<std::string, Texture> images;
+    std::unordered_map<TintKey, TintedTexture, TintKeyHash> tinted;
+    bool bakeTints = false;
+    uint64_t nextId = 1;
     uint64_t frame = 0;
     int rasterisations = 0;
 };
