@@ -29,6 +29,9 @@ SDL_FRect FillArea(const SDL_FRect& r, const FillSpec& fill) {
     }
 }
 
+// An opaque fill needs no blending; the software renderer then writes the pixels straight.
+SDL_BlendMode BlendFor(Uint8 alpha) { return alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; }
+
 // Turns a point about the pivot, clockwise on screen.
 SDL_FPoint Turn(SDL_FPoint p, SDL_FPoint pivot, float cosA, float sinA) {
     float dx = p.x - pivot.x, dy = p.y - pivot.y;
@@ -114,7 +117,7 @@ void Renderer::SetClipRect(std::optional<SDL_FRect> pixelRect) {
 void Renderer::FillRect(SDL_FRect pixelRect, Color color) {
     if (color.a <= 0.0f || pixelRect.w <= 0 || pixelRect.h <= 0) return;
     SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer, BlendFor(c.a));
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r = Offset(pixelRect, shake);
     SDL_RenderFillRectF(renderer, &r);
@@ -154,7 +157,7 @@ void Renderer::DrawSprite(const Sprite& sprite, SDL_FRect pixelRect, Color tint,
     }
     if (sprite.shape == SpriteShape::Square && rotationDegrees == 0.0f && fill.type != FillType::Radial360) {
         SDL_FRect part = FillArea(rect, fill);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer, BlendFor(color.a));
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer, &part);
         return;
@@ -224,7 +227,7 @@ void Renderer::DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect,
         SDL_SetTextureColorMod(pieces, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(pieces, tint.a);
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer, BlendFor(tint.a));
     SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
     const bool roundedRect = slices.spread == 0;
     for (int j = 0; j < 3; ++j) {
