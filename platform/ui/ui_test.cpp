@@ -151,3 +151,22 @@ TEST_F(PressFixture, ScrollViewGrowsAndScrollsByDragging) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PressFixture, SliderFollowsThePointerWithinItsWidth) {
+    Slider* slider = ui::CreateSlider("slider", canvas, 0, 0, 400, 60, ui::palette::panel, ui::palette::primary);
+    std::vector<float> seen;
+    slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    events.Process(engine, true, true, false, {440, 960});   // a quarter of the way along
+    events.Process(engine, false, true, false, {1000, 960});  // dragged past the end
+    events.Process(engine, false, false, true, {1000, 960});
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen[0], 0.25f, 1e-4);
+    EXPECT_FLOAT_EQ(seen[1], 1.0f);
+    slider->SetValue(0.5f);
+    engine.Tick(1.0 / 60);
+    EXPECT_NEAR(slider->fillRect->WorldRect().width, 200, 1e-3);
+}
+
+}  // namespace
