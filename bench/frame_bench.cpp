@@ -62,6 +62,18 @@ void BM_PaintWalkOfFortyControls(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintWalkOfFortyControls)->Unit(benchmark::kMicrosecond);
 
+// A drawn frame of each scene of the build, a second after it opened (argument: the build index).
+void BM_SceneFrame(benchmark::State& state) {
+    Runtime runtime(HeadlessOptions());
+    RegisterShellAssets();
+    RegisterScenes(runtime.engine);
+    runtime.engine.scenes.LoadScene(static_cast<int>(state.range(0)));
+    runtime.engine.scenes.ApplyPendingLoad();
+    for (int i = 0; i < 60; ++i) runtime.Tick(1.0 / 60);
+    for (auto _ : state) runtime.Tick(1.0 / 60);
+}
+BENCHMARK(BM_SceneFrame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
 // From nothing to the first drawn frame of the menu: window, audio, sounds, scene.
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
