@@ -17,7 +17,6 @@
 #include "platform/core/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_builder.h"
-#include "shell/backdrop.h"
 #include "shell/home_call_back.h"
 
 using namespace platform;
@@ -216,7 +215,6 @@ void BuildCodeBreakingScene(Engine& engine) {
     master->AddComponent<MasterManager>()->soPrefabs = prefabs;
 
     Canvas* canvas = CreateCanvas("Canvas");
-    CreateBackdrop(canvas->gameObject());
     // Built hidden, so that the controller wakes with its references in place.
     SceneObject* root = CreateUIObject("MainGameContoller", canvas->gameObject());
     Fill(root);

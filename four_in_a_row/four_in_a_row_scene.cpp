@@ -16,7 +16,6 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/audio_manager.h"
-#include "shell/backdrop.h"
 #include "shell/home_call_back.h"
 
 using namespace platform;
@@ -256,7 +255,6 @@ void BuildFourInARowScene(Engine& engine) {
     auto* drawer = engine.CreateObject("ColorPickerDrawer")->AddComponent<ColorPickerDrawer>();
 
     SceneObject* canvas = CreateCanvas("Canvas")->gameObject();
-    CreateBackdrop(canvas);
     CreateText("txtTitle", canvas, "Four in a Row", 80, palette::lightText, 0, 840, 640, 120, true);
 
     // The table services register at creation; the host joins the canvas below, above the board

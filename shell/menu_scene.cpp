@@ -194,7 +194,6 @@ void CreateSceneLoader() {
 void BuildMenuScene(Engine&) {
     Canvas* canvas = CreateCanvas("Canvas", 0);
     SceneObject* root = canvas->gameObject();
-    CreateBackdrop(root);
     CreateGameMenu(root);
     CreateSettingsPanel(root);
     CreateLoadingBar(root);

@@ -1,7 +1,6 @@
 #include "shell/placeholder_scene.h"
 
 #include "platform/ui/ui_builder.h"
-#include "shell/backdrop.h"
 #include "shell/home_call_back.h"
 
 using namespace platform;
@@ -10,7 +9,6 @@ using namespace platform::ui;
 void BuildPlaceholderScene(Engine&, const std::string& title, SpriteShape icon) {
     Canvas* canvas = CreateCanvas("Canvas", 0);
     SceneObject* root = canvas->gameObject();
-    CreateBackdrop(root);
     Image* picture = CreateImage("imgIcon", root, Sprite{icon}, Color(1, 1, 1, 1), 0, 260, 360, 360);
     picture->raycastTarget = false;
     CreateText("txtTitle", root, title, 110, palette::lightText, 0, -10, 960, 150, true);

@@ -11,9 +11,7 @@
 using namespace platform;
 
 void RegisterShellAssets() {
-    // The click normally comes with the app's synthesised sounds; made here when it did not.
-    if (!Resources::Load<AudioClip>("btn-click"))
-        Resources::Register<AudioClip>("btn-click", std::make_shared<AudioClip>(*SynthesiseClick()));
+    RegisterSynthesisedSounds();  // the click is one of them; already done when a runtime exists
     auto audios = std::make_shared<Audios>();
     audios->btnClick = Resources::Load<AudioClip>("btn-click");
     Resources::Register<Audios>("Audios01", audios);

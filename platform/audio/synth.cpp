@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numbers>
+
+#include "platform/resources/resources.h"
 
 namespace platform {
 
@@ -255,6 +258,14 @@ std::map<std::string, AudioClipPtr> SynthesiseClips() {
             {"game-over", SynthesiseGameOver()},
             {"win", SynthesiseWin()},
             {"music-loop", SynthesiseMusicLoop()}};
+}
+
+void RegisterSynthesisedSounds() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    for (auto& [name, clip] : SynthesiseClips())
+        if (!Resources::Load<AudioClip>(name)) Resources::Register<AudioClip>(name, std::make_shared<AudioClip>(*clip));
 }
 
 }  // namespace platform

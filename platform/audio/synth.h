@@ -11,6 +11,10 @@ namespace platform {
 // "music-loop" (four bars that loop without a seam).
 std::map<std::string, AudioClipPtr> SynthesiseClips();
 
+// Makes the app's sounds once per process and registers each by name as an AudioClip resource;
+// a clip already registered under a name stays.
+void RegisterSynthesisedSounds();
+
 AudioClipPtr SynthesiseClick();
 AudioClipPtr SynthesiseDrop();
 AudioClipPtr SynthesiseGameOver();

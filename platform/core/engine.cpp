@@ -106,6 +106,7 @@ void Engine::DestroyTree(SceneObject* root) {
             routines.StopAll(c.get());
             c->token->alive = false;
             order[c->orderIndex] = nullptr;
+            ++destroyedSinceCompact;
         }
         o->token->alive = false;
     }
@@ -123,6 +124,7 @@ void Engine::DestroyComponentNow(Component* c) {
     routines.StopAll(c);
     c->token->alive = false;
     order[c->orderIndex] = nullptr;
+    ++destroyedSinceCompact;
     std::erase_if(o->components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 
@@ -159,6 +161,7 @@ void Engine::Clear() {
     routines.Clear();
     tweens.Clear();
     order.clear();
+    destroyedSinceCompact = 0;
 }
 
 void Engine::CallTriggerEnter(SceneObject* object, SceneObject* other) {
@@ -227,7 +230,8 @@ void Engine::Tick(double frameSeconds) {
     onEndOfFrame.Invoke();
     if (settings && settings->IsDirty()) settings->Save();
 
-    if (std::count(order.begin(), order.end(), nullptr) > static_cast<long>(order.size() / 2)) {
+    if (destroyedSinceCompact > order.size() / 2) {
+        destroyedSinceCompact = 0;
         std::erase(order, nullptr);
         for (size_t i = 0; i < order.size(); ++i) order[i]->orderIndex = i;
     }

@@ -83,6 +83,7 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<Component*> order;  // creation order; null where destroyed
+    size_t destroyedSinceCompact = 0;
     struct PendingDestroy {
         std::weak_ptr<LifeToken> token;
         SceneObject* object;

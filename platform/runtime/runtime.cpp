@@ -11,7 +11,6 @@
 #include "platform/device/device.h"
 #include "platform/device/rumble.h"
 #include "platform/render/window.h"
-#include "platform/resources/resources.h"
 #include "platform/runtime/draw_service.h"
 #include "platform/ui/canvas.h"
 
@@ -32,17 +31,6 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
         case SDLK_RETURN: return KeyCode::Return;
         default: return std::nullopt;
     }
-}
-}  // namespace
-
-namespace {
-// The app's sounds are made once per process and registered by name; a clip already registered stays.
-void RegisterSynthesisedSounds() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    for (auto& [name, clip] : SynthesiseClips())
-        if (!Resources::Load<AudioClip>(name)) Resources::Register<AudioClip>(name, std::make_shared<AudioClip>(*clip));
 }
 }  // namespace
 

@@ -87,19 +87,16 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
     return defaultValue;
 }
 
-void Settings::SetInt(const std::string& key, int32_t value) {
+void Settings::Store(const std::string& key, Value value) {
     auto it = values.find(key);
-    if (it != values.end() && it->second == decltype(it->second){value}) return;
-    values[key] = value;
+    if (it != values.end() && it->second == value) return;  // unchanged: nothing to write
+    values[key] = std::move(value);
     dirty = true;
 }
 
-void Settings::SetString(const std::string& key, const std::string& value) {
-    auto it = values.find(key);
-    if (it != values.end() && it->second == decltype(it->second){value}) return;
-    values[key] = value;
-    dirty = true;
-}
+void Settings::SetInt(const std::string& key, int32_t value) { Store(key, value); }
+
+void Settings::SetString(const std::string& key, const std::string& value) { Store(key, value); }
 
 bool Settings::HasKey(const std::string& key) const { return values.count(key) > 0; }
 

@@ -39,10 +39,12 @@ public:
     static void SetCurrent(Settings* settings);
 
 private:
+    using Value = std::variant<int32_t, std::string>;
     void Load();
+    void Store(const std::string& key, Value value);
 
     std::filesystem::path file;
-    std::map<std::string, std::variant<int32_t, std::string>> values;
+    std::map<std::string, Value> values;
     bool dirty = false;
     bool persistent = false;
     bool reportedWriteFailure = false;

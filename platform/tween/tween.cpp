@@ -104,24 +104,23 @@ Sequence::Sequence() : state(std::make_shared<TweenState>()) {
     if (Engine* engine = Engine::CurrentOrNull()) engine->tweens.Add(state);
 }
 
-Sequence& Sequence::Append(Tween tween) {
+void Sequence::Place(const Tween& tween, float start) {
     auto child = tween.State();
-    if (!child) return *this;
-    child->inSequence = true;
-    lastStart = state->duration;
-    state->children.push_back({state->duration + child->delay, child, nullptr, false});
+    if (!child) return;
+    child->inSequence = true;  // the sequence steps it from now on
+    state->children.push_back({start + child->delay, child, nullptr, false});
     float total = std::max(child->TotalDuration(), 0.0f);
-    state->duration = std::max(state->duration, lastStart + child->delay + total);
+    state->duration = std::max(state->duration, start + child->delay + total);
+}
+
+Sequence& Sequence::Append(Tween tween) {
+    lastStart = state->duration;
+    Place(tween, lastStart);
     return *this;
 }
 
 Sequence& Sequence::Join(Tween tween) {
-    auto child = tween.State();
-    if (!child) return *this;
-    child->inSequence = true;
-    state->children.push_back({lastStart + child->delay, child, nullptr, false});
-    float total = std::max(child->TotalDuration(), 0.0f);
-    state->duration = std::max(state->duration, lastStart + child->delay + total);
+    Place(tween, lastStart);
     return *this;
 }
 

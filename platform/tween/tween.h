@@ -85,6 +85,7 @@ public:
     void Kill(bool complete = false) { Tween(state).Kill(complete); }
 
 private:
+    void Place(const Tween& tween, float start);
     std::shared_ptr<TweenState> state;
     float lastStart = 0;
 };

@@ -73,8 +73,7 @@ Image* CreatePanel(const std::string& name, SceneObject* parent, Color color, fl
     SceneObject* object = CreateUIObject(name, parent);
     Place(object, x, y, width, height);
     // The panel's own image is a transparent catcher that blocks presses to what lies beneath.
-    Image* catcher = AddImage(object, Sprite{}, Color(0, 0, 0, 0));
-    (void)catcher;
+    AddImage(object, Sprite{}, Color(0, 0, 0, 0));
     return FaceOf(object, color, radius);
 }
 
