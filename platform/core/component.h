@@ -23,6 +23,8 @@ public:
     Component& operator=(const Component&) = delete;
 
     SceneObject* gameObject() const { return owner; }
+    // The engine that runs this component's object: its clock, services and extensions.
+    Engine& GetEngine() const;
     Transform* transform() const;
 
     bool enabled() const { return isEnabled; }

@@ -19,6 +19,7 @@ Engine::Engine() {
 
 Engine::~Engine() {
     Clear();
+    while (!extensions.empty()) extensions.pop_back();
     if (current == this) current = previous;
 }
 

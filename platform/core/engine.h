@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/core/event.h"
@@ -61,6 +62,12 @@ public:
     Event<> onDraw;
     Event<> onEndOfFrame;
 
+    // A service of another layer that lives as long as this engine (the physics world, ...), made on
+    // first use as T(Engine&). Extensions outlive every object, so components can leave them in
+    // OnDisable and OnDestroy; they go in reverse order of making.
+    template <typename T>
+    T& Extension();
+
     // Removes every object (persistent ones too); used at shutdown.
     void Clear();
     // Scene loads: every object that is not persistent goes now.
@@ -93,7 +100,22 @@ private:
     std::vector<PendingDestroy> pendingDestroys;
     double fixedAccumulator = 0;
     Engine* previous = nullptr;
+    struct ExtensionSlot {
+        std::type_index type;
+        std::shared_ptr<void> object;
+    };
+    std::vector<ExtensionSlot> extensions;
 };
+
+template <typename T>
+T& Engine::Extension() {
+    for (auto& slot : extensions)
+        if (slot.type == std::type_index(typeid(T))) return *static_cast<T*>(slot.object.get());
+    auto object = std::make_shared<T>(*this);
+    T& result = *object;
+    extensions.push_back({std::type_index(typeid(T)), std::move(object)});
+    return result;
+}
 
 template <typename T>
 T* Engine::FindObjectOfType() const {

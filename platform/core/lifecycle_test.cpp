@@ -324,4 +324,33 @@ TEST(Events, HandlersRunInOrderAndMayRemoveThemselves) {
     EXPECT_EQ(seen, (std::vector<int>{1, 10, 100, 2, 200}));
 }
 
+struct Service {
+    explicit Service(Engine& e) : engine(&e) {}
+    ~Service() { calls.push_back("Service gone"); }
+    Engine* engine;
+    int value = 0;
+};
+
+class ServiceUser : public Component {
+protected:
+    void OnDestroy() override { calls.push_back("user sees " + std::to_string(GetEngine().Extension<Service>().value)); }
+};
+
+TEST(Objects, ExtensionIsOnePerEngineAndOutlivesEveryObject) {
+    calls.clear();
+    {
+        Engine engine;
+        engine.Extension<Service>().value = 7;
+        EXPECT_EQ(&engine.Extension<Service>(), &engine.Extension<Service>());
+        EXPECT_EQ(engine.Extension<Service>().engine, &engine);
+        {
+            Engine other;
+            EXPECT_EQ(other.Extension<Service>().value, 0);
+        }
+        engine.CreateObject("user")->AddComponent<ServiceUser>();
+        calls.clear();
+    }
+    EXPECT_EQ(calls, (Calls{"user sees 7", "Service gone"}));
+}
+
 }  // namespace

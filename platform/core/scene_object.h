@@ -141,6 +141,8 @@ T* SceneObject::GetComponentInParent() const {
     return nullptr;
 }
 
+inline Engine& Component::GetEngine() const { return owner->GetEngine(); }
+
 template <typename T>
 T* Component::GetComponent() const {
     return owner->GetComponent<T>();
