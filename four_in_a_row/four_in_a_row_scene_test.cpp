@@ -11,7 +11,7 @@
 #include "four_in_a_row/four_in_a_row.h"
 #include "four_in_a_row/four_in_a_row_scene.h"
 #include "four_in_a_row/four_in_a_row_ui.h"
-#include "four_in_a_row/game_manager.h"
+#include "shell/game_manager.h"
 #include "four_in_a_row/game_over_buttons.h"
 #include "four_in_a_row/testing/board_picture.h"
 #include "four_in_a_row/ui_manager.h"
