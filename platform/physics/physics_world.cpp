@@ -363,7 +363,7 @@ void PhysicsWorld::Build(SceneObject& object) {
         auto o = std::make_unique<btCollisionObject>();
         o->setCollisionShape(c->shape.get());
         c->syncedPosition = pose.Apply(c->center);
-        c->syncedRotation = pose.rotation;
+        c->syncedRotation = c->IsCharacter() ? Quat{} : pose.rotation;  // a character body stays upright
         o->setWorldTransform(btTransform(ToBullet(c->syncedRotation), ToBullet(c->syncedPosition)));
         o->setUserPointer(c);
         o->setUserIndex(ownerCollider);
@@ -486,10 +486,11 @@ void PhysicsWorld::SyncIn() {
             continue;
         }
         Vec3 p = pose.Apply(c.center);
-        if (p == c.syncedPosition && pose.rotation == c.syncedRotation) continue;
+        Quat q = c.IsCharacter() ? Quat{} : pose.rotation;
+        if (p == c.syncedPosition && q == c.syncedRotation) continue;
         c.syncedPosition = p;
-        c.syncedRotation = pose.rotation;
-        c.object->setWorldTransform(btTransform(ToBullet(pose.rotation), ToBullet(p)));
+        c.syncedRotation = q;
+        c.object->setWorldTransform(btTransform(ToBullet(q), ToBullet(p)));
         m.world.updateSingleAabb(c.object.get());
     }
     for (size_t i = 0; i < m.bodies.size(); ++i) {
@@ -684,7 +685,7 @@ float PhysicsWorld::SweepCharacter(CharacterController& controller, Vec3 from, V
 void PhysicsWorld::PlaceCharacter(CharacterController& controller, Vec3 centre) {
     if (!controller.object) return;
     controller.syncedPosition = centre;
-    controller.syncedRotation = PoseOf(*controller.transform()).rotation;
+    controller.syncedRotation = Quat{};
     controller.object->setWorldTransform(
         btTransform(ToBullet(controller.syncedRotation), ToBullet(centre)));
     impl->world.updateSingleAabb(controller.object.get());
