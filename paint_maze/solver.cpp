@@ -330,8 +330,9 @@ private:
             solution.rolls.push_back(kRollDirections[records_[static_cast<size_t>(r)].direction]);
         }
         std::reverse(solution.rolls.begin(), solution.rolls.end());
-        solution.shortest = shortest;
-        solution.lowerBound = shortest ? static_cast<int>(solution.rolls.size()) : lowerBound;
+        // A bounded find that meets the proved bound is a shortest one after all.
+        solution.shortest = shortest || static_cast<int>(solution.rolls.size()) <= lowerBound;
+        solution.lowerBound = solution.shortest ? static_cast<int>(solution.rolls.size()) : lowerBound;
         return solution;
     }
 

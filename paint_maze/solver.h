@@ -32,7 +32,9 @@ struct SolveLimits {
 };
 
 // A sequence of rolls from the start that paints every floor tile (the start tile is painted from
-// the beginning); shortest when `shortest` says so. Nothing when some tile can never be painted.
+// the beginning); shortest when `shortest` says so. Nothing when some tile can never be painted,
+// when every sequence strands the ball away from some tile, or when the search ran out of budget
+// and the bounded search found no sequence either.
 std::optional<Solution> Solve(const Level& level);
 std::optional<Solution> Solve(const Level& level, const SolveLimits& limits);
 

@@ -140,9 +140,13 @@ TEST(SolveTest, OutOfBudgetGivesAShortSequenceAndAProvedBound) {
         limits.maxExpandedStates = budget;
         const std::optional<Solution> bounded = Solve(level, limits);
         ASSERT_TRUE(bounded.has_value()) << budget;
-        EXPECT_FALSE(bounded->shortest);
         EXPECT_LE(bounded->lowerBound, static_cast<int>(exact->rolls.size()));
         EXPECT_GE(bounded->rolls.size(), exact->rolls.size());
+        // Called shortest only when it meets the bound, which only a shortest one can.
+        EXPECT_EQ(bounded->shortest, static_cast<int>(bounded->rolls.size()) == bounded->lowerBound);
+        if (bounded->shortest) {
+            EXPECT_EQ(bounded->rolls.size(), exact->rolls.size());
+        }
         ExpectPaintsEverything(level, *bounded);
     }
 }
