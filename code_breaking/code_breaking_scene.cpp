@@ -17,7 +17,7 @@
 #include "platform/core/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_builder.h"
-#include "shell/home_call_back.h"
+#include "shell/top_bar.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -25,7 +25,6 @@ using namespace platform::ui;
 namespace {
 
 // Canvas rows of the layout (y of centres, canvas units from the bottom).
-constexpr float kTitleY = 1830;
 constexpr float kSubtitleY = 1755;
 constexpr float kLockY = 1280;  // lock body 1020..1540
 constexpr float kLockWidth = 920;
@@ -38,7 +37,6 @@ constexpr float kHistoryHeight = 520;
 constexpr float kLegendY = 60;
 
 // Offsets from the centre of the full-screen root.
-constexpr float X(float canvasX) { return canvasX - Canvas::width / 2; }
 constexpr float Y(float canvasY) { return canvasY - Canvas::height / 2; }
 
 const Color kSteel = Color::FromHex(0xB8C0E0);
@@ -217,9 +215,6 @@ void BuildCodeBreakingScene(Engine& engine) {
     Fill(root);
     auto* controller = root->AddComponent<MainGameContoller>();
 
-    Button* home = CreateIconButton("btnHome", root, SpriteShape::Home, palette::primary, X(130), Y(kTitleY), 140);
-    home->gameObject()->AddComponent<HomeCallBack>();
-    Label("txtTitle", root, "Unlock Puzzle", 84, palette::lightText, 0, Y(kTitleY), 660, 120, true);
     Label("txtSubtitle", root, "Find the code of four different digits", 40, palette::lightText.WithAlpha(0.7f), 0,
           Y(kSubtitleY), 900, 56);
 
@@ -286,4 +281,8 @@ void BuildCodeBreakingScene(Engine& engine) {
     controller->txtPreviousAttempt = heading;
 
     controller->faildpanel = BuildFailedPanel(root);
+
+    TopBarOptions bar;
+    bar.title = "Unlock Puzzle";
+    BuildTopBar(engine, canvas->gameObject(), bar);
 }

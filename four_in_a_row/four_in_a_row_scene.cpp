@@ -16,7 +16,7 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/audio_manager.h"
-#include "shell/home_call_back.h"
+#include "shell/top_bar.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -255,7 +255,6 @@ void BuildFourInARowScene(Engine& engine) {
     auto* drawer = engine.CreateObject("ColorPickerDrawer")->AddComponent<ColorPickerDrawer>();
 
     SceneObject* canvas = CreateCanvas(engine, "Canvas")->gameObject();
-    CreateText("txtTitle", canvas, "Four in a Row", 80, palette::lightText, 0, 840, 640, 120, true);
 
     // The table services register at creation; the host joins the canvas below, above the board
     // and the drawer, since the game-over panel is made under it.
@@ -288,9 +287,8 @@ void BuildFourInARowScene(Engine& engine) {
     BuildMenuPanel(canvas, menus);
 
     // The top bar stays above the menu's backdrop: back to this game's menu, home to the app's.
-    Button* back = CreateIconButton("btnBackToMain", canvas, SpriteShape::Arrow, palette::secondary, -420, 840, 140);
-    if (SceneObject* icon = back->gameObject()->FindChild("Icon")) icon->GetComponent<Image>()->rotation = 90;
-    menus->btnBackToMain = back;
-    Button* home = CreateIconButton("btnHome", canvas, SpriteShape::Home, palette::secondary, 420, 840, 140);
-    home->gameObject()->AddComponent<HomeCallBack>();
+    TopBarOptions bar;
+    bar.title = "Four in a Row";
+    bar.back = TopBarButton{"btnBackToMain", SpriteShape::Arrow, nullptr, 90};
+    menus->btnBackToMain = BuildTopBar(engine, canvas, bar).back;
 }

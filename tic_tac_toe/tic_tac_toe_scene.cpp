@@ -6,7 +6,7 @@
 #include "shell/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui_builder.h"
-#include "shell/home_call_back.h"
+#include "shell/top_bar.h"
 #include "tic_tac_toe/board.h"
 #include "tic_tac_toe/tic_tac_toe.h"
 #include "tic_tac_toe/tic_tac_toe_ui.h"
@@ -145,8 +145,6 @@ void BuildTicTacToeScene(Engine& engine) {
     CreateImage("DecorNought", canvas, Sprite{SpriteShape::Nought}, palette::secondary.WithAlpha(0.07f), 470, -890,
                 400, 400)->raycastTarget = false;
 
-    CreateText("Title", canvas, "Tic Tac Toe", 84, palette::lightText, 0, 800, 600, 120, true);
-
     Text* turn = CreateText("txtTurn", canvas, "", 64, palette::lightText, 0, 570, 1000, 110, true);
     turn->gameObject()->SetActive(false);
     Text* winner = CreateText("txtWinner", canvas, "", 104, palette::accent, 0, 570, 1000, 140, true);
@@ -176,9 +174,9 @@ void BuildTicTacToeScene(Engine& engine) {
     BuildMenuPanel(canvas, ui);
 
     // The top bar stays above the menu's backdrop: back to this game's menu, home to the app's.
-    Button* back = CreateIconButton("BtnBackToMain", canvas, SpriteShape::Arrow, palette::secondary, -420, 800, 140);
-    if (SceneObject* icon = back->gameObject()->FindChild("Icon")) icon->GetComponent<Image>()->rotation = 90;
-    ui->BtnBackToMain = back;
-    Button* home = CreateIconButton("btnHome", canvas, SpriteShape::Home, palette::secondary, 420, 800, 140);
-    home->gameObject()->AddComponent<HomeCallBack>();
+    TopBarOptions bar;
+    bar.title = "Tic Tac Toe";
+    bar.titleName = "Title";
+    bar.back = TopBarButton{"BtnBackToMain", SpriteShape::Arrow, nullptr, 90};
+    ui->BtnBackToMain = BuildTopBar(engine, canvas, bar).back;
 }

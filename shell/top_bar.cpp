@@ -1,0 +1,60 @@
+#include "shell/top_bar.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/ui/ui_builder.h"
+#include "shell/home_call_back.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+Button* BarButton(SceneObject* bar, const TopBarButton& spec, float fromLeft, float fromRight) {
+    Button* button = CreateIconButton(spec.name, bar, spec.icon, palette::secondary, 0, 0, top_bar::buttonSize);
+    RectTransform* rt = Rect(button->gameObject());
+    if (fromRight > 0) {
+        rt->SetAnchor({1, 0.5f});
+        rt->anchoredPosition = {-fromRight, 0};
+    } else {
+        rt->SetAnchor({0, 0.5f});
+        rt->anchoredPosition = {fromLeft, 0};
+    }
+    if (spec.iconRotation != 0)
+        if (SceneObject* icon = button->gameObject()->FindChild("Icon")) icon->GetComponent<Image>()->rotation = spec.iconRotation;
+    if (spec.onClick) button->onClick.AddListener(spec.onClick);
+    return button;
+}
+
+}  // namespace
+
+TopBar BuildTopBar(Engine& engine, SceneObject* canvas, const TopBarOptions& options) {
+    TopBar result;
+    SceneObject* bar = canvas ? CreateUIObject("TopBar", canvas) : CreateUIObject(engine, "TopBar");
+    RectTransform* rt = Rect(bar);
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->pivot = {0.5f, 1};
+    rt->sizeDelta = {0, top_bar::height};
+    rt->anchoredPosition = {0, 0};
+    result.bar = bar;
+
+    // The title keeps clear of the buttons on the side that has more of them.
+    const int rightButtons = 1 + static_cast<int>(options.extras.size());
+    const int leftButtons = options.back ? 1 : 0;
+    const float sideRoom =
+        top_bar::edgeInset + top_bar::buttonSize / 2 + top_bar::buttonGap * static_cast<float>(std::max(rightButtons, leftButtons) - 1) + 20;
+    result.title = CreateText(options.titleName, bar, options.title, top_bar::titleSize, palette::lightText, 0, 0,
+                              0, top_bar::height, true);
+    RectTransform* titleRect = Rect(result.title->gameObject());
+    titleRect->SetAnchors({0, 0}, {1, 1});
+    titleRect->sizeDelta = {-2 * sideRoom, 0};
+
+    if (options.back) result.back = BarButton(bar, *options.back, top_bar::edgeInset, 0);
+    for (size_t i = 0; i < options.extras.size(); ++i)
+        result.extras.push_back(BarButton(bar, options.extras[i], 0,
+                                          top_bar::edgeInset + top_bar::buttonGap * static_cast<float>(i + 1)));
+    result.home = BarButton(bar, TopBarButton{options.homeName, SpriteShape::Home, nullptr}, 0, top_bar::edgeInset);
+    result.home->gameObject()->AddComponent<HomeCallBack>();
+    return result;
+}
