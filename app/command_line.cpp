@@ -19,6 +19,7 @@ std::string UsageText() {
            "  --frames N           stop after N frames\n"
            "  --script FILE        play an input script; exit 0 when every expectation holds, else 1\n"
            "  --screenshot FILE    write the last drawn frame as PNG\n"
+           "  --window WxH         window size in points (default 540x960), e.g. 450x975 or 1280x720\n"
            "  --ads=house|none|fail-load   advertisements: house ads (default), none, or every load failing\n";
 }
 
@@ -56,6 +57,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.script)) return result;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) return result;
+        } else if (arg == "--window") {
+            if (!value(text)) return result;
+            size_t x = text.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 8192 || h > 8192)
+                return result.error = "--window takes WIDTHxHEIGHT, each from 64 to 8192, not '" + text + "'", result;
+            o.windowWidth = w;
+            o.windowHeight = h;
         } else if (arg.rfind("--ads=", 0) == 0) {
             o.ads = arg.substr(6);
             if (o.ads != "house" && o.ads != "none" && o.ads != "fail-load")

@@ -15,6 +15,8 @@ struct CommandLine {
     std::string script;
     std::string screenshot;
     std::string ads = "house";
+    int windowWidth = 540;  // in screen points
+    int windowHeight = 960;
 };
 
 struct ParseResult {

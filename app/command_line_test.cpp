@@ -4,7 +4,7 @@
 
 TEST(CommandLine, GoodFlags) {
     auto r = ParseCommandLine({"--headless", "--seed", "42", "--frames", "10", "--data-dir", "/tmp/x", "--ads=none",
-                               "--script", "a.script", "--screenshot", "s.png"});
+                               "--script", "a.script", "--screenshot", "s.png", "--window", "450x975"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.seed, 42u);
@@ -13,11 +13,14 @@ TEST(CommandLine, GoodFlags) {
     EXPECT_EQ(r.options.ads, "none");
     EXPECT_EQ(r.options.script, "a.script");
     EXPECT_EQ(r.options.screenshot, "s.png");
+    EXPECT_EQ(r.options.windowWidth, 450);
+    EXPECT_EQ(r.options.windowHeight, 975);
 }
 
 TEST(CommandLine, BadFlagsGiveOneLine) {
     for (auto args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "12x"}, {"--frames", "0"}, {"--ads=maybe"}, {"--data-dir"}}) {
+             {"--bogus"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "12x"}, {"--frames", "0"}, {"--ads=maybe"}, {"--data-dir"},
+             {"--window", "450"}, {"--window", "450x"}, {"--window", "0x975"}, {"--window", "450x975x2"}}) {
         auto r = ParseCommandLine(args);
         EXPECT_NE(r.error, "") << args[0];
         EXPECT_EQ(r.error.find('\n'), std::string::npos);

@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
     options.headless = o.headless;
     options.dataDir = o.dataDir.empty() ? platform::Settings::DefaultDirectory() : std::filesystem::path(o.dataDir);
     options.seed = o.seed ? *o.seed : std::random_device{}();
+    options.windowWidth = o.windowWidth;
+    options.windowHeight = o.windowHeight;
     platform::Runtime runtime(options);
     if (!o.screenshot.empty()) runtime.CaptureFrames(true);
 

@@ -11,6 +11,11 @@ CanvasMapping::CanvasMapping(int width, int height)
     offsetY = (pixelHeight - kCanvasHeight * scale) * 0.5f;
 }
 
+SDL_FRect CanvasMapping::VisibleCanvas() const {
+    if (scale <= 0.0f) return {0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
+    return {-offsetX / scale, -offsetY / scale, pixelWidth / scale, pixelHeight / scale};
+}
+
 SDL_FRect CanvasMapping::RectToPixels(float x, float y, float w, float h) const {
     return {offsetX + x * scale, offsetY + (kCanvasHeight - (y + h)) * scale, w * scale, h * scale};
 }

@@ -37,11 +37,12 @@ Runtime::Runtime(RuntimeOptions options) : mixer(engine.Extension<Mixer>()) {
     if (!options.dataDir.empty()) engine.settings = Settings(options.dataDir);
     if (options.openWindow) {
         window = std::make_unique<Window>();
-        if (!window->Open(options.headless)) window.reset();
+        if (!window->Open(options.headless, options.windowWidth, options.windowHeight)) window.reset();
     }
     mixer.Open(options.headless);
     RegisterSynthesisedSounds(engine.resources);
     if (window) drawService = std::make_unique<DrawService>(window->GetRenderer());
+    SyncCanvasArea();
     if (!options.headless) rumble = std::make_unique<Rumble>();
     engine.Extension<Handheld>().SetVibrator([this] {
         Shake(0.35f);
@@ -50,6 +51,7 @@ Runtime::Runtime(RuntimeOptions options) : mixer(engine.Extension<Mixer>()) {
 
     engine.onReadInput.AddListener([this] {
         if (window) input.SetScreenSize(window->PixelWidth(), window->PixelHeight());
+        SyncCanvasArea();
         input.UpdateAxis(engine.clock.unscaledDeltaTime);
         Vec2 canvas = PixelToCanvas(input.position);
         uiEvents.Process(engine, input.wentDown[0], input.held[0], input.wentUp[0], canvas);
@@ -68,6 +70,12 @@ Runtime::~Runtime() {
 }
 
 Mixer& Runtime::GetMixer() { return mixer; }
+
+void Runtime::SyncCanvasArea() {
+    if (!window) return;
+    SDL_FRect v = window->GetRenderer().Canvas().VisibleCanvas();
+    CanvasArea::Of(engine).visible = {v.x, v.y, v.w, v.h};
+}
 
 bool Runtime::PollEvents() {
     input.BeginFrame();
@@ -137,6 +145,7 @@ void Runtime::Draw() {
         renderer.SetShakeOffset(0, 0);
     }
     renderer.BeginFrame();
+    SyncCanvasArea();
     PaintCanvases(engine, *drawService);
     renderer.EndFrame();
 }

@@ -22,6 +22,8 @@ struct RuntimeOptions {
     bool openWindow = true;          // draw frames (needed for screenshots)
     std::filesystem::path dataDir;   // empty: settings kept in memory only
     uint32_t seed = 1;
+    int windowWidth = 540;            // window size in screen points
+    int windowHeight = 960;
 };
 
 // The machine around one engine: the window with its drawing, the audio device, SDL's events read
@@ -57,6 +59,8 @@ public:
 
 private:
     void Draw();
+    // The canvas area the window shows, for layout and presses.
+    void SyncCanvasArea();
     std::unique_ptr<Window> window;
     Mixer& mixer;
     std::unique_ptr<DrawService> drawService;

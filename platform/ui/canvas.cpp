@@ -32,6 +32,8 @@ void Walk(SceneObject* object, Visit&& visit, Clip&& clip) {
 
 }  // namespace
 
+CanvasArea& CanvasArea::Of(Engine& engine) { return engine.Extension<CanvasArea>(); }
+
 void PaintCanvases(Engine& engine, UiPainter& painter) {
     for (Canvas* canvas : SortedCanvases(engine)) {
         Walk(
@@ -48,6 +50,7 @@ void PaintCanvases(Engine& engine, UiPainter& painter) {
 
 Graphic* RaycastTopmost(Engine& engine, Vec2 point) {
     Graphic* hit = nullptr;
+    if (!CanvasArea::Of(engine).visible.Contains(point)) return hit;
     std::vector<CanvasRect> clips;
     for (Canvas* canvas : SortedCanvases(engine)) {
         Walk(

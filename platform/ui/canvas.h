@@ -4,18 +4,27 @@
 
 #include "platform/core/component.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/rect_transform.h"
 
 namespace platform {
 
 class Engine;
 
-// The root of an interface tree: its rectangle is the whole 1080 x 1920 reference canvas.
-// Canvases draw in order of sortingOrder, then of creation.
+// The root of an interface tree. Its rectangle is the visible area: the 1080 x 1920 reference canvas,
+// centred, extended to the window's real edges. Canvases draw in order of sortingOrder, then of creation.
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
     static constexpr float width = 1080.0f;
     static constexpr float height = 1920.0f;
+};
+
+// The part of the canvas that the window shows, kept per engine by whoever owns the window (the
+// reference canvas when there is none). Top-level interface objects lay out inside it, and presses
+// outside it reach nothing.
+struct CanvasArea {
+    CanvasRect visible{0, 0, Canvas::width, Canvas::height};
+    static CanvasArea& Of(Engine& engine);
 };
 
 // What the interface needs of the drawing backend, so that layout and input run without a window.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/canvas.h"
 
@@ -50,10 +51,11 @@ void RectTransform::ParentLocalRect(float& minX, float& minY, float& width, floa
         height = size.y;
         return;
     }
-    minX = 0;
-    minY = 0;
-    width = Canvas::width;
-    height = Canvas::height;
+    const CanvasRect& area = CanvasArea::Of(gameObject()->GetEngine()).visible;
+    minX = area.x;
+    minY = area.y;
+    width = area.width;
+    height = area.height;
 }
 
 Vec2 RectTransform::Size() const {
