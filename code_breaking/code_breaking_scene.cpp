@@ -25,12 +25,12 @@ using namespace platform::ui;
 namespace {
 
 // Canvas rows of the layout (y of centres, canvas units from the bottom).
-constexpr float kSubtitleY = 1755;
-constexpr float kLockY = 1280;  // lock body 1020..1540
+constexpr float kSubtitleY = 1660;  // just below the top bar
+constexpr float kLockY = 1200;  // lock body 940..1460, shackle up to 1646
 constexpr float kLockWidth = 920;
 constexpr float kLockHeight = 520;
-constexpr float kHintY = 970;
-constexpr float kSubmitY = 860;
+constexpr float kHintY = 890;
+constexpr float kSubmitY = 785;
 constexpr float kHistoryY = 370;  // history card 110..630
 constexpr float kHistoryWidth = 1000;
 constexpr float kHistoryHeight = 520;

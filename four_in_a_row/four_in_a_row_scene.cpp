@@ -16,6 +16,7 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/audio_manager.h"
+#include "shell/hide_while.h"
 #include "shell/top_bar.h"
 
 using namespace platform;
@@ -32,6 +33,7 @@ constexpr float kRim = 30;
 constexpr float kTopY = 525;  // where new pieces appear, above the board
 constexpr float kColumnBottom = -3 * kPitch - kRim;
 constexpr float kColumnTop = kTopY + kPitch / 2;
+constexpr float kFooterY = 170;  // above the bottom edge
 
 const Color kHole = Color::FromHex(0x151936);
 const Color kRed = Color::FromHex(0xFF5252);
@@ -266,10 +268,16 @@ void BuildFourInARowScene(Engine& engine) {
     BuildBoard(canvas, table);
     BuildLegend(canvas);
 
-    Button* open = CreateButton("btnOpenColorDrawer", canvas, "Board Colour", palette::secondary, -250, -790, 470,
+    // The footer keeps to the window's bottom edge, like the top bar to its top.
+    Button* open = CreateButton("btnOpenColorDrawer", canvas, "Board Colour", palette::secondary, -250, 0, 470,
                                 150, 52);
-    Button* level = CreateButton("btnDifficulty", canvas, "Level: Hard", palette::accent, 250, -790, 470, 150, 52,
+    Button* level = CreateButton("btnDifficulty", canvas, "Level: Hard", palette::accent, 250, 0, 470, 150, 52,
                                  palette::darkText);
+    for (Button* footer : {open, level}) {
+        RectTransform* rt = Rect(footer->gameObject());
+        rt->SetAnchor({0.5f, 0});
+        rt->anchoredPosition.y = kFooterY;
+    }
     if (SceneObject* caption = level->gameObject()->FindChild("Text"))
         level->gameObject()->AddComponent<FIAR::DifficultyLabel>()->label = caption->GetComponent<Text>();
 
@@ -290,5 +298,10 @@ void BuildFourInARowScene(Engine& engine) {
     TopBarOptions bar;
     bar.title = "Four in a Row";
     bar.back = TopBarButton{"btnBackToMain", SpriteShape::Arrow, nullptr, 90};
-    menus->btnBackToMain = BuildTopBar(engine, canvas, bar).back;
+    TopBar built = BuildTopBar(engine, canvas, bar);
+    menus->btnBackToMain = built.back;
+    // The game-over sheet carries its own home button; one is enough on the screen.
+    auto* hide = built.bar->AddComponent<HideWhile>();
+    hide->target = built.home->gameObject();
+    hide->condition = [] { return static_cast<bool>(GameOverButtons::Instance.Get()); };
 }

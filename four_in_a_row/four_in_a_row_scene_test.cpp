@@ -23,6 +23,7 @@
 #include "platform/resources/resources.h"
 #include "platform/storage/settings.h"
 #include "platform/testing/scene_driver.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 #include "shell/constant.h"
@@ -422,6 +423,60 @@ TEST_F(FourInARowScene, DifficultyIsSetByTheLevelsAndPlayAndOutlivesTheScene) {
     EXPECT_TRUE(IsActive("panelMenu"));
     EXPECT_EQ(Table().Board, Grid{});
     EXPECT_FALSE(GameManager::Instance->isGameStart);
+}
+
+}  // namespace
+
+namespace {
+
+// A window that is not 9:16 shows more canvas than the reference; what lies past its edges (the
+// closed drawer, the game-over sheet before it rises) must stay out of sight and out of reach.
+TEST(FourInARowWindow, NothingOutsideTheWindowTakesAPress) {
+    struct Case {
+        const char* name;
+        int width, height;
+    } cases[] = {{"tall phone", 450, 975}, {"wide desktop", 1280, 720}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RuntimeOptions options = SceneDriver::TestOptions();
+        options.windowWidth = c.width;
+        options.windowHeight = c.height;
+        SceneDriver driver(
+            [](Engine& engine) {
+                engine.scenes.AddScene("Menu", [](Engine&) {});
+                engine.scenes.AddScene("FourInARow", BuildFourInARowScene);
+            },
+            options);
+        driver.LoadScene("FourInARow");
+        driver.Frames(2);
+        ASSERT_TRUE(driver.Tap("btnPlay"));
+        driver.Frames(2);
+
+        const CanvasRect visible = CanvasArea::Of(driver.GetEngine()).visible;
+        const Color before = driver.Find("CellList0")->GetComponent<Image>()->color;
+        // The closed drawer's swatches lie below the window's bottom edge; a press there, or in the
+        // band between the reference canvas and that edge, recolours nothing.
+        for (int i = 0; i < 8; ++i) {
+            Vec2 swatch = dynamic_cast<RectTransform*>(driver.Find("colorBtns" + std::to_string(i))->transform())
+                              ->WorldRect()
+                              .Center();
+            EXPECT_LT(swatch.y, visible.y) << i;
+            driver.TapAt(swatch);
+            driver.TapAt({swatch.x, visible.y + 5});
+        }
+        driver.Frames(2);
+        EXPECT_EQ(driver.Find("CellList0")->GetComponent<Image>()->color, before);
+        EXPECT_FLOAT_EQ(dynamic_cast<RectTransform*>(driver.Find("colorDrawerHolder")->transform())->anchoredPosition.y,
+                        -500);
+
+        // The footer and the top bar sit inside the window, at its real edges.
+        CanvasRect footer = dynamic_cast<RectTransform*>(driver.Find("btnOpenColorDrawer")->transform())->WorldRect();
+        CanvasRect home = dynamic_cast<RectTransform*>(driver.Find("btnHome")->transform())->WorldRect();
+        EXPECT_GE(footer.y, visible.y);
+        EXPECT_LT(footer.y - visible.y, 200);
+        EXPECT_LE(home.y + home.height, visible.y + visible.height);
+        EXPECT_LT(visible.y + visible.height - (home.y + home.height), 120);
+    }
 }
 
 }  // namespace

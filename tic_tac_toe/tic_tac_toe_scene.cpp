@@ -6,6 +6,7 @@
 #include "shell/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui_builder.h"
+#include "shell/hide_while.h"
 #include "shell/top_bar.h"
 #include "tic_tac_toe/board.h"
 #include "tic_tac_toe/tic_tac_toe.h"
@@ -178,5 +179,13 @@ void BuildTicTacToeScene(Engine& engine) {
     bar.title = "Tic Tac Toe";
     bar.titleName = "Title";
     bar.back = TopBarButton{"BtnBackToMain", SpriteShape::Arrow, nullptr, 90};
-    ui->BtnBackToMain = BuildTopBar(engine, canvas, bar).back;
+    TopBar built = BuildTopBar(engine, canvas, bar);
+    ui->BtnBackToMain = built.back;
+    // The game-over sheet carries its own home button; one is enough on the screen.
+    auto* hide = built.bar->AddComponent<HideWhile>();
+    hide->target = built.home->gameObject();
+    hide->condition = [sheet = Handle<SceneObject>(ui->gameOverButtons)] {
+        SceneObject* shown = sheet.Get();
+        return shown && shown->activeSelf();
+    };
 }

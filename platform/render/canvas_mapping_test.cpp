@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace platform {
 namespace {
 
-TEST(CanvasMapping, FitsTheCanvasWholeAndCentresIt) {
+TEST(CanvasMapping, FitsTheReferenceWholeAndCentresItAndTheWindowShowsMoreCanvas) {
     struct Case {
         const char* name;
         int width, height;
@@ -41,6 +43,18 @@ TEST(CanvasMapping, FitsTheCanvasWholeAndCentresIt) {
         EXPECT_NEAR(top.y, view.y + 20 * c.scale, 1e-3);
         EXPECT_NEAR(top.h, 100 * c.scale, 1e-3);
 
+        // The visible canvas is the whole window: the reference plus the spare room on both sides.
+        SDL_FRect visible = map.VisibleCanvas();
+        SDL_FPoint bottomLeft = map.PointToPixels(visible.x, visible.y);
+        SDL_FPoint topRight = map.PointToPixels(visible.x + visible.w, visible.y + visible.h);
+        EXPECT_NEAR(bottomLeft.x, 0, 1e-2);
+        EXPECT_NEAR(bottomLeft.y, c.height, 1e-2);
+        EXPECT_NEAR(topRight.x, c.width, 1e-2);
+        EXPECT_NEAR(topRight.y, 0, 1e-2);
+        EXPECT_NEAR(visible.x + visible.w / 2, 540, 1e-2);  // the reference stays centred
+        EXPECT_NEAR(visible.y + visible.h / 2, 960, 1e-2);
+        EXPECT_TRUE(std::fabs(visible.w - 1080) < 1e-2 || std::fabs(visible.h - 1920) < 1e-2);
+
         SDL_FPoint back = map.PixelToCanvas(map.PointToPixels(321, 1234).x, map.PointToPixels(321, 1234).y);
         EXPECT_NEAR(back.x, 321, 1e-2);
         EXPECT_NEAR(back.y, 1234, 1e-2);
@@ -53,6 +67,9 @@ TEST(CanvasMapping, AnEmptyWindowMapsToNothingWithoutDividingByZero) {
     SDL_FPoint p = map.PixelToCanvas(10, 10);
     EXPECT_EQ(p.x, 0.0f);
     EXPECT_EQ(p.y, 0.0f);
+    SDL_FRect visible = map.VisibleCanvas();
+    EXPECT_EQ(visible.w, 1080.0f);
+    EXPECT_EQ(visible.h, 1920.0f);
 }
 
 }  // namespace

@@ -52,6 +52,32 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"TopStripe", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 40}, {100, 250, 400, 40}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// On a window taller than 9:16 the canvas reaches past the reference: stretched objects and edge
+// anchors follow the visible area, centred ones stay where they were, and presses past it go nowhere.
+TEST(Layout, TopLevelObjectsFollowTheVisibleArea) {
+    Engine engine;
+    CanvasArea::Of(engine).visible = {0, -210, 1080, 2340};
+    SceneObject* canvas = ui::CreateCanvas(engine, "Canvas")->gameObject();
+    SceneObject* dimmer = ui::CreateUIObject("dimmer", canvas);
+    ui::Fill(dimmer);
+    ui::AddImage(dimmer, Sprite{}, Color(0, 0, 0, 0.5f));
+    RectTransform* bar = ui::Rect(ui::CreateUIObject("bar", canvas));
+    bar->SetAnchors({0, 1}, {1, 1});
+    bar->pivot = {0.5f, 1};
+    bar->sizeDelta = {0, 200};
+    RectTransform* middle = ui::Place(ui::CreateUIObject("middle", canvas), 0, 0, 100, 100);
+
+    CanvasRect d = ui::Rect(dimmer)->WorldRect();
+    EXPECT_FLOAT_EQ(d.y, -210);
+    EXPECT_FLOAT_EQ(d.height, 2340);
+    EXPECT_FLOAT_EQ(bar->WorldRect().y, 2130 - 200);
+    EXPECT_FLOAT_EQ(middle->WorldRect().Center().y, 960);
+
+    EXPECT_NE(RaycastTopmost(engine, {540, -200}), nullptr);  // inside the window, below the reference
+    EXPECT_EQ(RaycastTopmost(engine, {540, -220}), nullptr);  // past the window's edge
+    EXPECT_EQ(RaycastTopmost(engine, {540, 2140}), nullptr);
+}
+
 TEST(Layout, ScaleAndSetPositionRoundTrip) {
     Engine engine;
     SceneObject* canvas = ui::CreateCanvas(engine, "Canvas")->gameObject();
