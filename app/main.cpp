@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
     platform::SetAdsMode(AdsModeOf(o.ads));
     RegisterShellAssets();
     RegisterScenes(runtime.engine);
-    runtime.engine.scenes.LoadScene(0);
+    if (o.sceneTest == "3d") runtime.engine.scenes.LoadScene(kWorldTestSceneName);
+    else runtime.engine.scenes.LoadScene(0);
     runtime.engine.scenes.ApplyPendingLoad();
 
     int exitCode = 0;

@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "platform/core/engine.h"
+#include "app/world_test_scene.h"
 #include "code_breaking/code_breaking_scene.h"
 #include "four_in_a_row/four_in_a_row_scene.h"
 #include "shell/menu_scene.h"
@@ -18,4 +19,5 @@ void RegisterScenes(Engine& engine) {
                            [](Engine& e) { BuildPlaceholderScene(e, "Paint Maze", SpriteShape::IconPaintMaze); });
     engine.scenes.AddScene("Plummet",
                            [](Engine& e) { BuildPlaceholderScene(e, "Plummet", SpriteShape::IconFallingBall); });
+    engine.scenes.AddScene(kWorldTestSceneName, BuildWorldTestScene);
 }
