@@ -326,11 +326,9 @@ void WorldBuilder::Sort() {
     }
     for (int i = 0; i < n; ++i) edgeStart[static_cast<size_t>(i) + 1] += edgeStart[static_cast<size_t>(i)];
     edgeTargets.resize(edges.size());
-    {
-        // Fill using indegree-free cursors: reuse heap as the cursor array.
-        heap.assign(edgeStart.begin(), edgeStart.end() - 1);
-        for (auto [from, to] : edges) edgeTargets[static_cast<size_t>(heap[static_cast<size_t>(from)]++)] = to;
-    }
+    // Each piece's successors, laid out by piece (the heap's buffer serves as the write cursors).
+    heap.assign(edgeStart.begin(), edgeStart.end() - 1);
+    for (auto [from, to] : edges) edgeTargets[static_cast<size_t>(heap[static_cast<size_t>(from)]++)] = to;
     // Of the pieces free to go, the farthest goes first (ties: building order), so the result depends
     // only on where things are, and changes only where two pieces really change places.
     auto later = [&](int a, int b) {
