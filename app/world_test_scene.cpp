@@ -59,13 +59,13 @@ public:
 
 protected:
     void Update() override {
-        if (hop && Input::GetKeyDown(KeyCode::Space)) hop->SetBool("isJumping", !hop->GetBool("isJumping"));
+        if (hop && GetEngine().input.GetKeyDown(KeyCode::Space)) hop->SetBool("isJumping", !hop->GetBool("isJumping"));
         if (travelling) return;
         Vec3 direction;
-        if (Input::GetKeyDown(KeyCode::Left)) direction = {-1, 0, 0};
-        else if (Input::GetKeyDown(KeyCode::Right)) direction = {1, 0, 0};
-        else if (Input::GetKeyDown(KeyCode::Up)) direction = {0, 0, 1};
-        else if (Input::GetKeyDown(KeyCode::Down)) direction = {0, 0, -1};
+        if (GetEngine().input.GetKeyDown(KeyCode::Left)) direction = {-1, 0, 0};
+        else if (GetEngine().input.GetKeyDown(KeyCode::Right)) direction = {1, 0, 0};
+        else if (GetEngine().input.GetKeyDown(KeyCode::Up)) direction = {0, 0, 1};
+        else if (GetEngine().input.GetKeyDown(KeyCode::Down)) direction = {0, 0, -1};
         else return;
         RaycastHit hit;
         if (!Physics::Raycast(GetEngine(), transform()->GetPosition(), direction, hit, 100)) return;
