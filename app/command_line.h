@@ -17,6 +17,7 @@ struct CommandLine {
     std::string ads = "house";
     int windowWidth = 540;  // in screen points
     int windowHeight = 960;
+    std::string sceneTest;  // a test scene to open instead of the menu ("3d")
 };
 
 struct ParseResult {
