@@ -68,6 +68,8 @@ public:
     FIAR::Player CurrentPlayer() const { return Player; }
     bool IsHumanTurn() const { return isHumanTurn; }
     int32_t PreviousWinState() const { return previousWinState; }
+    // How long the last dropped piece takes to land.
+    float LastDropSeconds() const { return durationtime; }
 
 protected:
     void Start() override;

@@ -16,7 +16,9 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/audio_manager.h"
+#include "shell/confetti.h"
 #include "shell/hide_while.h"
+#include "shell/result_flourish.h"
 #include "shell/top_bar.h"
 
 using namespace platform;
@@ -41,6 +43,7 @@ const Color kRedRim = Color::FromHex(0xC62828, 0.6f);
 const Color kBlue = Color::FromHex(0x4FC3F7);
 const Color kBlueRim = Color::FromHex(0x0277BD, 0.6f);
 const Color kSubtleText = Color::FromHex(0xB8BEE8);
+const Color kLossText = Color::FromHex(0xC62828);  // a deep red that reads on the white card
 
 // The colours the drawer offers; the first is also the board's colour before any choice.
 constexpr std::array<uint32_t, 8> kBoardColours = {0x2D5BD3, 0x7B3FE4, 0xE0457B, 0xFF8A3D,
@@ -93,7 +96,20 @@ void BuildStatusCard(SceneObject* canvas, FIAR::UiManager* ui) {
     SceneObject* card = CreatePanel("StatusCard", canvas, palette::panel, 0, 665, 920, 150, 75)->gameObject()->Parent();
     Text* turn = CreateText("txtWhoseTurn", card, "", 58, Color(1, 0, 0, 1), 0, 0, 860, 130, true);
     turn->gameObject()->SetActive(false);
-    Text* winner = CreateText("txtWinner", card, "", 84, palette::primary, 0, 0, 860, 130, true);
+    Text* winner = CreateText("txtWinner", card, "", 84, palette::darkText, 0, 0, 860, 130, true);
+    // The result shows once the last piece has landed: a win turns the card green under confetti, a
+    // loss shakes it in red.
+    auto* flourish = winner->gameObject()->AddComponent<ResultFlourish>();
+    flourish->text = winner;
+    flourish->card = card->FindChild("Face")->GetComponent<Image>();
+    flourish->delay = [] { return FourInARow::Instance ? FourInARow::Instance->LastDropSeconds() : 0.0f; };
+    flourish->outcome = [] {
+        int32_t state = FourInARow::Instance ? FourInARow::Instance->PreviousWinState() : 0;
+        return state == 1 ? ResultKind::Win : state == 2 ? ResultKind::Loss : ResultKind::Draw;
+    };
+    flourish->win = {palette::darkText, palette::success};
+    flourish->loss = {kLossText, palette::panel};
+    flourish->draw = {palette::darkText, palette::panel};
     winner->gameObject()->SetActive(false);
     ui->txtWhoseTurn = turn;
     ui->txtWinner = winner;
@@ -304,4 +320,7 @@ void BuildFourInARowScene(Engine& engine) {
     auto* hide = built.bar->AddComponent<HideWhile>();
     hide->target = built.home->gameObject();
     hide->condition = [] { return static_cast<bool>(GameOverButtons::Instance.Get()); };
+    // Confetti last, over everything else on the canvas.
+    if (Text* winner = ui->txtWinner.Get())
+        winner->GetComponent<ResultFlourish>()->confetti = CreateConfetti(canvas, 0, 600);
 }

@@ -6,7 +6,9 @@
 #include "shell/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui_builder.h"
+#include "shell/confetti.h"
 #include "shell/hide_while.h"
+#include "shell/result_flourish.h"
 #include "shell/top_bar.h"
 #include "tic_tac_toe/board.h"
 #include "tic_tac_toe/tic_tac_toe.h"
@@ -149,6 +151,17 @@ void BuildTicTacToeScene(Engine& engine) {
     Text* turn = CreateText("txtTurn", canvas, "", 64, palette::lightText, 0, 570, 1000, 110, true);
     turn->gameObject()->SetActive(false);
     Text* winner = CreateText("txtWinner", canvas, "", 104, palette::accent, 0, 570, 1000, 140, true);
+    // A win pops in green under confetti, a loss in red with a shake, a draw in amber.
+    auto* flourish = winner->gameObject()->AddComponent<ResultFlourish>();
+    flourish->text = winner;
+    flourish->outcome = [] {
+        return TicTacToe::previousWinState == 1   ? ResultKind::Win
+               : TicTacToe::previousWinState == 2 ? ResultKind::Loss
+                                                  : ResultKind::Draw;
+    };
+    flourish->win = {palette::success, {}};
+    flourish->loss = {palette::danger, {}};
+    flourish->draw = {palette::accent, {}};
     winner->gameObject()->SetActive(false);
     ui->txtTurn = turn;
     ui->txtWinner = winner;
@@ -188,4 +201,6 @@ void BuildTicTacToeScene(Engine& engine) {
         SceneObject* shown = sheet.Get();
         return shown && shown->activeSelf();
     };
+    // Confetti last, over everything else on the canvas.
+    flourish->confetti = CreateConfetti(canvas, 0, 520);
 }

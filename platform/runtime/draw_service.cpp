@@ -34,6 +34,12 @@ void DrawService::DrawImage(const Image& image, const CanvasRect& rect, Color co
 void DrawService::DrawText(const Text& text, const CanvasRect& rect, Color color) {
     float scale = renderer.CanvasScale();
     SDL_FRect box = ToPixels(rect);
+    // Words are laid out and rasterised at the object's own size and the picture is scaled with the
+    // object, so a pulse or a bounce moves the words with their card without re-wrapping them or
+    // rasterising a new size every frame.
+    Vec2 grown = text.rectTransform() ? text.rectTransform()->WorldScale() : Vec2{1, 1};
+    grown = {std::fabs(grown.x), std::fabs(grown.y)};
+    if (grown.x < 0.01f || grown.y < 0.01f) return;
     TextRequest request;
     request.text = text.text;
     request.font = text.bold ? FontStyle::Bold : FontStyle::Regular;
@@ -41,11 +47,11 @@ void DrawService::DrawText(const Text& text, const CanvasRect& rect, Color color
     int column = static_cast<int>(text.alignment) % 3;
     int row = static_cast<int>(text.alignment) / 3;
     request.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
-    request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(box.w)) : 0;
+    request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround(box.w / grown.x))) : 0;
     const TextTexture* texture = renderer.Texts().Get(request);
     if (!texture || !texture->texture) return;
-    float w = static_cast<float>(texture->width);
-    float h = static_cast<float>(texture->height);
+    float w = static_cast<float>(texture->width) * grown.x;
+    float h = static_cast<float>(texture->height) * grown.y;
     float x = column == 0 ? box.x : column == 1 ? box.x + (box.w - w) / 2 : box.x + box.w - w;
     float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - h) / 2 : box.y + box.h - h;
     renderer.DrawText(*texture, SDL_FRect{std::round(x), std::round(y), w, h}, color);
