@@ -93,7 +93,7 @@ SceneObject* CreateGameOverPanel(SceneObject* parent) {
 
 void BuildStatusCard(SceneObject* canvas, FIAR::UiManager* ui) {
     // The turn line is drawn red or black, so it sits on a light card.
-    SceneObject* card = CreatePanel("StatusCard", canvas, palette::panel, 0, 665, 920, 150, 75)->gameObject()->Parent();
+    SceneObject* card = CreatePanel("StatusCard", canvas, Color(1, 1, 1, 1), 0, 665, 920, 150, 75)->gameObject()->Parent();
     Text* turn = CreateText("txtWhoseTurn", card, "", 58, Color(1, 0, 0, 1), 0, 0, 860, 130, true);
     turn->gameObject()->SetActive(false);
     Text* winner = CreateText("txtWinner", card, "", 84, palette::darkText, 0, 0, 860, 130, true);
@@ -108,8 +108,8 @@ void BuildStatusCard(SceneObject* canvas, FIAR::UiManager* ui) {
         return state == 1 ? ResultKind::Win : state == 2 ? ResultKind::Loss : ResultKind::Draw;
     };
     flourish->win = {palette::darkText, palette::success};
-    flourish->loss = {kLossText, palette::panel};
-    flourish->draw = {palette::darkText, palette::panel};
+    flourish->loss = {kLossText, Color(1, 1, 1, 1)};
+    flourish->draw = {palette::darkText, Color(1, 1, 1, 1)};
     winner->gameObject()->SetActive(false);
     ui->txtWhoseTurn = turn;
     ui->txtWinner = winner;

@@ -14,6 +14,7 @@
 #include "shell/panel_all_game.h"
 #include "shell/panel_loading_bar.h"
 #include "shell/panel_settings.h"
+#include "shell/pill_fill.h"
 #include "shell/scene_loader.h"
 #include "shell/toggle_state_label.h"
 
@@ -145,9 +146,14 @@ void CreateLoadingBar(SceneObject* canvas) {
     Image* fill = CreateImage("imgFill", track->gameObject(), Sprite{SpriteShape::RoundedRect}, palette::primary, 0, 0,
                               760, 56);
     fill->cornerRadius = 28;
-    fill->type = ImageType::Filled;
-    fill->fillMethod = FillType::Horizontal;
     fill->fillAmount = 0;
+    RectTransform* fillRect = fill->rectTransform();
+    fillRect->SetAnchor({0, 0.5f});
+    fillRect->pivot = {0, 0.5f};
+    fillRect->anchoredPosition = {0, 0};
+    auto* pill = fill->gameObject()->AddComponent<PillFill>();
+    pill->image = fill;
+    pill->fullWidth = 760;
     Text* percent = CreateText("txtFillPercent", root, "0%", 64, palette::lightText, 0, -260, 400, 100, true);
 
     auto* bar = root->AddComponent<PanelLoadingBar>();

@@ -167,8 +167,15 @@ void Renderer::DrawSprite(const Sprite& sprite, SDL_FRect pixelRect, Color tint,
     const bool rounded = sprite.shape == SpriteShape::RoundedRect || sprite.shape == SpriteShape::Shadow;
     if (rounded && rotationDegrees == 0.0f && fill.type != FillType::Radial360) {
         float radius = std::min(sprite.param, std::min(rect.w, rect.h) * 0.5f);
-        if (const SpriteCache::Texture* slices = sprites.NineSlice(sprite.shape, radius)) DrawNineSlice(*slices, rect, color, fill);
-        return;
+        const SpriteCache::Texture* slices = sprites.NineSlice(sprite.shape, radius);
+        if (!slices) return;
+        // A shadow's corners reach a blur past the caster's: on a round button or a pill they would
+        // overlap and be squeezed square, so such a shadow is rasterised whole below.
+        const bool squeezed = slices->spread > 0 && slices->corner > std::min(rect.w, rect.h) * 0.5f + slices->spread;
+        if (!squeezed) {
+            DrawNineSlice(*slices, rect, color, fill);
+            return;
+        }
     }
     if (sprite.shape == SpriteShape::Square && rotationDegrees == 0.0f && fill.type != FillType::Radial360) {
         SDL_FRect part = FillArea(rect, fill);

@@ -145,6 +145,22 @@ TEST_F(RendererTest, ShadowDarkensSoftlyAroundTheCaster) {
     EXPECT_TRUE(Near(f.At(60, 200), Background(f, 200)));
 }
 
+// A round button's shadow (radius half its side) is a soft disc.
+TEST_F(RendererTest, ARoundCastersShadowIsRound) {
+    Draw().BeginFrame();
+    Draw().DrawSprite({SpriteShape::Shadow, 50}, {100, 100, 100, 100}, Color(0, 0, 0, 1));
+    FramePixels f = Read();
+    Draw().EndFrame();
+    auto brightness = [&](int x, int y) { Rgb c = Unpack(f.At(x, y)); return c.r + c.g + c.b; };
+    // Through the blur, as dark straight up from the centre as along the diagonal at the same distance
+    // (a shadow squeezed square is darker on the diagonal).
+    for (int d : {50, 60, 70}) {
+        int step = static_cast<int>(std::lround(d * 0.70710678f));
+        EXPECT_NEAR(brightness(150, 150 - d), brightness(150 - step, 150 - step), 12) << d;
+    }
+    EXPECT_LT(brightness(150, 150), 10);
+}
+
 TEST_F(RendererTest, RotationTurnsAboutTheCentre) {
     Draw().BeginFrame();
     Draw().DrawSprite({SpriteShape::Square}, {100, 180, 200, 40}, Color::FromHex(kRed), {}, 90.0f);
@@ -185,10 +201,10 @@ TEST_F(RendererTest, TintColoursWhiteShapesButIconsKeepTheirColours) {
     EXPECT_TRUE(Near(f.At(300, 100), 0x3D6CF0, 8));
 }
 
-TEST_F(RendererTest, CanvasIsLetterboxedInWideAndTallWindows) {
+TEST_F(RendererTest, ReferenceCanvasIsCentredInWideAndTallWindows) {
     struct Case {
         int width, height;
-        int barX, barY;       // a pixel in the bars
+        int barX, barY;       // a pixel beside the reference canvas
         int insideX, insideY; // a pixel just inside the canvas
     } cases[] = {{800, 960, 100, 480, 140, 480}, {540, 1200, 270, 100, 270, 130}};
     for (const Case& c : cases) {
