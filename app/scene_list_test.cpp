@@ -9,6 +9,7 @@
 #include "platform/ui/graphics.h"
 #include "platform/ui/rect_transform.h"
 #include "shell/game_catalog.h"
+#include "shell/google_ad_manager.h"
 
 namespace {
 
@@ -53,6 +54,79 @@ TEST(GameScenes, EveryGameHasTheSameTopBar) {
             EXPECT_TRUE(titled);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+bool Shows(SceneDriver& driver, const std::string& name) {
+    SceneObject* object = driver.Find(name);
+    return object && object->activeInHierarchy();
+}
+
+// Escape closes the topmost open thing, one per press: an advertisement only once its cross shows,
+// then a drawer or a panel; with nothing open a game goes home, and the menu stays.
+TEST(BackKey, ClosesTheTopmostThingThenGoesHomeFromAGame) {
+    RuntimeOptions options = SceneDriver::TestOptions();
+    options.openWindow = false;
+    SceneDriver driver(RegisterScenes, options);
+    driver.LoadScene(0);
+    driver.Wait(12.5);  // the loading bar, and the advertisements load meanwhile
+    auto scene = [&] { return driver.GetEngine().scenes.GetActiveScene().buildIndex; };
+
+    ASSERT_TRUE(driver.Tap("btnSetting"));
+    driver.Wait(0.5);
+    ASSERT_TRUE(Shows(driver, "panelSetting"));
+    driver.Key(KeyCode::Escape);
+    driver.Wait(0.5);
+    EXPECT_FALSE(Shows(driver, "panelSetting"));
+    driver.Key(KeyCode::Escape);
+    driver.Wait(1.5);
+    EXPECT_EQ(scene(), 0);
+    EXPECT_TRUE(Shows(driver, "allGameButtons0"));
+
+    ASSERT_TRUE(driver.Tap("allGameButtons0"));
+    driver.Wait(1.5);
+    ASSERT_EQ(scene(), 1);
+    ASSERT_TRUE(driver.Tap("btnPlay"));
+    ASSERT_TRUE(driver.Tap("btnOpenColorDrawer"));
+    driver.Wait(1.1);
+    ASSERT_TRUE(Shows(driver, "btnCloseColorDrawerL"));
+
+    // An advertisement over the open drawer holds the key until its cross shows.
+    ASSERT_NE(GoogleAdManager::Instance.Get(), nullptr);
+    GoogleAdManager::Instance->ShowInterestitialAD();
+    driver.Frames(2);
+    ASSERT_TRUE(Shows(driver, "AdOverlay"));
+    ASSERT_FALSE(Shows(driver, "btnCloseAd"));
+    driver.Key(KeyCode::Escape);
+    driver.Frames(2);
+    EXPECT_TRUE(Shows(driver, "adPanel"));
+    EXPECT_TRUE(Shows(driver, "btnCloseColorDrawerL"));
+    EXPECT_EQ(scene(), 1);
+    for (int i = 0; i < 600 && !Shows(driver, "btnCloseAd"); ++i) driver.Frames(1);
+    ASSERT_TRUE(Shows(driver, "btnCloseAd"));
+    driver.Key(KeyCode::Escape);
+    driver.Frames(2);
+    EXPECT_FALSE(Shows(driver, "btnCloseAd"));
+    EXPECT_TRUE(Shows(driver, "btnCloseColorDrawerL"));
+
+    driver.Key(KeyCode::Escape);
+    driver.Wait(1.1);
+    EXPECT_FALSE(Shows(driver, "btnCloseColorDrawerL"));
+    EXPECT_EQ(scene(), 1);
+
+    ASSERT_TRUE(driver.Tap("btnDifficulty"));
+    ASSERT_TRUE(Shows(driver, "panelDifficulty"));
+    driver.Key(KeyCode::Escape);
+    driver.Frames(2);
+    EXPECT_FALSE(Shows(driver, "panelDifficulty"));
+    EXPECT_EQ(scene(), 1);
+
+    driver.Key(KeyCode::Escape);
+    driver.Wait(1.5);
+    EXPECT_EQ(scene(), 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/closable.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/audio_manager.h"
 #include "shell/confetti.h"
@@ -202,6 +203,7 @@ void BuildColourDrawer(SceneObject* canvas, ColorPickerDrawer* drawer, Button* o
     Fill(outside);
     AddImage(outside, Sprite{}, Color(0, 0, 0, 0.2f));
     auto* closeL = outside->AddComponent<Button>();
+    outside->AddComponent<Closable>();  // shown only while the drawer is open
 
     SceneObject* holder = CreateUIObject("colorDrawerHolder", canvas);
     RectTransform* rt = Rect(holder);
@@ -236,6 +238,7 @@ void BuildDifficultyPanel(SceneObject* canvas, FourInARowUI* menus) {
     menus->btnMedium = CreateButton("btnMedium", card, "Medium", palette::secondary, 0, -90, 560, 150, 62);
     menus->btnHard = CreateButton("btnHard", card, "Hard", palette::primary, 0, -270, 560, 150, 62);
     Button* close = CreateIconButton("btnCloseDifficulty", card, SpriteShape::Cross, palette::danger, 350, 390, 120);
+    close->gameObject()->AddComponent<Closable>();
     Handle<SceneObject> target(panel);
     close->onClick.AddListener([target, engine = &panel->GetEngine()] {
         PlayClickSound(*engine);

@@ -7,6 +7,8 @@
 #include "platform/tween/animator.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
+#include "platform/ui/closable.h"
+#include "shell/back_key.h"
 #include "shell/backdrop.h"
 #include "shell/button_anim.h"
 #include "shell/game_catalog.h"
@@ -116,6 +118,7 @@ void CreateSettingsPanel(SceneObject* canvas) {
                palette::darkText.WithAlpha(0.5f), 0, -280, 720, 80);
 
     Button* cross = CreateIconButton("btnCross", background, SpriteShape::Cross, palette::danger, 370, 350, 120);
+    cross->gameObject()->AddComponent<Closable>();
 
     settings->btnSetting = open;
     settings->btnCross = cross;
@@ -201,6 +204,8 @@ void BuildMenuScene(Engine& engine) {
     CreateSettingsPanel(root);
     CreateLoadingBar(root);
     CreateSceneLoader(engine);
+    // In the menu the back key only closes what is open.
+    root->AddComponent<BackKey>()->goesHome = false;
     if (engine.Extension<Advertising>().GetMode() != AdsMode::None)
         engine.CreateObject("GoogleAdManager")->AddComponent<GoogleAdManager>();
 }

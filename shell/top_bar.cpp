@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/ui/ui_builder.h"
+#include "shell/back_key.h"
 #include "shell/home_call_back.h"
 
 using namespace platform;
@@ -56,5 +57,6 @@ TopBar BuildTopBar(Engine& engine, SceneObject* canvas, const TopBarOptions& opt
                                           top_bar::edgeInset + top_bar::buttonGap * static_cast<float>(i + 1)));
     result.home = BarButton(bar, TopBarButton{options.homeName, SpriteShape::Home, nullptr}, 0, top_bar::edgeInset);
     result.home->gameObject()->AddComponent<HomeCallBack>();
+    bar->AddComponent<BackKey>()->goesHome = options.backKeyGoesHome;
     return result;
 }

@@ -29,6 +29,9 @@ struct TopBarOptions {
     std::string homeName = "btnHome";
     std::optional<TopBarButton> back;  // at the left edge
     std::vector<TopBarButton> extras;  // restart, help, skip...: right to left, beside home
+    // With nothing open, the back key (Escape) goes home like the home button; a game whose own rule
+    // takes the back key sets this false.
+    bool backKeyGoesHome = true;
 };
 
 struct TopBar {

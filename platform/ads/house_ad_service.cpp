@@ -52,6 +52,8 @@ private:
         auto s = service.lock();
         if (!s || !s->CoversInput()) return;
         InputState& input = GetEngine().input;
+        // The back key is the advertisement's own while it covers: it closes it once the cross shows.
+        if (input.keyDown[static_cast<int>(KeyCode::Escape)]) s->PressBackKey();
         saved = input;
         for (int i = 0; i < 3; ++i) input.held[i] = input.wentDown[i] = input.wentUp[i] = false;
         for (int i = 0; i < 7; ++i) input.keyHeld[i] = input.keyDown[i] = input.keyUp[i] = false;
@@ -169,6 +171,11 @@ void HouseAdService::Release(const Entry& entry) {
 
 void HouseAdService::Post(const Entry& entry, std::function<void(Ad&)> event) {
     queue.push_back({entry, std::move(event)});
+}
+
+void HouseAdService::PressBackKey() {
+    SceneObject* cross = showing.cross.Get();
+    if (cross && cross->activeInHierarchy()) CloseShowing();
 }
 
 void HouseAdService::CloseShowing() {

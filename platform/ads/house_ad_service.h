@@ -60,6 +60,8 @@ public:
 
     // One frame of real time: load timers, the showing advertisement, then the queued events.
     void Tick(float realSeconds);
+    // The back key while an advertisement covers the screen: closes it once its cross shows.
+    void PressBackKey();
     bool IsShowing() const { return showing.entry.ad != nullptr; }
     // While an advertisement shows (and in the frame its cross closed it) the game gets no input.
     bool CoversInput() const;
