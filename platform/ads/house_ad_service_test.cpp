@@ -171,6 +171,8 @@ TEST_F(HouseAdTest, GameSeesNoInputWhileAnAdvertisementShows) {
     EXPECT_FALSE(probe->sawButton1);
     EXPECT_FALSE(probe->sawBack);
     EXPECT_TRUE(input.held[0]) << "the real state is back after the frame, so the release still pairs up";
+    EXPECT_TRUE(service->IsShowing()) << "the back key closes nothing before the cross shows";
+    input.keyDown[static_cast<int>(KeyCode::Escape)] = false;
 
     Seconds(1.1);
     PressCross();
@@ -178,6 +180,21 @@ TEST_F(HouseAdTest, GameSeesNoInputWhileAnAdvertisementShows) {
     Frames(1);
     EXPECT_TRUE(probe->sawButton1) << "input flows again once it closed";
     input = InputState();
+}
+
+// Once the cross shows, the back key closes the advertisement as the cross would.
+TEST_F(HouseAdTest, BackKeyClosesAnAdvertisementOnceItsCrossShows) {
+    auto ad = Loaded(service->CreateInterstitial("unit"));
+    int closed = 0;
+    ad->OnAdClosed.AddListener([&] { ++closed; });
+    ad->Show();
+    Seconds(1.1);
+    engine.input.keyDown[static_cast<int>(KeyCode::Escape)] = true;
+    Frames(1);
+    engine.input.keyDown[static_cast<int>(KeyCode::Escape)] = false;
+    Frames(1);
+    EXPECT_FALSE(service->IsShowing());
+    EXPECT_EQ(closed, 1);
 }
 
 }  // namespace
