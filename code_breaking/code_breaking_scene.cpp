@@ -5,6 +5,7 @@
 
 #include "code_breaking/drum_digits.h"
 #include "code_breaking/failed_panel.h"
+#include "code_breaking/hint_mark.h"
 #include "code_breaking/hint_paint.h"
 #include "code_breaking/horizontal_card.h"
 #include "code_breaking/input_handler.h"
@@ -93,6 +94,20 @@ SceneObject* BuildWheel(SceneObject* parent, int index) {
 }
 
 // One history row: four cells, each coloured by its hint, with the guessed digit on it.
+// The mark in a hint cell's top-right corner, for players who cannot tell the colours apart.
+void AddHintMark(Image* cell, float size) {
+    Image* mark = CreateImage("imgMark", cell->gameObject(), Sprite{SpriteShape::Check}, palette::darkText.WithAlpha(0.75f), 0,
+                              0, size, size);
+    RectTransform* rt = mark->rectTransform();
+    rt->SetAnchor({1, 1});
+    rt->anchoredPosition = {-size * 0.5f - 6, -size * 0.5f - 6};
+    mark->raycastTarget = false;
+    mark->gameObject()->SetActive(false);
+    auto* follow = cell->gameObject()->AddComponent<code_breaking::HintMark>();
+    follow->cell = cell;
+    follow->mark = mark;
+}
+
 SceneObject* BuildCard(SceneObject* parent, int index) {
     constexpr float cellWidth = 150, cellHeight = 92, gap = 26;
     SceneObject* root = CreateUIObject("HorizontalCard" + std::to_string(index), parent);
@@ -114,6 +129,7 @@ SceneObject* BuildCard(SceneObject* parent, int index) {
                             cellHeight, true);
         card->imgCell.emplace_back(cell);
         card->txtCellValue.emplace_back(digit);
+        AddHintMark(cell, 30);
     }
     return root;
 }
@@ -195,6 +211,9 @@ void BuildLegend(SceneObject* parent, float y) {
                                   x - 110, y, 40, 40);
         chip->cornerRadius = 10;
         chip->raycastTarget = false;
+        Image* mark = CreateImage("Mark", chip->gameObject(), Sprite{code_breaking::MarkOf(*code_breaking::KindOf(entry.color))},
+                                  palette::darkText.WithAlpha(0.8f), 0, 0, 28, 28);
+        mark->raycastTarget = false;
         Text* text = Label(std::string(entry.name) + "Text", parent, entry.text, 36, palette::lightText.WithAlpha(0.85f),
                            x + 30, y, 220, 60);
         text->alignment = TextAnchor::MiddleLeft;

@@ -48,7 +48,7 @@ const Color kLossText = Color::FromHex(0xC62828);  // a deep red that reads on t
 
 // The colours the drawer offers; the first is also the board's colour before any choice.
 constexpr std::array<uint32_t, 8> kBoardColours = {0x2D5BD3, 0x7B3FE4, 0xE0457B, 0xFF8A3D,
-                                                   0xF4C430, 0x00FF00, 0x00A19A, 0x37474F};
+                                                   0xF4C430, 0x2FB36B, 0x00A19A, 0x37474F};
 
 float ColumnX(int c) { return (static_cast<float>(c) - 3) * kPitch; }
 float RowY(int r) { return (static_cast<float>(r) - 2.5f) * kPitch; }

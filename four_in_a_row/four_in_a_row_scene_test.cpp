@@ -331,7 +331,7 @@ TEST_F(FourInARowScene, ChosenColourIsStoredAndPaintsTheBoard) {
     // A button's colour counts as it is when the drawer starts, and its alpha does not.
     driver.LoadScene("FourInARow");
     Image* green = driver.Find("colorBtns5")->GetComponent<Image>();
-    ASSERT_EQ(green->color, Color(0, 1, 0, 1));
+    ASSERT_EQ(green->color, Color::FromHex(0x2FB36B));
     green->color.a = 0.5f;
     driver.Frames(2);
     green->color = Color(1, 0, 0, 1);
@@ -345,8 +345,8 @@ TEST_F(FourInARowScene, ChosenColourIsStoredAndPaintsTheBoard) {
     EXPECT_FLOAT_EQ(holder->anchoredPosition.y, 0);
 
     ASSERT_TRUE(driver.Tap("colorBtns5"));
-    EXPECT_EQ(driver.GetEngine().settings.GetString(Constant::selectedcColor, "<absent>"), "00FF00");
-    for (int k = 0; k < 42; ++k) EXPECT_EQ(CellColour(k), Color(0, 1, 0, 1)) << k;
+    EXPECT_EQ(driver.GetEngine().settings.GetString(Constant::selectedcColor, "<absent>"), "2FB36B");
+    for (int k = 0; k < 42; ++k) EXPECT_EQ(CellColour(k), Color::FromHex(0x2FB36B)) << k;
     EXPECT_TRUE(IsActive("btnCloseColorDrawerL"));  // choosing leaves the drawer open
 
     ASSERT_TRUE(driver.Tap("btnCloseColorDrawer"));
@@ -359,7 +359,7 @@ TEST_F(FourInARowScene, ChosenColourIsStoredAndPaintsTheBoard) {
     ASSERT_TRUE(driver.Tap("btnBackToMain"));
     driver.Frames(2);
     EXPECT_TRUE(IsActive("panelMenu"));
-    for (int k = 0; k < 42; ++k) EXPECT_EQ(CellColour(k), Color(0, 1, 0, 1)) << k;
+    for (int k = 0; k < 42; ++k) EXPECT_EQ(CellColour(k), Color::FromHex(0x2FB36B)) << k;
 }
 
 TEST_F(FourInARowScene, ComputerLooksAsFarAheadAsTheChosenLevel) {

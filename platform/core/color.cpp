@@ -64,3 +64,32 @@ std::string ToHtmlStringRGB(const Color& color) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+float Luminance(const Color& color) {
+    auto linear = [](float v) {
+        v = std::clamp(v, 0.0f, 1.0f);
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+float ContrastRatio(const Color& a, const Color& b) {
+    float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Color ReadableOn(const Color& text, const Color& background, float ratio) {
+    if (ContrastRatio(text, background) >= ratio) return text;
+    const Color towards = Luminance(background) > 0.18f ? Color(0, 0, 0, text.a) : Color(1, 1, 1, text.a);
+    // Small steps towards black or white keep as much of the hue as the ratio allows.
+    for (int step = 1; step <= 40; ++step) {
+        Color shade = text.Lerp(towards, static_cast<float>(step) / 40.0f);
+        shade.a = text.a;
+        if (ContrastRatio(shade, background) >= ratio) return shade;
+    }
+    return towards;
+}
+
+}  // namespace platform

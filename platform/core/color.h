@@ -36,6 +36,13 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// Relative luminance of the opaque colour (sRGB), and the contrast ratio of two colours, 1 to 21.
+float Luminance(const Color& color);
+float ContrastRatio(const Color& a, const Color& b);
+// The colour itself when it reads on the background at the given ratio; otherwise the nearest
+// darker (on a light background) or lighter shade of it that does.
+Color ReadableOn(const Color& text, const Color& background, float ratio = 4.5f);
+
 // "#RRGGBB" or "#RRGGBBAA"; anything else is none.
 std::optional<Color> ParseHtmlColor(std::string_view text);
 // Six upper-case hexadecimal digits, no "#".

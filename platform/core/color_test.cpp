@@ -30,6 +30,29 @@ TEST(Colors, HsvStandardFormula) {
     }
 }
 
+TEST(Colors, ReadableShadesReachTheContrastAndKeepGoodColours) {
+    const Color white(1, 1, 1, 1), night = Color::FromHex(0x1B1F3B);
+    EXPECT_NEAR(ContrastRatio(Color(0, 0, 0), white), 21.0f, 0.01f);
+    EXPECT_NEAR(ContrastRatio(white, white), 1.0f, 0.001f);
+    struct Case {
+        const char* name;
+        Color text, background;
+        bool kept;
+    } cases[] = {
+        {"amber on white is darkened", Color::FromHex(0xFFD54F), white, false},
+        {"pink on white is darkened", Color::FromHex(0xFF5C8A), white, false},
+        {"dark text on white stays", Color::FromHex(0x222842), white, true},
+        {"deep blue on the night background is lightened", Color::FromHex(0x2D5BD3), night, false},
+        {"amber on the night background stays", Color::FromHex(0xFFD54F), night, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Color shown = ReadableOn(c.text, c.background);
+        EXPECT_GE(ContrastRatio(shown, c.background), 4.5f);
+        EXPECT_EQ(shown == c.text, c.kept);
+    }
+}
+
 TEST(RandomSource, RangesAndRepeatability) {
     Random random(7);
     std::set<int> seen;
