@@ -6,6 +6,8 @@
 #include "code_breaking/drum_digits.h"
 #include "code_breaking/failed_panel.h"
 #include "code_breaking/hint_mark.h"
+#include "code_breaking/last_guess.h"
+#include "code_breaking/padlock.h"
 #include "code_breaking/hint_paint.h"
 #include "code_breaking/horizontal_card.h"
 #include "code_breaking/input_handler.h"
@@ -18,6 +20,7 @@
 #include "platform/core/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_tweens.h"
 #include "shell/top_bar.h"
 
 using namespace platform;
@@ -150,9 +153,9 @@ void Badge(SceneObject* card, float y, Color color, SpriteShape icon) {
 }
 
 // Pops the card in from a little smaller.
-void PopIn(SceneObject* card) {
-    card->transform()->localScale = Vec3{0.7f, 0.7f, 1};
-    ScaleTo(card->transform(), Vec3{1, 1, 1}, 0.35f).SetEase(Ease::OutBack);
+void PopIn(SceneObject* card, float delay = 0) {
+    card->transform()->localScale = delay > 0 ? Vec3{0.01f, 0.01f, 1} : Vec3{0.7f, 0.7f, 1};
+    ScaleTo(card->transform(), Vec3{1, 1, 1}, 0.35f).SetEase(Ease::OutBack).SetDelay(delay);
 }
 
 SceneObject* BuildCompletedPanel(SceneObject* parent) {
@@ -163,23 +166,56 @@ SceneObject* BuildCompletedPanel(SceneObject* parent) {
     Label("txtCompleteBody", card, "You cracked the code.", 46, palette::darkText.WithAlpha(0.75f), 0, -50, 740, 80);
     auto* panel = cover->AddComponent<PanelCompleted>();
     panel->btnNext = CreateButton("btnNext", card, "Next Code", palette::primary, 0, -250, 560, 140);
-    PopIn(card);
+    // The padlock opens first; the panel comes in once the shackle has lifted.
+    float wait = 0;
+    if (auto* padlock = parent->GetEngine().FindObjectOfType<code_breaking::Padlock>()) {
+        padlock->Open(cover);
+        wait = code_breaking::Padlock::liftSeconds + 0.1f;
+    }
+    if (Image* dim = cover->GetComponent<Image>()) {
+        dim->SetOpacity(0);
+        FadeTo(dim, kDim.a, 0.25f).SetDelay(wait);
+    }
+    PopIn(card, wait);
     return cover;
 }
 
-SceneObject* BuildFailedPanel(SceneObject* parent) {
+// The last guess on the out-of-attempts card, in the history's colours and marks.
+void BuildLastGuess(SceneObject* card, float y, RectTransform* history) {
+    constexpr float cellWidth = 130, cellHeight = 84, gap = 22;
+    SceneObject* row = CreateUIObject("lastGuess", card);
+    Place(row, 0, y, 4 * cellWidth + 3 * gap, cellHeight);
+    auto* copy = row->AddComponent<code_breaking::LastGuess>();
+    copy->history = history;
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i);
+        const float x = (static_cast<float>(i) - 1.5f) * (cellWidth + gap);
+        Image* cell = CreateImage("imgLastCell" + n, row, Sprite{SpriteShape::RoundedRect}, Color::FromHex(0xE4E6F2), x, 0,
+                                  cellWidth, cellHeight);
+        cell->cornerRadius = 20;
+        cell->raycastTarget = false;
+        Text* digit = Label("txtLastCell" + n, cell->gameObject(), "", 56, palette::darkText, 0, 0, cellWidth, cellHeight, true);
+        AddHintMark(cell, 26);
+        copy->imgCell.emplace_back(cell);
+        copy->txtCellValue.emplace_back(digit);
+    }
+}
+
+SceneObject* BuildFailedPanel(SceneObject* parent, RectTransform* history) {
     SceneObject* cover = CreateUIObject("faildpanel", parent);
-    SceneObject* card = Overlay(cover, 940);
-    Badge(card, 320, palette::danger, SpriteShape::Cross);
-    Label("txtFailedTitle", card, "Out of Attempts!", 80, palette::darkText, 0, 150, 780, 110, true);
+    SceneObject* card = Overlay(cover, 1130);
+    Badge(card, 420, palette::danger, SpriteShape::Cross);
+    Label("txtFailedTitle", card, "Out of Attempts!", 80, palette::darkText, 0, 250, 780, 110, true);
     Label("txtFailedBody", card, "Watch a video for one more try\nor start over with a new code.", 42,
-          palette::darkText.WithAlpha(0.75f), 0, 20, 760, 130);
+          palette::darkText.WithAlpha(0.75f), 0, 120, 760, 130);
+    Label("txtLastGuess", card, "Your last guess", 38, palette::darkText.WithAlpha(0.75f), 0, 10, 760, 60, true);
+    BuildLastGuess(card, -70, history);
     auto* panel = cover->AddComponent<FailedPanel>();
-    Button* addPlay = CreateButton("addPlay", card, "+1 Attempt", palette::success, 0, -160, 600, 140);
+    Button* addPlay = CreateButton("addPlay", card, "+1 Attempt", palette::success, 0, -240, 600, 140);
     Image* play = CreateImage("Icon", addPlay->gameObject(), Sprite{SpriteShape::Play}, palette::lightText, -220, 0, 60, 60);
     play->raycastTarget = false;
     panel->addPlay = addPlay;
-    panel->tryAgain = CreateButton("tryAgain", card, "Try Again", palette::primary, 0, -330, 600, 140);
+    panel->tryAgain = CreateButton("tryAgain", card, "Try Again", palette::primary, 0, -410, 600, 140);
     return cover;
 }
 
@@ -239,9 +275,12 @@ void BuildCodeBreakingScene(Engine& engine) {
 
     // The padlock: a shackle half hidden behind the body that holds the wheels.
     const float lockTop = Y(kLockY) + kLockHeight / 2;
+    auto* padlock = root->AddComponent<code_breaking::Padlock>();
+    padlock->lift = 120;
     for (float diameter : {372.0f, 316.0f}) {
         Image* shackle = CreateImage("Shackle", root, Sprite{SpriteShape::Ring}, kSteel, 0, lockTop, diameter, diameter);
         shackle->raycastTarget = false;
+        padlock->shackles.emplace_back(shackle->rectTransform());
     }
     SceneObject* lock = CreatePanel("LockBody", root, kLockBody, 0, Y(kLockY), kLockWidth, kLockHeight, 56)
                             ->gameObject()
@@ -299,7 +338,7 @@ void BuildCodeBreakingScene(Engine& engine) {
     headingRect->anchoredPosition = {320, 115};
     controller->txtPreviousAttempt = heading;
 
-    controller->faildpanel = BuildFailedPanel(root);
+    controller->faildpanel = BuildFailedPanel(root, content);
 
     TopBarOptions bar;
     bar.title = "Unlock Puzzle";

@@ -219,6 +219,46 @@ TEST_F(CodeBreakingSceneTest, RightGuessOnTheLastAttemptCompletesWithCountZero) 
     EXPECT_EQ(Hint(), "Attempts Remaining: 0");
 }
 
+// The out-of-attempts panel covers the history, so it repeats the newest row: its digits, its hint
+// colours and the marks that tell the hints apart.
+TEST_F(CodeBreakingSceneTest, FailurePanelShowsTheLastGuessWithItsHints) {
+    Open();
+    WrongGuesses(4);
+    std::string last = Pin().substr(1) + Pin().substr(0, 1);  // the code's digits, none in its place
+    Guess(last);
+    driver->Frames(2);
+    ASSERT_TRUE(Shown("faildpanel"));
+    SceneObject* newest = driver->Find("HorizontalCard4");
+    ASSERT_NE(newest, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i);
+        EXPECT_EQ(driver->TextOf("txtLastCell" + n), std::string(1, last[static_cast<size_t>(i)]));
+        Color shown = driver->Find("imgLastCell" + n)->GetComponent<Image>()->color;
+        EXPECT_EQ(shown, newest->FindChild("imgCell" + n)->GetComponent<Image>()->color);
+        EXPECT_EQ(shown, code_breaking::ToColor(code_breaking::kMisplacedColor));
+        SceneObject* mark = driver->Find("imgLastCell" + n)->FindChild("imgMark");
+        ASSERT_TRUE(mark && mark->activeSelf());
+        EXPECT_EQ(mark->GetComponent<Image>()->sprite.shape, code_breaking::MarkOf(code_breaking::HintKind::Misplaced));
+    }
+}
+
+// Solving lifts the shackle out of the lock before the completed panel's card comes in.
+TEST_F(CodeBreakingSceneTest, SolvingOpensThePadlockBeforeThePanelComesIn) {
+    Open();
+    SceneObject* shackle = driver->Find("Shackle");
+    ASSERT_NE(shackle, nullptr);
+    const float closed = dynamic_cast<RectTransform*>(shackle->transform())->anchoredPosition.y;
+    Guess(Pin());
+    driver->Frames(1);
+    ASSERT_TRUE(Shown("panelComplete"));
+    SceneObject* card = driver->Find("panelComplete")->FindChild("Card");
+    EXPECT_LT(card->transform()->localScale.x, 0.1f);
+    driver->Wait(0.4);
+    EXPECT_GT(dynamic_cast<RectTransform*>(shackle->transform())->anchoredPosition.y, closed + 100);
+    driver->Wait(0.5);
+    EXPECT_NEAR(card->transform()->localScale.x, 1.0f, 0.01f);
+}
+
 TEST_F(CodeBreakingSceneTest, GuessesPastZeroShowTheFailurePanelAgain) {
     Open();
     EXPECT_FALSE(Shown("faildpanel"));
