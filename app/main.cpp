@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+    if (o.version) {
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    }
 
     platform::RuntimeOptions options;
     options.headless = o.headless;
