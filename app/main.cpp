@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -14,6 +15,10 @@
 #include "platform/testing/script_runner.h"
 #include "shell/shell_assets.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/web_loop.h"
+#endif
+
 namespace {
 
 platform::AdsMode AdsModeOf(const std::string& name) {
@@ -22,6 +27,7 @@ platform::AdsMode AdsModeOf(const std::string& name) {
     return platform::AdsMode::House;
 }
 
+#ifndef __EMSCRIPTEN__
 // The desktop loop: one engine frame per display refresh; paced by hand where vsync is missing.
 void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool paceByHand) {
     using Clock = std::chrono::steady_clock;
@@ -39,6 +45,7 @@ void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool pa
         }
     }
 }
+#endif
 
 }  // namespace
 
@@ -62,7 +69,8 @@ int main(int argc, char** argv) {
     options.headless = o.headless;
     options.dataDir = o.dataDir.empty() ? platform::Settings::DefaultDirectory() : std::filesystem::path(o.dataDir);
     options.seed = o.seed ? *o.seed : std::random_device{}();
-    platform::Runtime runtime(options);
+    auto runtimeOwner = std::make_unique<platform::Runtime>(options);
+    platform::Runtime& runtime = *runtimeOwner;
     if (!o.screenshot.empty()) runtime.CaptureFrames(true);
 
     platform::SetAdsMode(AdsModeOf(o.ads));
@@ -77,7 +85,12 @@ int main(int argc, char** argv) {
         platform::ScriptRunner runner(driver, std::cerr);
         exitCode = runner.RunFile(o.script) ? 0 : 1;
     } else {
+#ifdef __EMSCRIPTEN__
+        RunWebLoop(std::move(runtimeOwner));
+        return 0;
+#else
         RunLoop(runtime, o.frames, true);
+#endif
     }
     if (!o.screenshot.empty() && !runtime.SaveScreenshot(o.screenshot)) exitCode = exitCode ? exitCode : 1;
     return exitCode;
