@@ -10,3 +10,11 @@ void RunWebLoop(std::unique_ptr<platform::Runtime> runtime);
 
 // The running app of the page, for the page's own probes; null before RunWebLoop.
 platform::Runtime* WebRuntime();
+
+// The app's own work per frame (events and Tick), summed since the last TakeWebFrameStats.
+struct WebFrameStats {
+    long frames = 0;
+    double totalMs = 0;
+    double maxMs = 0;
+};
+WebFrameStats TakeWebFrameStats();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/web_loop.h"
+#include "shell/constants.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/rect_transform.h"
@@ -48,4 +49,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pastime_probe(const char* name) {
     if (text) answer += ",\"text\":" + Quoted(text->text);
     if (auto* toggle = object->GetComponent<platform::Toggle>()) answer += toggle->isOn() ? ",\"on\":true" : ",\"on\":false";
     return answer += "}", answer.c_str();
+}
+
+// JSON: the game catalogue, game number order: [{"number": 1, "scene": "FourInARow"}, ...].
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pastime_games() {
+    static std::string answer;
+    answer = "[";
+    for (const auto& [number, scene] : Base::Constants::SceneName) {
+        if (answer.size() > 1) answer += ",";
+        answer += "{\"number\":" + std::to_string(number) + ",\"scene\":" + Quoted(scene) + "}";
+    }
+    return answer += "]", answer.c_str();
+}
+
+// JSON: {"frames": N, "meanMs": MS, "maxMs": MS}, the app's own work per frame since the last call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pastime_frame_stats() {
+    static std::string answer;
+    WebFrameStats stats = TakeWebFrameStats();
+    double mean = stats.frames ? stats.totalMs / stats.frames : 0;
+    answer = "{\"frames\":" + std::to_string(stats.frames) + ",\"meanMs\":" + std::to_string(mean) +
+             ",\"maxMs\":" + std::to_string(stats.maxMs) + "}";
+    return answer.c_str();
 }
