@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -28,6 +29,14 @@ platform::AdsMode AdsModeOf(const std::string& name) {
 }
 
 #ifndef __EMSCRIPTEN__
+// For start-up measurements (bench/startup_window.py): when the first frame was presented, on the
+// steady clock the measuring process shares.
+void ReportFirstFrame() {
+    auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(stderr, "first frame presented at steady clock %.3f ms\n",
+                 std::chrono::duration<double, std::milli>(now).count());
+}
+
 // The desktop loop: one engine frame per display refresh; paced by hand where vsync is missing.
 void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool paceByHand) {
     using Clock = std::chrono::steady_clock;
@@ -39,6 +48,7 @@ void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool pa
         double seconds = frame == 0 ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
         last = now;
         runtime.Tick(seconds);
+        if (frame == 0 && std::getenv("PASTIME_STARTUP_REPORT")) ReportFirstFrame();
         if (paceByHand && !frameLimit) {
             auto spent = Clock::now() - now;
             if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
