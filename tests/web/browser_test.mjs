@@ -149,7 +149,7 @@ try {
     await tap(`allGameButtons${game.number - 1}`, how);
     if (i === 0) {
       const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
-      if (audio && audio !== 'running') throw new Error(`sound is ${audio} after the first tap`);
+      if (audio !== 'running') throw new Error(`sound is ${audio || 'absent'} after the first tap`);
     }
     await waitScene(game.scene, 8000);
     await sleep(1500);
