@@ -142,6 +142,17 @@ try {
   expectColour(menu, 4, 838, 0x2A2F5E, 'the bottom of the background');
   await frameFigures('Menu');
 
+  step = 'turning the phone';
+  const canvasPixels = () => page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  await page.setViewportSize({ width: 844, height: 390 });
+  await waitFor('the canvas to follow a landscape window', async () => (await canvasPixels()).join('x') === '1688x780');
+  await sleep(300);
+  const landscape = await shot('menu-landscape.png');
+  expectColour(landscape, 840, 4, 0x1B1F3B, 'the top right of the landscape background');
+  await page.setViewportSize({ width: 390, height: 844 });
+  await waitFor('the canvas to follow a portrait window', async () => (await canvasPixels()).join('x') === '780x1688');
+  await sleep(300);
+
   const games = await page.evaluate(() => JSON.parse(Module.ccall('pastime_games', 'string', [], [])));
   for (const [i, game] of games.entries()) {
     step = `open ${game.scene}`;
