@@ -8,6 +8,7 @@ per renderer choice and prints the median and the range. The game reports, on th
 this process shares, when its first frame was presented (PASTIME_STARTUP_REPORT)."""
 import os
 import re
+import resource
 import shutil
 import statistics
 import subprocess
@@ -36,8 +37,9 @@ try:
         run_env.pop("SDL_RENDER_DRIVER", None)
         if driver:
             run_env["SDL_RENDER_DRIVER"] = driver
-        times = []
+        times, cpu = [], []
         for _ in range(runs + 1):
+            before = resource.getrusage(resource.RUSAGE_CHILDREN)
             start = time.clock_gettime(time.CLOCK_MONOTONIC) * 1000.0
             done = subprocess.run([binary, "--frames", "2", "--ads=none", "--data-dir", data, "--seed", "1"],
                                   env=run_env, capture_output=True, text=True, timeout=60)
@@ -45,8 +47,12 @@ try:
             if not found:
                 sys.exit(f"{label}: no first-frame report:\n{done.stderr}")
             times.append(float(found.group(1)) - start)
-        times = times[1:]  # the first run warms the file cache
-        print(f"{label:24s} median {statistics.median(times):6.1f} ms  (min {min(times):.1f}, max {max(times):.1f}, {runs} runs)")
+            after = resource.getrusage(resource.RUSAGE_CHILDREN)
+            cpu.append((after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime) * 1000.0)
+        times, cpu = times[1:], cpu[1:]  # the first run warms the file cache
+        # CPU time covers the whole run (two frames and shutting down) but hardly moves with the machine's load.
+        print(f"{label:24s} median {statistics.median(times):6.1f} ms  (min {min(times):.1f}, max {max(times):.1f}, "
+              f"{runs} runs; CPU for the whole run {statistics.median(cpu):.0f} ms)")
 finally:
     shutil.rmtree(data, ignore_errors=True)
     if xvfb:
