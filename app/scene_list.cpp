@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "app/world_test_scene.h"
 #include "code_breaking/code_breaking_scene.h"
 #include "four_in_a_row/four_in_a_row_scene.h"
 #include "platform/core/engine.h"
@@ -12,4 +13,6 @@ void RegisterScenes(platform::Engine& engine) {
                                    {"TicTakToe", BuildTicTacToeScene},
                                    {"UnlockPuzzle", BuildCodeBreakingScene},
                                });
+    // Not in the menu: opened by --scene-test to look at the 3D parts together.
+    engine.scenes.AddScene(kWorldTestSceneName, BuildWorldTestScene);
 }

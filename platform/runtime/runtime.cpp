@@ -11,6 +11,7 @@
 #include "platform/device/device.h"
 #include "platform/device/rumble.h"
 #include "platform/render/window.h"
+#include "platform/render/world_pass.h"
 #include "platform/runtime/draw_service.h"
 #include "platform/ui/canvas.h"
 
@@ -23,6 +24,8 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
         case SDLK_AC_BACK: return KeyCode::Escape;
         case SDLK_LEFT: return KeyCode::Left;
         case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
         case SDLK_a: return KeyCode::A;
         case SDLK_d: return KeyCode::D;
         case SDLK_SPACE: return KeyCode::Space;
@@ -137,6 +140,7 @@ void Runtime::Draw() {
         renderer.SetShakeOffset(0, 0);
     }
     renderer.BeginFrame();
+    DrawWorld(engine, renderer);
     PaintCanvases(engine, *drawService);
     renderer.EndFrame();
 }
