@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "code_breaking/code_breaking_scene.h"
 #include "four_in_a_row/four_in_a_row_scene.h"
+#include "paint_maze/paint_maze_scene.h"
 #include "shell/menu_scene.h"
 #include "shell/placeholder_scene.h"
 #include "tic_tac_toe/tic_tac_toe_scene.h"
@@ -14,8 +15,7 @@ void RegisterScenes(Engine& engine) {
     engine.scenes.AddScene("FourInARow", BuildFourInARowScene);
     engine.scenes.AddScene("TicTakToe", BuildTicTacToeScene);
     engine.scenes.AddScene("UnlockPuzzle", BuildCodeBreakingScene);
-    engine.scenes.AddScene("PaintMaze",
-                           [](Engine& e) { BuildPlaceholderScene(e, "Paint Maze", SpriteShape::IconPaintMaze); });
+    engine.scenes.AddScene("PaintMaze", [](Engine& e) { BuildPaintMazeScene(e); });
     engine.scenes.AddScene("Plummet",
                            [](Engine& e) { BuildPlaceholderScene(e, "Plummet", SpriteShape::IconFallingBall); });
 }

@@ -29,6 +29,10 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
         case SDLK_d: return KeyCode::D;
         case SDLK_SPACE: return KeyCode::Space;
         case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
+        case SDLK_w: return KeyCode::W;
+        case SDLK_s: return KeyCode::S;
         default: return std::nullopt;
     }
 }
