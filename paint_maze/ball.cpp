@@ -6,7 +6,7 @@
 #include "paint_maze/ground_piece.h"
 #include "paint_maze/swipe.h"
 #include "platform/core/engine.h"
-#include "platform/core/random.h"
+#include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -26,11 +26,11 @@ float Distance(Vec3 a, Vec3 b) {
 }
 
 // The keys that roll the ball on a desktop, in their screen directions.
-std::optional<Vec3> DirectionKeyDown() {
-    if (Input::GetKeyDown(KeyCode::Up) || Input::GetKeyDown(KeyCode::W)) return PM::rollForward;
-    if (Input::GetKeyDown(KeyCode::Down) || Input::GetKeyDown(KeyCode::S)) return PM::rollBack;
-    if (Input::GetKeyDown(KeyCode::Left) || Input::GetKeyDown(KeyCode::A)) return PM::rollLeft;
-    if (Input::GetKeyDown(KeyCode::Right) || Input::GetKeyDown(KeyCode::D)) return PM::rollRight;
+std::optional<Vec3> DirectionKeyDown(const Input& input) {
+    if (input.GetKeyDown(KeyCode::Up) || input.GetKeyDown(KeyCode::W)) return PM::rollForward;
+    if (input.GetKeyDown(KeyCode::Down) || input.GetKeyDown(KeyCode::S)) return PM::rollBack;
+    if (input.GetKeyDown(KeyCode::Left) || input.GetKeyDown(KeyCode::A)) return PM::rollLeft;
+    if (input.GetKeyDown(KeyCode::Right) || input.GetKeyDown(KeyCode::D)) return PM::rollRight;
     return std::nullopt;
 }
 
@@ -39,7 +39,7 @@ std::optional<Vec3> DirectionKeyDown() {
 void Ball::Start() {
     instance.RegisterIfNoneLive(this);
     rb = GetComponent<Rigidbody>();
-    selectedColor = Random::ColorHSV(0, 1, 1, 1, 1, 1);
+    selectedColor = GetEngine().random.ColorHSV(0, 1, 1, 1, 1, 1);
     if (mat) mat->color = selectedColor;
 }
 
@@ -61,7 +61,7 @@ void Ball::FixedUpdate() {
         if (isGameStarted && !isTravelling) SetDestination(*pendingKeyRoll);
         pendingKeyRoll.reset();
     }
-    if (Input::GetMouseButtonUp(0)) {
+    if (GetEngine().input.GetMouseButtonUp(0)) {
         swipePosLastframe = Vec2{};
         currentSwipe = Vec2{};
     }
@@ -70,7 +70,7 @@ void Ball::FixedUpdate() {
 // Keys are read once a frame (a frame may hold no physics step) and used by the next step.
 void Ball::Update() {
     if (isTravelling || !isGameStarted) return;
-    if (auto direction = DirectionKeyDown()) pendingKeyRoll = direction;
+    if (auto direction = DirectionKeyDown(GetEngine().input)) pendingKeyRoll = direction;
 }
 
 void Ball::Paint() {
@@ -88,8 +88,9 @@ void Ball::Paint() {
 }
 
 void Ball::ReadSwipe() {
-    if (!Input::GetMouseButton(0) || !isGameStarted) return;
-    const Vec3 pointer = Input::mousePosition();
+    const Input& input = GetEngine().input;
+    if (!input.GetMouseButton(0) || !isGameStarted) return;
+    const Vec3 pointer = input.mousePosition();
     swipePosCurrentframe = Vec2{pointer.x, pointer.y};
     if (swipePosLastframe != Vec2{}) {
         currentSwipe = swipePosCurrentframe - swipePosLastframe;

@@ -5,13 +5,14 @@
 #include "paint_maze/level_prefabs.h"
 #include "paint_maze/stored_level.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
+#include "platform/core/engine.h"
 
 using namespace platform;
 
 void LevelManager::Start() {
     const int stored = PM::StoredLevel(GetEngine());
-    int index = PM::LevelIndexFor(stored, [](int lo, int hi) { return Random::Range(lo, hi); });
+    Random& random = GetEngine().random;
+    int index = PM::LevelIndexFor(stored, [&random](int lo, int hi) { return random.Range(lo, hi); });
     const size_t count = levelPrefabs ? levelPrefabs->levelPrefabs.size() : 0;
     if (count == 0) {
         Log::Write("LevelManager: no level templates to build");

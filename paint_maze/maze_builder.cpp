@@ -99,9 +99,9 @@ void AddFloor(Engine& engine, SceneObject* root, const MazeLook& look, float wid
     floor->AddComponent<PhysicsMaterial>()->friction = 0;
 }
 
-float ScreenAspect() {
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
+float ScreenAspect(const Engine& engine) {
+    const float w = static_cast<float>(engine.input.screenWidth);
+    const float h = static_cast<float>(engine.input.screenHeight);
     return w > 0 && h > 0 ? w / h : 9.0f / 16.0f;
 }
 
@@ -131,7 +131,7 @@ SceneObject* BuildMaze(Engine& engine, const Level& level, const MazeLook& look,
     // The camera glides in from higher up to the place that shows the whole maze.
     if (auto* glide = engine.FindObjectOfType<CameraController>()) {
         const CameraPlace place =
-            FrameMaze(static_cast<float>(level.width), static_cast<float>(level.depth), ScreenAspect());
+            FrameMaze(static_cast<float>(level.width), static_cast<float>(level.depth), ScreenAspect(engine));
         glide->position = place.position;
         glide->transform()->SetRotation(place.rotation);
         glide->transform()->SetPosition(place.position * 1.35f + Vec3{0, 2, 0});

@@ -384,7 +384,7 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     manager->levelCompleteTime = clock;
     managerObject->AddComponent<FillOnLevelClear>();
 
-    Canvas* canvas = CreateCanvas("Canvas");
+    Canvas* canvas = CreateCanvas(engine, "Canvas");
     SceneObject* canvasRoot = canvas->gameObject();
     SceneObject* mainMenu = CreateUIObject("MainMenu", canvasRoot);
     Fill(mainMenu);

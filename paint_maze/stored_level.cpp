@@ -5,13 +5,13 @@
 
 namespace PM {
 
-int StoredLevel(platform::Engine& engine) { return engine.settings ? engine.settings->GetInt(levelKey, 0) : 0; }
+int StoredLevel(platform::Engine& engine) { return engine.settings.GetInt(levelKey, 0); }
 
 void RaiseStoredLevel(platform::Engine& engine) {
-    if (engine.settings) engine.settings->SetInt(levelKey, StoredLevel(engine) + 1);
+    engine.settings.SetInt(levelKey, StoredLevel(engine) + 1);
 }
 
-int LevelIndexFor(int stored, int (*randomRange)(int, int)) {
+int LevelIndexFor(int stored, const std::function<int(int, int)>& randomRange) {
     if (stored >= 99) return randomRange(5, 100);
     return stored < 0 ? 0 : stored;
 }

@@ -14,5 +14,6 @@ void TapToPlay::Play() {
 }
 
 void TapToPlay::Update() {
-    if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return)) Play();
+    const Input& input = GetEngine().input;
+    if (input.GetKeyDown(KeyCode::Space) || input.GetKeyDown(KeyCode::Return)) Play();
 }
