@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/material.h"

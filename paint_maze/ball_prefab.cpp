@@ -1,7 +1,6 @@
 #include "paint_maze/ball_prefab.h"
 
 #include "paint_maze/ball.h"
-#include "paint_maze/ball_jump.h"
 #include "paint_maze/jump_anim.h"
 #include "paint_maze/maze_builder.h"
 #include "platform/physics/collider.h"
@@ -34,13 +33,11 @@ SceneObject* BuildBall(Engine& engine, const MazeLook& look, Vec3 position, Scen
     renderer->mesh = Mesh::Sphere(3);
     if (look.ballMaterial) renderer->SetSharedMaterial(look.ballMaterial);
 
-    auto* roller = ball->AddComponent<Ball>();
-    roller->mat = look.ballMaterial;
-    auto* animator = ball->AddComponent<Animator>();
-    ball->AddComponent<JumpAnim>();
-    auto* jump = ball->AddComponent<BallJump>();
-    jump->animator = animator;
-    jump->body = visual->transform();
+    // The jump moves the drawn body only, so the physics body stays on the floor.
+    visual->AddComponent<Animator>()->AddBoolClip("isJumping", TransformClip::Jump(1.0f, 0.6f, 0.28f));
+    visual->AddComponent<JumpAnim>();
+
+    ball->AddComponent<Ball>()->mat = look.ballMaterial;
     return ball;
 }
 

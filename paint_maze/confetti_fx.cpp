@@ -1,5 +1,6 @@
 #include "paint_maze/confetti_fx.h"
 
+#include "platform/core/scene_object.h"
 #include "platform/effects/screen_particles.h"
 
 using namespace platform;

@@ -1,5 +1,6 @@
 #include "paint_maze/dustparticle_system.h"
 
+#include "platform/core/scene_object.h"
 #include "platform/effects/particle_system.h"
 
 using namespace platform;

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "paint_maze/stored_level.h"
-#include "platform/ui/graphics.h"
+#include "platform/core/scene_object.h"
+#include "platform//ui/graphics.h"
 
 using namespace platform;
 

@@ -37,7 +37,7 @@ void AddDust(SceneObject* tile, Engine& engine) {
     SceneObject* dust = engine.CreateObject("Dust", tile);
     dust->transform()->localPosition = Vec3{0, kTileHeight / 2 + 0.05f, 0};
     auto* effect = dust->AddComponent<ParticleSystem>();
-    ParticleSettings& s = effect->settings;
+    ParticleSettings& s = *effect;
     s.playOnAwake = false;
     s.looping = false;
     s.duration = 0.25f;

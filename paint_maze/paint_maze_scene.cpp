@@ -16,6 +16,7 @@
 #include "paint_maze/level_no.h"
 #include "paint_maze/load_manager.h"
 #include "paint_maze/maze_builder.h"
+#include "paint_maze/maze_framing.h"
 #include "paint_maze/play_pause.h"
 #include "paint_maze/pop_in.h"
 #include "paint_maze/stars.h"
@@ -58,8 +59,9 @@ const std::vector<Color>& WallPalette() {
 // Every handler plays the click first.
 template <typename F>
 void OnClick(Button* button, F handler) {
-    button->onClick.AddListener([handler] {
-        PlayClickSound();
+    Engine* engine = &button->GetEngine();
+    button->onClick.AddListener([engine, handler] {
+        PlayClickSound(*engine);
         handler();
     });
 }
@@ -110,7 +112,7 @@ PM::MazeLook MakeLook(Engine& engine) {
     look.flourish = [&engine](SceneObject* parent) {
         SceneObject* sparkle = engine.CreateObject("Sparkle", parent);
         auto* effect = sparkle->AddComponent<ParticleSystem>();
-        ParticleSettings& s = effect->settings;
+        ParticleSettings& s = *effect;
         s.looping = false;
         s.duration = 0.2f;
         s.burstCount = 6;
@@ -346,7 +348,8 @@ void BuildConfetti(SceneObject* canvasRoot) {
         SceneObject* object = CreateUIObject(cannons[i].name, canvasRoot);
         Place(object, cannons[i].x, -900, 10, 10);
         auto* effect = object->AddComponent<ScreenParticles>();
-        ParticleSettings& s = effect->settings;
+        effect->raycastTarget = false;
+        ParticleSettings& s = *effect;
         s.playOnAwake = false;
         s.looping = false;
         s.duration = 0.6f;
