@@ -7,7 +7,7 @@ namespace PM {
 // How the camera looks at the maze: tilted from straight down, a vertical field of view, and the part
 // of the screen the maze may fill (normalised -1..1, y up), which leaves room for the top bar.
 struct FramingLook {
-    float pitchDegrees = 70;
+    float pitchDegrees = 78;
     float fieldOfView = 40;
     float top = 0.62f;
     float bottom = -0.86f;

@@ -405,8 +405,15 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     Button* home = TopButton("btnHome", bar, SpriteShape::Home, palette::primary, -440);
     Button* restart = TopButton("btnRestart", bar, SpriteShape::Refresh, palette::secondary, -300);
     Button* skip = TopButton("btnSkip", bar, SpriteShape::Play, palette::accent, 300);
-    Button* helpButton = CreateButton("btnHelp", bar, "?", palette::success, 440, -20, 124, 124, 76);
-    if (Image* face = helpButton->gameObject()->GetComponent<Image>()) face->sprite = Sprite{SpriteShape::Circle};
+    // Two arrowheads: skip ahead rather than play.
+    if (SceneObject* glyph = skip->gameObject()->FindChild("Icon")) {
+        Place(glyph, -14, 0, 56, 56);
+        Image* second = CreateImage("Icon2", skip->gameObject(), Sprite{SpriteShape::Play}, palette::lightText, 16, 0, 56, 56);
+        second->raycastTarget = false;
+    }
+    Button* helpButton = TopButton("btnHelp", bar, SpriteShape::Square, palette::success, 440);
+    if (SceneObject* glyph = helpButton->gameObject()->FindChild("Icon")) glyph->SetActive(false);
+    CreateText("txtHelpMark", helpButton->gameObject(), "?", 80, palette::lightText, 0, 2, 120, 120, true);
 
     auto* canvasManager = canvasRoot->AddComponent<CanvasManager>();
     BuildHelpAndInfo(mainMenu, canvasManager);
