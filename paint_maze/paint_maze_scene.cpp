@@ -216,8 +216,11 @@ CompletePanel BuildLevelComplete(SceneObject* root, Engine& engine, PM::GameMana
     SceneObject* cover = Dimmed("LevelComplete", root);
     result.panel = cover;
     const int shownLevel = PM::StoredLevel(engine) + 1;
-    // The banner on the dim, in a bright colour of its own each level, over a soft dark copy.
-    CreateText("txtCompleteShadow", cover, "LEVEL COMPLETE", 96, Color(0, 0, 0, 0.45f), 5, 505, 1000, 130, true);
+    // The banner on the dim, in a bright colour of its own each level; a white rim keeps the dark
+    // hues readable.
+    const Vec2 rim[4] = {{-4, 0}, {4, 0}, {0, -4}, {0, 4}};
+    for (const Vec2& d : rim)
+        CreateText("txtCompleteRim", cover, "LEVEL COMPLETE", 96, Color(1, 1, 1, 0.92f), d.x, 512 + d.y, 1000, 130, true);
     result.title = CreateText("txtComplete", cover, "LEVEL COMPLETE", 96, palette::accent, 0, 512, 1000, 130, true);
     SceneObject* card = Card(cover, 40, 860, 720);
     card->AddComponent<PopIn>()->fromScale = 0.6f;

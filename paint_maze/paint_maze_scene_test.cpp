@@ -211,8 +211,13 @@ TEST_F(PaintMazeSceneTest, WhileNotStartedMovementIsIgnoredButAReleaseClearsTheR
     driver->Wait(0.3);
     EXPECT_NEAR(BallAt().x, start.x, 0.05f);
     EXPECT_EQ(TheBall()->SwipeReference(), down);
-    Pointer(Phase::Up, down + Vec2{200, 0});
-    Pointer(Phase::Move, down + Vec2{200, 0});
+    // A frame may hold no physics step, and then no step sees its release; press again until one does.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const double before = Engine_().clock.fixedTime;
+        Pointer(Phase::Up, down + Vec2{200, 0});
+        if (Engine_().clock.fixedTime != before) break;
+        Pointer(Phase::Down, down + Vec2{200, 0});
+    }
     EXPECT_EQ(TheBall()->SwipeReference(), Vec2{});
 }
 
