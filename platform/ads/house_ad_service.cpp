@@ -32,8 +32,8 @@ protected:
     void Awake() override {
         Engine& engine = gameObject()->GetEngine();
         // Added after the runtime's own reader, so the interface has already seen this frame's press.
-        readListener = engine.onReadInput.AddListener([this] { HideInput(); });
-        endListener = engine.onEndOfFrame.AddListener([this] { RestoreInput(); });
+        readListener = engine.onReadInput.AddListener(this, [this] { HideInput(); });
+        endListener = engine.onEndOfFrame.AddListener(this, [this] { RestoreInput(); });
     }
     void Update() override {
         if (auto s = service.lock()) s->Tick(GetEngine().time.unscaledDeltaTime());
@@ -54,7 +54,7 @@ private:
         InputState& input = GetEngine().input;
         saved = input;
         for (int i = 0; i < 3; ++i) input.held[i] = input.wentDown[i] = input.wentUp[i] = false;
-        for (int i = 0; i < kKeyCount; ++i) input.keyHeld[i] = input.keyDown[i] = input.keyUp[i] = false;
+        for (int i = 0; i < kKeyCodeCount; ++i) input.keyHeld[i] = input.keyDown[i] = input.keyUp[i] = false;
         input.axis = 0;
     }
     void RestoreInput() {

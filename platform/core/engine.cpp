@@ -189,9 +189,7 @@ void Engine::Clear() {
 template <typename F>
 static void CallEachComponent(SceneObject* object, SceneObject* other, F&& call) {
     std::weak_ptr<LifeToken> self = object->Token(), peer = other->Token();
-    auto alive = [](const std::weak_ptr<LifeToken>& t) {
-        return !t.expired();
-    };
+    auto alive = [](const std::weak_ptr<LifeToken>& t) { return !t.expired(); };
     for (size_t i = 0; alive(self) && alive(peer) && i < object->Components().size(); ++i) {
         Component* c = object->Components()[i].get();
         if (c->isActiveAndEnabled()) call(c);
