@@ -34,6 +34,7 @@
 #include "platform/tween/animator.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
+#include "shell/top_bar.h"
 #include "shell/audio_manager.h"
 #include "shell/backdrop.h"
 
@@ -157,13 +158,6 @@ void BuildWorld(Engine& engine, const PM::MazeLook& look, const std::vector<PM::
 
 // --- the interface ---
 
-Button* TopButton(const std::string& name, SceneObject* bar, SpriteShape icon, Color color, float x, float turn = 0) {
-    Button* button = CreateIconButton(name, bar, icon, color, x, -20, 124);
-    if (turn != 0)
-        if (SceneObject* glyph = button->gameObject()->FindChild("Icon")) glyph->GetComponent<Image>()->rotation = turn;
-    return button;
-}
-
 struct Hud {
     SceneObject* level = nullptr;
     Slider* slider = nullptr;
@@ -174,8 +168,6 @@ Hud BuildHud(SceneObject* root) {
     hud.level = CreateUIObject("LevelHud", root);
     Fill(hud.level);
     SceneObject* strip = TopStrip("LevelStrip", hud.level, 330);
-    Text* label = CreateText("txtLevelNo", strip, "Level 1", 72, palette::lightText, 0, 75, 480, 110, true);
-    label->gameObject()->AddComponent<LevelNo>();
     hud.slider = CreateSlider("Slider", strip, 0, -95, 720, 34, kTrack, palette::success);
     hud.slider->interactable = false;
     if (Image* back = hud.slider->gameObject()->GetComponent<Image>()) back->raycastTarget = false;
@@ -403,29 +395,40 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     auto* colours = complete.panel->AddComponent<TextRandomColor>();
     colours->text.emplace_back(complete.title);
 
-    // The top bar stays above the panels, so home, restart, skip and help always answer.
-    SceneObject* bar = TopStrip("TopBar", mainMenu, 170);
-    Button* home = TopButton("btnHome", bar, SpriteShape::Home, palette::primary, -440);
-    Button* restart = TopButton("btnRestart", bar, SpriteShape::Refresh, palette::secondary, -300);
-    Button* skip = TopButton("btnSkip", bar, SpriteShape::Play, palette::accent, 300);
+    // The top bar stays above the panels, so home, restart, skip and help always answer; its title is
+    // the level.
+    TopBarOptions options;
+    options.title = "Level 1";
+    options.titleName = "txtLevelNo";
+    options.back = TopBarButton{"btnRestart", SpriteShape::Refresh, nullptr};
+    options.extras.push_back({"btnHelp", SpriteShape::Square, nullptr});
+    options.extras.push_back({"btnSkip", SpriteShape::Play, nullptr});
+    // Home leaves through this game's own load screen, made below so that it draws over the bar.
+    auto loading = std::make_shared<Handle<LoadManager>>();
+    options.homeClick = [loading, engine = &engine] {
+        PlayClickSound(*engine);
+        if (LoadManager* l = loading->Get()) l->LoadLevel(0);
+    };
+    TopBar top = BuildTopBar(engine, mainMenu, options);
+    top.title->gameObject()->AddComponent<LevelNo>();
+    Button* restart = top.back;
+    Button* helpButton = top.extras[0];
+    Button* skip = top.extras[1];
     // Two arrowheads: skip ahead rather than play.
     if (SceneObject* glyph = skip->gameObject()->FindChild("Icon")) {
         Place(glyph, -14, 0, 56, 56);
         Image* second = CreateImage("Icon2", skip->gameObject(), Sprite{SpriteShape::Play}, palette::lightText, 16, 0, 56, 56);
         second->raycastTarget = false;
     }
-    Button* helpButton = TopButton("btnHelp", bar, SpriteShape::Square, palette::success, 440);
     if (SceneObject* glyph = helpButton->gameObject()->FindChild("Icon")) glyph->SetActive(false);
     CreateText("txtHelpMark", helpButton->gameObject(), "?", 80, palette::lightText, 0, 2, 120, 120, true);
 
     auto* canvasManager = canvasRoot->AddComponent<CanvasManager>();
     BuildHelpAndInfo(mainMenu, canvasManager);
     LoadManager* loader = BuildLoadScreen(canvasRoot, mainMenu);
+    *loading = loader;
     BuildConfetti(canvasRoot);
 
-    OnClick(home, [loader = Handle<LoadManager>(loader)] {
-        if (LoadManager* l = loader.Get()) l->LoadLevel(0);
-    });
     OnClick(restart, Call(manager, &PM::GameManager::RestartLevel));
     OnClick(skip, Call(manager, &PM::GameManager::NextLevelTemp));
     OnClick(helpButton, Call(canvasManager, &CanvasManager::HelpButton));

@@ -55,8 +55,8 @@ TopBar BuildTopBar(Engine& engine, SceneObject* canvas, const TopBarOptions& opt
     for (size_t i = 0; i < options.extras.size(); ++i)
         result.extras.push_back(BarButton(bar, options.extras[i], 0,
                                           top_bar::edgeInset + top_bar::buttonGap * static_cast<float>(i + 1)));
-    result.home = BarButton(bar, TopBarButton{options.homeName, SpriteShape::Home, nullptr}, 0, top_bar::edgeInset);
-    result.home->gameObject()->AddComponent<HomeCallBack>();
+    result.home = BarButton(bar, TopBarButton{options.homeName, SpriteShape::Home, options.homeClick}, 0, top_bar::edgeInset);
+    if (!options.homeClick) result.home->gameObject()->AddComponent<HomeCallBack>();
     bar->AddComponent<BackKey>()->goesHome = options.backKeyGoesHome;
     return result;
 }

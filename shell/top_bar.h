@@ -27,6 +27,7 @@ struct TopBarOptions {
     std::string title;
     std::string titleName = "txtTitle";
     std::string homeName = "btnHome";
+    std::function<void()> homeClick;  // none: back to the menu through the scene loader (HomeCallBack)
     std::optional<TopBarButton> back;  // at the left edge
     std::vector<TopBarButton> extras;  // restart, help, skip...: right to left, beside home
     // With nothing open, the back key (Escape) goes home like the home button; a game whose own rule
