@@ -40,16 +40,19 @@ TopBar BuildTopBar(Engine& engine, SceneObject* canvas, const TopBarOptions& opt
     rt->anchoredPosition = {0, 0};
     result.bar = bar;
 
-    // The title keeps clear of the buttons on the side that has more of them.
-    const int rightButtons = 1 + static_cast<int>(options.extras.size());
-    const int leftButtons = options.back ? 1 : 0;
-    const float sideRoom =
-        top_bar::edgeInset + top_bar::buttonSize / 2 + top_bar::buttonGap * static_cast<float>(std::max(rightButtons, leftButtons) - 1) + 20;
+    // The title keeps clear of the buttons on each side, centred in the room between them, on one line.
+    const float buttonEdge = top_bar::edgeInset + top_bar::buttonSize / 2 + 20;
+    const float leftRoom = options.back ? buttonEdge : buttonEdge - top_bar::buttonGap / 2;
+    const float rightRoom = buttonEdge + top_bar::buttonGap * static_cast<float>(options.extras.size());
+    const float room = std::max(leftRoom, rightRoom);
+    const bool centred = Canvas::width - 2 * room >= 480;  // keep the title in the middle while it fits
     result.title = CreateText(options.titleName, bar, options.title, top_bar::titleSize, palette::lightText, 0, 0,
                               0, top_bar::height, true);
+    result.title->wrap = false;
     RectTransform* titleRect = Rect(result.title->gameObject());
     titleRect->SetAnchors({0, 0}, {1, 1});
-    titleRect->sizeDelta = {-2 * sideRoom, 0};
+    titleRect->sizeDelta = {centred ? -2 * room : -(leftRoom + rightRoom), 0};
+    titleRect->anchoredPosition = {centred ? 0 : (leftRoom - rightRoom) / 2, 0};
 
     if (options.back) result.back = BarButton(bar, *options.back, top_bar::edgeInset, 0);
     for (size_t i = 0; i < options.extras.size(); ++i)
