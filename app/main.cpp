@@ -10,7 +10,9 @@
 #include "app/scene_list.h"
 #include "platform/ads/ads_mode.h"
 #include "platform/device/device.h"
+#include "platform/device/stop_signals.h"
 #include "platform/runtime/runtime.h"
+#include "platform/testing/monkey.h"
 #include "platform/testing/script_runner.h"
 #include "shell/shell_assets.h"
 
@@ -54,10 +56,31 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Scripted and monkey runs step frames themselves and never read the window's quit event, so
+    // SIGINT and SIGTERM are theirs, from the start (SDL leaves a handler already in place alone).
+    if (!o.script.empty() || o.monkey) platform::StopSignals::Install();
+
+    // A script is read and checked whole before any window opens.
+    std::vector<platform::ScriptCommand> script;
+    if (!o.script.empty()) {
+        std::string message;
+        if (!platform::ScriptRunner::Load(o.script, &script, &message)) {
+            std::fprintf(stderr, "pastime: %s\n", message.c_str());
+            return 1;
+        }
+    }
+
     platform::RuntimeOptions options;
     options.headless = o.headless;
     options.dataDir = o.dataDir.empty() ? platform::Settings::DefaultDirectory() : std::filesystem::path(o.dataDir);
     options.seed = o.seed ? *o.seed : std::random_device{}();
+    if (o.monkey && o.screenshot.empty()) {
+        // Drawing costs far more than the games' own work: a long run draws a sample of its frames,
+        // in a small window.
+        options.windowWidth = 180;
+        options.windowHeight = 320;
+        options.drawEvery = 7;
+    }
     platform::Runtime runtime(options);
     if (!o.screenshot.empty()) runtime.CaptureFrames(true);
 
@@ -68,10 +91,21 @@ int main(int argc, char** argv) {
     runtime.engine.scenes.ApplyPendingLoad();
 
     int exitCode = 0;
-    if (!o.script.empty()) {
+    if (!o.script.empty() || o.monkey) {
         platform::SceneDriver driver(runtime);
-        platform::ScriptRunner runner(driver, std::cerr);
-        exitCode = runner.RunFile(o.script) ? 0 : 1;
+        driver.StopWhen([] { return platform::StopSignals::Received() != 0; });
+        if (o.monkey) {
+            runtime.CaptureFrames(!o.screenshot.empty());
+            platform::MonkeyReport report = platform::Monkey(driver, options.seed).Play(*o.monkey);
+            std::printf("%s\n", report.Summary().c_str());
+            exitCode = report.failure.empty() ? 0 : 1;
+        } else {
+            exitCode = platform::ScriptRunner(driver, std::cerr).Run(script, o.script) ? 0 : 1;
+        }
+        if (int signal = platform::StopSignals::Received()) {
+            std::fprintf(stderr, "pastime: stopped by %s\n", platform::StopSignals::NameOf(signal));
+            exitCode = 128 + signal;
+        }
     } else {
         RunLoop(runtime, o.frames, true);
     }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/mixer.h"
@@ -38,13 +39,14 @@ Runtime::Runtime(RuntimeOptions options) {
     previous = currentRuntime;
     currentRuntime = this;
     Random::Seed(options.seed);
+    drawEvery = std::max(1, options.drawEvery);
     settings = options.dataDir.empty() ? std::make_unique<Settings>() : std::make_unique<Settings>(options.dataDir);
     Settings::SetCurrent(settings.get());
     engine.settings = settings.get();
     mixer = std::make_unique<Mixer>();
     if (options.openWindow) {
         window = std::make_unique<Window>();
-        if (!window->Open(options.headless)) window.reset();
+        if (!window->Open(options.headless, options.windowWidth, options.windowHeight)) window.reset();
     }
     mixer->Open(options.headless);
     Mixer::SetCurrent(mixer.get());
@@ -140,7 +142,8 @@ void Runtime::Tick(double frameSeconds) {
 }
 
 void Runtime::Draw() {
-    if (!window) return;
+    if (!window || ++framesSinceDraw < drawEvery) return;
+    framesSinceDraw = 0;
     Renderer& renderer = window->GetRenderer();
     if (shakeLeft > 0) {
         shakeLeft -= engine.clock.unscaledDeltaTime;

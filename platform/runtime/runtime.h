@@ -22,6 +22,9 @@ struct RuntimeOptions {
     bool openWindow = true;          // draw frames (needed for screenshots)
     std::filesystem::path dataDir;   // empty: settings kept in memory only
     uint32_t seed = 1;
+    int windowWidth = 540;           // window points
+    int windowHeight = 960;
+    int drawEvery = 1;               // draw one frame in this many (long random runs draw a sample)
 };
 
 // The running app's services around the engine: stored settings, input, interface events, the window
@@ -65,6 +68,8 @@ private:
     Runtime* previous = nullptr;
     bool quitRequested = false;
     float shakeLeft = 0;
+    int drawEvery = 1;
+    long framesSinceDraw = 0;
 };
 
 }  // namespace platform
