@@ -20,7 +20,8 @@ std::string UsageText() {
            "  --script FILE        play an input script; exit 0 when every expectation holds, else 1\n"
            "  --monkey N           play N random events over every scene; one summary line, exit 0 unless one failed\n"
            "  --screenshot FILE    write the last drawn frame as PNG\n"
-           "  --ads=house|none|fail-load   advertisements: house ads (default), none, or every load failing\n";
+           "  --ads=house|none|fail-load   advertisements: house ads (default), none, or every load failing\n"
+           "  --scene-test 3d      open the 3D test scene (arrow keys roll the ball, space makes it hop)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -62,6 +63,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.monkey = events;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) return result;
+        } else if (arg == "--scene-test") {
+            if (!value(o.sceneTest)) return result;
+            if (o.sceneTest != "3d") return result.error = "--scene-test takes 3d, not '" + o.sceneTest + "'", result;
         } else if (arg.rfind("--ads=", 0) == 0) {
             o.ads = arg.substr(6);
             if (o.ads != "house" && o.ads != "none" && o.ads != "fail-load")

@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<long> monkey;  // random events to play
     std::string screenshot;
     std::string ads = "house";
+    std::string sceneTest;  // a test scene to open instead of the menu ("3d")
 };
 
 struct ParseResult {

@@ -30,8 +30,10 @@ void BM_MenuGameHomeRoundTrips(benchmark::State& state) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     const int trips = static_cast<int>(state.range(0));
-    RegisterShellAssets();
-    SceneDriver driver(RegisterScenes);
+    SceneDriver driver([](Engine& engine) {
+        RegisterShellAssets(engine.resources);
+        RegisterScenes(engine);
+    });
     driver.GetRuntime().CaptureFrames(false);
     driver.LoadScene(0);
     driver.Wait(12.5);  // the first launch's loading bar

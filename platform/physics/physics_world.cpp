@@ -610,9 +610,7 @@ void PhysicsWorld::ReportTriggers() {
 
     // Each report re-checks both sides: an earlier handler may have destroyed either, or disabled it.
     auto live = [this](const Impl::Pair& p) {
-        auto t = p.triggerToken.lock();
-        auto o = p.otherToken.lock();
-        if (!t || !t->alive || !o || !o->alive) return false;
+        if (p.triggerToken.expired() || p.otherToken.expired()) return false;
         if (p.trigger->world != this) return false;
         return !engine.IsDestroyDue(p.trigger->gameObject()) && !engine.IsDestroyDue(p.other);
     };

@@ -12,20 +12,21 @@
 #include "platform/device/device.h"
 #include "platform/device/rumble.h"
 #include "platform/render/window.h"
+#include "platform/render/world_pass.h"
 #include "platform/runtime/draw_service.h"
 #include "platform/ui/canvas.h"
 
 namespace platform {
 
 namespace {
-Runtime* currentRuntime = nullptr;
-
 std::optional<KeyCode> KeyOf(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return KeyCode::Escape;
         case SDLK_LEFT: return KeyCode::Left;
         case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
         case SDLK_a: return KeyCode::A;
         case SDLK_d: return KeyCode::D;
         case SDLK_SPACE: return KeyCode::Space;
@@ -35,25 +36,19 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
 }
 }  // namespace
 
-Runtime::Runtime(RuntimeOptions options) {
-    previous = currentRuntime;
-    currentRuntime = this;
-    Random::Seed(options.seed);
+Runtime::Runtime(RuntimeOptions options) : mixer(engine.Extension<Mixer>()) {
+    engine.random.Seed(options.seed);
     drawEvery = std::max(1, options.drawEvery);
-    settings = options.dataDir.empty() ? std::make_unique<Settings>() : std::make_unique<Settings>(options.dataDir);
-    Settings::SetCurrent(settings.get());
-    engine.settings = settings.get();
-    mixer = std::make_unique<Mixer>();
+    if (!options.dataDir.empty()) engine.settings = Settings(options.dataDir);
     if (options.openWindow) {
         window = std::make_unique<Window>();
         if (!window->Open(options.headless, options.windowWidth, options.windowHeight)) window.reset();
     }
-    mixer->Open(options.headless);
-    Mixer::SetCurrent(mixer.get());
-    RegisterSynthesisedSounds();
+    mixer.Open(options.headless);
+    RegisterSynthesisedSounds(engine.resources);
     if (window) drawService = std::make_unique<DrawService>(window->GetRenderer());
     if (!options.headless) rumble = std::make_unique<Rumble>();
-    Handheld::SetVibrator([this] {
+    engine.Extension<Handheld>().SetVibrator([this] {
         Shake(0.35f);
         if (rumble) rumble->Vibrate(0.35f);
     });
@@ -68,22 +63,16 @@ Runtime::Runtime(RuntimeOptions options) {
 }
 
 Runtime::~Runtime() {
-    settings->Save();
+    engine.settings.Save();
     engine.Clear();
-    Handheld::SetVibrator(nullptr);
+    engine.Extension<Handheld>().SetVibrator(nullptr);
     drawService.reset();
     rumble.reset();
-    mixer->Close();
-    if (&Mixer::Current() == mixer.get()) Mixer::SetCurrent(previous ? previous->mixer.get() : nullptr);
+    mixer.Close();
     window.reset();
-    if (Settings* s = settings.get(); &Settings::Current() == s) Settings::SetCurrent(nullptr);
-    if (currentRuntime == this) currentRuntime = previous;
 }
 
-Runtime& Runtime::Current() { return *currentRuntime; }
-Runtime* Runtime::CurrentOrNull() { return currentRuntime; }
-
-Mixer& Runtime::GetMixer() { return *mixer; }
+Mixer& Runtime::GetMixer() { return mixer; }
 
 bool Runtime::PollEvents() {
     input.BeginFrame();
@@ -133,12 +122,12 @@ bool Runtime::PollEvents() {
             default: break;
         }
     }
-    return open && !quitRequested && !Application::QuitRequested();
+    return open && !quitRequested && !engine.Extension<Application>().QuitRequested();
 }
 
 void Runtime::Tick(double frameSeconds) {
     engine.Tick(frameSeconds);
-    mixer->Update(static_cast<float>(frameSeconds));
+    mixer.Update(static_cast<float>(frameSeconds));
 }
 
 void Runtime::Draw() {
@@ -154,6 +143,7 @@ void Runtime::Draw() {
         renderer.SetShakeOffset(0, 0);
     }
     renderer.BeginFrame();
+    DrawWorld(engine, renderer);
     PaintCanvases(engine, *drawService);
     renderer.EndFrame();
 }

@@ -64,12 +64,12 @@ void Monkey::OnFrame() {
     ++report.frames;
     Engine& engine = driver.GetEngine();
     report.scenes.insert(engine.scenes.GetActiveScene().name);
-    auto house = std::dynamic_pointer_cast<HouseAdService>(CurrentAdService());
+    auto house = std::dynamic_pointer_cast<HouseAdService>(engine.Extension<Advertising>().Service());
     bool showing = house && house->IsShowing();
     if (showing && !advertisementShowing) ++report.advertisementsShown;
     advertisementShowing = showing;
-    if (Application::QuitRequested()) {
-        Application::ResetQuit();
+    if (Application& application = engine.Extension<Application>(); application.QuitRequested()) {
+        application.CancelQuit();
         quitAsked = true;
     }
 }
@@ -95,7 +95,8 @@ void Monkey::PlayOne() {
         ++report.backKeys;
         driver.Key(KeyCode::Escape);
     } else if (kind < 85) {
-        driver.Key(std::bernoulli_distribution(0.5)(random) ? KeyCode::Left : KeyCode::Right);
+        constexpr KeyCode keys[] = {KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down, KeyCode::Space};
+        driver.Key(keys[std::uniform_int_distribution<int>(0, 4)(random)]);
     } else {
         driver.Wait(Uniform(0.02f, 1.2f));
     }

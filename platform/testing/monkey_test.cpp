@@ -26,12 +26,12 @@ struct MonkeyRun : ::testing::Test {
             Button* go = ui::CreateButton("btnGo", canvas, "Go", ui::palette::primary, 0, 0, 900, 1600, 60);
             go->onClick.AddListener([&e] { e.scenes.LoadScene(1); });
         });
-        engine.scenes.AddScene("Game", [throws](Engine&) {
+        engine.scenes.AddScene("Game", [throws](Engine& e) {
             SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
             Button* end = ui::CreateButton("btnEnd", canvas, "End", ui::palette::primary, 0, 0, 900, 1600, 60);
-            end->onClick.AddListener([throws] {
+            end->onClick.AddListener([throws, &e] {
                 if (throws) throw std::runtime_error("the game broke");
-                Application::Quit();
+                e.Extension<Application>().Quit();
             });
         });
     }
@@ -44,7 +44,7 @@ TEST_F(MonkeyRun, AQuitRequestIsHeldBackAndTheRunGoesOnFromSceneZero) {
     EXPECT_EQ(report.failure, "");
     EXPECT_EQ(report.events, 200);
     EXPECT_GT(report.quitsHeldBack, 1);
-    EXPECT_FALSE(Application::QuitRequested());
+    EXPECT_FALSE(driver.GetEngine().Extension<Application>().QuitRequested());
     EXPECT_EQ(report.scenes, (std::set<std::string>{"Home", "Game"}));
     EXPECT_EQ(report.frames, driver.GetEngine().clock.frameCount);
     EXPECT_NE(report.Summary().find("monkey: 200 events, "), std::string::npos);

@@ -101,7 +101,7 @@ constexpr Shape kShapes[] = {
     {"tap-at", Kind::TapAt, "tap-at X Y"},
     {"swipe", Kind::Swipe, "swipe X1 Y1 X2 Y2 SECONDS"},
     {"hold-at", Kind::HoldAt, "hold-at X Y SECONDS"},
-    {"key", Kind::Key, "key back|left|right"},
+    {"key", Kind::Key, "key back|left|right|up|down|space"},
     {"axis", Kind::Axis, "axis VALUE SECONDS"},
     {"expect-text", Kind::ExpectText, "expect-text NAME \"TEXT\""},
     {"expect-active", Kind::ExpectActive, "expect-active NAME"},
@@ -206,6 +206,9 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
             if (*key == "back") command.key = KeyCode::Escape;
             else if (*key == "left") command.key = KeyCode::Left;
             else if (*key == "right") command.key = KeyCode::Right;
+            else if (*key == "up") command.key = KeyCode::Up;
+            else if (*key == "down") command.key = KeyCode::Down;
+            else if (*key == "space") command.key = KeyCode::Space;
             else return expected;
             break;
         }

@@ -74,7 +74,7 @@ TEST(ScriptParser, RejectsWhatItCannotRunAsWritten) {
         {"tap-at 1e30 0", "a position must lie within"},
         {"tap-at 5", "expected: tap-at X Y"},
         {"tap a b", "unexpected \"b\""},
-        {"key up", "expected: key back|left|right"},
+        {"key sideways", "expected: key back|left|right|up|down|space"},
         {"quit now", "unexpected \"now\""},
         {"expect-text t \"open", "no closing quote"},
         {"expect-text t \"a\"b", "no closing quote, or something is glued"},
@@ -102,7 +102,7 @@ TEST(ScriptParser, AHugeOrBinaryLineGivesAShortMessage) {
 
 TEST(ScriptParser, FormattedCommandsParseBackToThemselves) {
     auto commands = Parse("wait 0.1\nswipe 1e-5 -3.25 1079.5 1920 0.3\nexpect-text t \"a \\\\ \\\" b\"\nkey back\n"
-                          "screenshot out.png\naxis 0.333333343 1\n");
+                          "screenshot out.png\naxis 0.333333343 1\nkey space\nkey down\n");
     for (const ScriptCommand& c : commands) {
         auto again = Parse(FormatScriptCommand(c));
         ASSERT_EQ(again.size(), 1u);

@@ -10,7 +10,7 @@
 namespace platform {
 
 // Plays an input script: wait S, tap NAME, tap-at X Y, swipe X1 Y1 X2 Y2 S, hold-at X Y S,
-// key back|left|right, axis V S, expect-text NAME "TEXT", expect-active NAME, expect-hidden NAME,
+// key back|left|right|up|down|space, axis V S, expect-text NAME "TEXT", expect-active NAME, expect-hidden NAME,
 // screenshot FILE, quit. Every line is checked before the first one runs. Positions are canvas units.
 class ScriptRunner {
 public:
