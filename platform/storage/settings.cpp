@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/storage/file_sync.h"
 
 namespace platform {
 
@@ -221,6 +222,7 @@ bool Settings::Save() {
     }
     reportedWriteFailure = false;
     dirty = false;
+    PersistWrittenFiles();
     return true;
 }
 
