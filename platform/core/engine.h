@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/event.h"
+#include "platform/core/frame_pacing.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
@@ -62,6 +63,15 @@ public:
     Event<> onDraw;
     Event<> onEndOfFrame;
 
+    // Layers that change the picture outside the canvases (physics, particles, the 3D world) call this in
+    // each frame their state moves: that frame is drawn and the next follows without an idle wait. A
+    // request made between frames counts for the next one.
+    void RequestFrame() { frameRequested = true; }
+    bool FrameRequested() const { return frameRequested; }
+    // What the last frame did inside the engine (the runtime adds input and drawing), for the desktop
+    // loop's idle wait.
+    const FrameActivity& LastActivity() const { return activity; }
+
     // A service of another layer that lives as long as this engine (the physics world, ...), made on
     // first use as T(Engine&). Extensions outlive every object, so components can leave them in
     // OnDisable and OnDestroy; they go in reverse order of making.
@@ -103,6 +113,10 @@ private:
     };
     std::vector<PendingDestroy> pendingDestroys;
     double fixedAccumulator = 0;
+    bool frameRequested = false;
+    bool objectsChanged = false;  // made or removed during the frame
+    FrameActivity activity;
+    void NoteActivity();
     Engine* previous = nullptr;
     struct ExtensionSlot {
         std::type_index type;
