@@ -27,8 +27,9 @@ platform::AdsMode AdsModeOf(const std::string& name) {
 void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool interactive) {
     using Clock = std::chrono::steady_clock;
     const auto frameBudget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(platform::kFrameSeconds));
-    // One cap: the display's refresh where presents wait for it, else a sleep here.
-    const bool paceByHand = !frameLimit && !runtime.PresentsInStepWithDisplay();
+    // The one cap. Presents wait for the display only where it refreshes 60 times a second or fewer,
+    // so this sleep never pushes a frame past its refresh; other runs go as fast as they can.
+    const bool paceByHand = !frameLimit;
     auto last = Clock::now();
     for (long frame = 0; !frameLimit || frame < *frameLimit; ++frame) {
         if (interactive && frame > 0) runtime.WaitForNextFrame();

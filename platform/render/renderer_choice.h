@@ -8,8 +8,8 @@ namespace platform {
 // processor: there SDL's own software renderer draws the same frames for less.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
 
-// Whether to present in step with the display: only where that keeps to 60 frames a second or fewer,
-// so the display and the desktop loop's cap never both pace the frames. refreshRate 0: unknown.
+// Whether to present in step with the display (no tearing): only where it refreshes 60 times a second
+// or fewer, so the desktop loop's 60 per second cap never makes a frame miss its refresh. 0: unknown.
 bool PresentInStepWithDisplay(int refreshRate);
 
 }  // namespace platform

@@ -54,8 +54,6 @@ bool Window::Open(bool headless, int width, int height) {
         Close();
         return false;
     }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(sdlRenderer, &info) == 0) vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     if (!headless) SDL_ShowWindow(window);
     SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
     renderer = std::make_unique<Renderer>(sdlRenderer);

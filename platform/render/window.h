@@ -37,8 +37,6 @@ public:
     // Mouse and touch positions in points to pixels.
     SDL_FPoint PointsToPixels(float x, float y) const;
     void SetSize(int width, int height);
-    // Presents wait for the display's refresh (which then paces the frames).
-    bool PresentsInStepWithDisplay() const { return vsync; }
 
 private:
     // An accelerated renderer that draws on real graphics hardware, or null.
@@ -48,7 +46,6 @@ private:
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<Renderer> renderer;
     bool videoStarted = false;
-    bool vsync = false;
 };
 
 }  // namespace platform

@@ -182,8 +182,6 @@ void Runtime::Draw() {
     ++drawnFrames;
 }
 
-bool Runtime::PresentsInStepWithDisplay() const { return window && window->PresentsInStepWithDisplay(); }
-
 FrameActivity Runtime::LastActivity() const {
     FrameActivity activity = engine.LastActivity();
     activity.inputArrived = eventsRead;

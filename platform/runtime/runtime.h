@@ -59,8 +59,6 @@ public:
     // Keeps a copy of every drawn frame, so a screenshot shows the last one.
     void CaptureFrames(bool on);
     bool HasWindow() const { return window != nullptr; }
-    // Presents wait for the display's refresh, which then paces the frames.
-    bool PresentsInStepWithDisplay() const;
     Mixer& GetMixer();
     // Canvas units of a window pixel (y up), and back.
     Vec2 PixelToCanvas(Vec2 pixel) const;
