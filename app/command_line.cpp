@@ -19,7 +19,8 @@ std::string UsageText() {
            "  --frames N           stop after N frames\n"
            "  --script FILE        play an input script; exit 0 when every expectation holds, else 1\n"
            "  --screenshot FILE    write the last drawn frame as PNG\n"
-           "  --ads=house|none|fail-load   advertisements: house ads (default), none, or every load failing\n";
+           "  --ads=house|none|fail-load   advertisements: house ads (default), none, or every load failing\n"
+           "  --scene-test 3d      open the 3D test scene (arrow keys roll the ball, space makes it hop)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -56,6 +57,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.script)) return result;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) return result;
+        } else if (arg == "--scene-test") {
+            if (!value(o.sceneTest)) return result;
+            if (o.sceneTest != "3d") return result.error = "--scene-test takes 3d, not '" + o.sceneTest + "'", result;
         } else if (arg.rfind("--ads=", 0) == 0) {
             o.ads = arg.substr(6);
             if (o.ads != "house" && o.ads != "none" && o.ads != "fail-load")

@@ -15,6 +15,7 @@ struct CommandLine {
     std::string script;
     std::string screenshot;
     std::string ads = "house";
+    std::string sceneTest;  // a test scene to open instead of the menu ("3d")
 };
 
 struct ParseResult {

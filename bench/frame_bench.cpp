@@ -29,7 +29,7 @@ void BM_FrameOfFortyControls(benchmark::State& state) {
     RuntimeOptions options = HeadlessOptions();
     options.openWindow = state.range(0) != 0;
     Runtime runtime(options);
-    SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
+    SceneObject* canvas = ui::CreateCanvas(runtime.engine, "Canvas")->gameObject();
     ui::CreatePanel("panel", canvas, ui::palette::panel, 0, 0, 1000, 1800);
     for (int i = 0; i < 40; ++i)
         ui::CreateButton("button" + std::to_string(i), canvas, "Button " + std::to_string(i), ui::palette::primary,
@@ -53,7 +53,7 @@ void BM_PaintWalkOfFortyControls(benchmark::State& state) {
     RuntimeOptions options = HeadlessOptions();
     options.openWindow = false;
     Runtime runtime(options);
-    SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
+    SceneObject* canvas = ui::CreateCanvas(runtime.engine, "Canvas")->gameObject();
     for (int i = 0; i < 40; ++i)
         ui::CreateButton("button" + std::to_string(i), canvas, "Button " + std::to_string(i), ui::palette::primary,
                          -250 + 500 * (i % 2), 850 - 90 * (i / 2), 460, 80, 40);
@@ -89,7 +89,7 @@ BENCHMARK(BM_MenuFrame)->ArgName("loadingBar0_menu1_settings2")->DenseRange(0, 2
 // A drawn frame of each game scene, a second after it opened (argument: the build index).
 void BM_SceneFrame(benchmark::State& state) {
     Runtime runtime(HeadlessOptions());
-    RegisterShellAssets();
+    RegisterShellAssets(runtime.engine.resources);
     RegisterScenes(runtime.engine);
     runtime.engine.scenes.LoadScene(static_cast<int>(state.range(0)));
     runtime.engine.scenes.ApplyPendingLoad();
@@ -102,7 +102,7 @@ BENCHMARK(BM_SceneFrame)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         Runtime runtime(HeadlessOptions());
-        RegisterShellAssets();
+        RegisterShellAssets(runtime.engine.resources);
         RegisterScenes(runtime.engine);
         runtime.engine.scenes.LoadScene(0);
         runtime.engine.scenes.ApplyPendingLoad();

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "four_in_a_row/game_manager.h"
+#include "shell/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/home_call_back.h"
@@ -137,7 +137,7 @@ void BuildTicTacToeScene(Engine& engine) {
     game->O = kNought;
     game->X = kCross;
 
-    SceneObject* canvas = CreateCanvas("Canvas")->gameObject();
+    SceneObject* canvas = CreateCanvas(engine, "Canvas")->gameObject();
 
     // Faint oversized marks behind everything, for a calmer, less empty backdrop.
     CreateImage("DecorCross", canvas, Sprite{SpriteShape::Cross}, palette::primary.WithAlpha(0.07f), -470, -900, 380,

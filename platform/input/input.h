@@ -6,7 +6,8 @@
 
 namespace platform {
 
-enum class KeyCode { Escape, Left, Right, A, D, Space, Return };
+enum class KeyCode { Escape, Left, Right, A, D, Space, Return, Up, Down };
+inline constexpr int kKeyCodeCount = 9;
 
 // The frame's input: the primary pointer (left mouse button or a touch) and pointer button 1 (right mouse
 // button), keys, the smoothed horizontal axis. Fed by SDL events or by a script; positions are window
@@ -29,9 +30,9 @@ public:
     bool wentDown[3] = {};
     bool wentUp[3] = {};
     Vec2 position;
-    bool keyHeld[7] = {};
-    bool keyDown[7] = {};
-    bool keyUp[7] = {};
+    bool keyHeld[kKeyCodeCount] = {};
+    bool keyDown[kKeyCodeCount] = {};
+    bool keyUp[kKeyCodeCount] = {};
     float axis = 0;
     int screenWidth = 1080;
     int screenHeight = 1920;
@@ -41,26 +42,18 @@ private:
     bool hasScriptedAxis = false;
 };
 
-// Unity-style reads of the running app's input.
-class Input {
+// The frame's input with Unity-style reads; each engine has its own (engine.input).
+class Input : public InputState {
 public:
-    static bool GetMouseButton(int button);
-    static bool GetMouseButtonDown(int button);
-    static bool GetMouseButtonUp(int button);
-    static Vec3 mousePosition();
-    static bool GetKey(KeyCode key);
-    static bool GetKeyDown(KeyCode key);
-    static bool GetKeyUp(KeyCode key);
+    bool GetMouseButton(int button) const { return button >= 0 && button < 3 && held[button]; }
+    bool GetMouseButtonDown(int button) const { return button >= 0 && button < 3 && wentDown[button]; }
+    bool GetMouseButtonUp(int button) const { return button >= 0 && button < 3 && wentUp[button]; }
+    Vec3 mousePosition() const { return {position.x, position.y, 0}; }
+    bool GetKey(KeyCode key) const { return keyHeld[static_cast<int>(key)]; }
+    bool GetKeyDown(KeyCode key) const { return keyDown[static_cast<int>(key)]; }
+    bool GetKeyUp(KeyCode key) const { return keyUp[static_cast<int>(key)]; }
     // "Horizontal" is the only axis.
-    static float GetAxis(const std::string& name);
-
-    static InputState& State();
-};
-
-class Screen {
-public:
-    static int width();
-    static int height();
+    float GetAxis(const std::string& name) const { return name == "Horizontal" ? axis : 0.0f; }
 };
 
 }  // namespace platform

@@ -561,6 +561,13 @@ void PhysicsWorld::Step(float seconds) {
     impl->world.stepSimulation(seconds, 1, seconds);
     SyncOut();
     ReportTriggers();
+    // A body that moves keeps the frames coming (and drawn) until it comes to rest.
+    const btCollisionObjectArray& objects = impl->world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (!objects[i]->isStaticOrKinematicObject() && objects[i]->isActive()) {
+            engine.RequestFrame();
+            break;
+        }
 }
 
 void PhysicsWorld::ReportTriggers() {
@@ -610,9 +617,7 @@ void PhysicsWorld::ReportTriggers() {
 
     // Each report re-checks both sides: an earlier handler may have destroyed either, or disabled it.
     auto live = [this](const Impl::Pair& p) {
-        auto t = p.triggerToken.lock();
-        auto o = p.otherToken.lock();
-        if (!t || !t->alive || !o || !o->alive) return false;
+        if (p.triggerToken.expired() || p.otherToken.expired()) return false;
         if (p.trigger->world != this) return false;
         return !engine.IsDestroyDue(p.trigger->gameObject()) && !engine.IsDestroyDue(p.other);
     };

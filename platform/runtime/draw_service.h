@@ -19,11 +19,13 @@ public:
     void PushClip(const CanvasRect& rect) override;
     void PopClip() override;
     void SetHidden(std::optional<CanvasRect> rect) override;
+    void DrawTriangles(const Vec2* points, const Color* colors, int count) override;
 
 private:
     SDL_FRect ToPixels(const CanvasRect& rect) const;
     Renderer& renderer;
     std::vector<SDL_FRect> clips;
+    std::vector<SDL_Vertex> triangles;
 };
 
 }  // namespace platform

@@ -101,7 +101,21 @@ CanvasRect Intersect(const CanvasRect& a, const CanvasRect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Picture::Clear() { commands.clear(); }
+void Picture::Clear() {
+    commands.clear();
+    points.clear();
+    colors.clear();
+}
+
+void Picture::DrawTriangles(const Vec2* p, const Color* c, int count) {
+    if (count <= 0) return;
+    Command command{Kind::Triangles, nullptr, {}, {}};
+    command.first = points.size();
+    command.count = count;
+    points.insert(points.end(), p, p + count);
+    colors.insert(colors.end(), c, c + count);
+    commands.push_back(command);
+}
 
 void Picture::DrawImage(const Image& image, const CanvasRect& rect, Color color) {
     commands.push_back({Kind::Image, &image, rect, color});
@@ -135,6 +149,11 @@ uint64_t Picture::Signature() const {
             h.String(text.text);
             h.Float(text.fontSize);
             h.Int(static_cast<int>(text.alignment) << 2 | text.bold << 1 | text.wrap);
+        }
+        if (c.kind == Kind::Triangles) {
+            h.Int(c.count);
+            h.Bytes(points.data() + c.first, sizeof(Vec2) * static_cast<size_t>(c.count));
+            h.Bytes(colors.data() + c.first, sizeof(Color) * static_cast<size_t>(c.count));
         }
         if (c.kind == Kind::Image || c.kind == Kind::Text) {
             h.Float(c.color.r);
@@ -198,6 +217,7 @@ void Picture::PlayInto(Target& target) const {
         switch (c.kind) {
             case Kind::PushClip: target.PushClip(c.rect); break;
             case Kind::PopClip: target.PopClip(); break;
+            case Kind::Triangles: target.DrawTriangles(points.data() + c.first, colors.data() + c.first, c.count); break;
             case Kind::Image:
             case Kind::Text:
                 if (c.skip) break;

@@ -25,6 +25,7 @@ public:
     void DrawText(const Text& text, const CanvasRect& rect, Color color) override;
     void PushClip(const CanvasRect& rect) override;
     void PopClip() override;
+    void DrawTriangles(const Vec2* points, const Color* colors, int count) override;
 
     // Stays the same while every draw shows the same thing at the same place in the same colour.
     uint64_t Signature() const;
@@ -37,7 +38,7 @@ public:
     size_t DrawCount() const;
 
 private:
-    enum class Kind { Image, Text, PushClip, PopClip };
+    enum class Kind { Image, Text, PushClip, PopClip, Triangles };
     struct Command {
         Kind kind;
         const Graphic* graphic = nullptr;
@@ -45,8 +46,12 @@ private:
         Color color;
         bool skip = false;
         std::optional<CanvasRect> hidden;
+        size_t first = 0;  // triangles: where their points start, and how many
+        int count = 0;
     };
     std::vector<Command> commands;
+    std::vector<Vec2> points;
+    std::vector<Color> colors;
 };
 
 // True where a canvas rectangle holds the other whole.

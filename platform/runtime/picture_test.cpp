@@ -22,7 +22,7 @@ uint64_t SignatureOf(Engine& engine) {
 // Every field a draw shows changes the signature; drawing the same again does not.
 TEST(PictureSignature, ChangesWithWhatIsShownOnly) {
     Engine engine;
-    SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
+    SceneObject* canvas = ui::CreateCanvas(engine, "Canvas")->gameObject();
     Image* image = ui::CreateImage("image", canvas, Sprite{SpriteShape::RoundedRect}, Color(1, 0, 0, 1), 0, 0, 300, 200);
     Text* text = ui::CreateText("text", canvas, "12%", 60, Color(1, 1, 1, 1), 0, 300, 400, 100);
     uint64_t before = SignatureOf(engine);
@@ -61,7 +61,7 @@ TEST(PictureHidden, DrawsTheSamePixelsWithLess) {
     ASSERT_TRUE(window.Open(true));
     Renderer& renderer = window.GetRenderer();
     DrawService service(renderer);
-    SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
+    SceneObject* canvas = ui::CreateCanvas(engine, "Canvas")->gameObject();
     for (int i = 0; i < 4; ++i)
         ui::CreateButton("card" + std::to_string(i), canvas, "Card", ui::palette::panel, 0, 600 - 260.0f * i, 900, 220, 60);
     ui::CreateIconButton("round", canvas, SpriteShape::Gear, ui::palette::secondary, 400, 850, 140);
@@ -105,7 +105,7 @@ TEST(PictureHidden, DrawsTheSamePixelsWithLess) {
 
 TEST(PictureHidden, OnlyOpaqueUnturnedCoversHide) {
     Engine engine;
-    SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
+    SceneObject* canvas = ui::CreateCanvas(engine, "Canvas")->gameObject();
     ui::CreateImage("under", canvas, Sprite{}, Color(1, 0, 0, 1), 0, 0, 200, 200);
     Image* over = ui::CreateImage("over", canvas, Sprite{}, Color(0, 0, 1, 1), 0, 0, 400, 400);
     struct Case {
@@ -143,7 +143,7 @@ TEST(DrawOnlyChanges, PresentsNewPicturesOnly) {
     options.headless = true;
     Runtime runtime(options);
     runtime.DrawOnlyChanges(true);
-    SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
+    SceneObject* canvas = ui::CreateCanvas(runtime.engine, "Canvas")->gameObject();
     Text* label = ui::CreateText("label", canvas, "1", 60, Color(1, 1, 1, 1), 0, 0, 400, 100);
     runtime.Tick(1.0 / 60);
     EXPECT_EQ(runtime.DrawnFrames(), 1u);

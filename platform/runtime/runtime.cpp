@@ -11,20 +11,21 @@
 #include "platform/device/device.h"
 #include "platform/device/rumble.h"
 #include "platform/render/window.h"
+#include "platform/render/world_pass.h"
 #include "platform/runtime/draw_service.h"
 #include "platform/ui/canvas.h"
 
 namespace platform {
 
 namespace {
-Runtime* currentRuntime = nullptr;
-
 std::optional<KeyCode> KeyOf(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return KeyCode::Escape;
         case SDLK_LEFT: return KeyCode::Left;
         case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
         case SDLK_a: return KeyCode::A;
         case SDLK_d: return KeyCode::D;
         case SDLK_SPACE: return KeyCode::Space;
@@ -42,24 +43,18 @@ bool AnyHeld(const InputState& input) {
 }
 }  // namespace
 
-Runtime::Runtime(RuntimeOptions options) {
-    previous = currentRuntime;
-    currentRuntime = this;
-    Random::Seed(options.seed);
-    settings = options.dataDir.empty() ? std::make_unique<Settings>() : std::make_unique<Settings>(options.dataDir);
-    Settings::SetCurrent(settings.get());
-    engine.settings = settings.get();
-    mixer = std::make_unique<Mixer>();
+Runtime::Runtime(RuntimeOptions options) : mixer(engine.Extension<Mixer>()) {
+    engine.random.Seed(options.seed);
+    if (!options.dataDir.empty()) engine.settings = Settings(options.dataDir);
     if (options.openWindow) {
         window = std::make_unique<Window>();
         if (!window->Open(options.headless)) window.reset();
     }
-    mixer->Open(options.headless);
-    Mixer::SetCurrent(mixer.get());
-    RegisterSynthesisedSounds();
+    mixer.Open(options.headless);
+    RegisterSynthesisedSounds(engine.resources);
     if (window) drawService = std::make_unique<DrawService>(window->GetRenderer());
     if (!options.headless) rumble = std::make_unique<Rumble>();
-    Handheld::SetVibrator([this] {
+    engine.Extension<Handheld>().SetVibrator([this] {
         Shake(0.35f);
         if (rumble) rumble->Vibrate(0.35f);
     });
@@ -74,22 +69,16 @@ Runtime::Runtime(RuntimeOptions options) {
 }
 
 Runtime::~Runtime() {
-    settings->Save();
+    engine.settings.Save();
     engine.Clear();
-    Handheld::SetVibrator(nullptr);
+    engine.Extension<Handheld>().SetVibrator(nullptr);
     drawService.reset();
     rumble.reset();
-    mixer->Close();
-    if (&Mixer::Current() == mixer.get()) Mixer::SetCurrent(previous ? previous->mixer.get() : nullptr);
+    mixer.Close();
     window.reset();
-    if (Settings* s = settings.get(); &Settings::Current() == s) Settings::SetCurrent(nullptr);
-    if (currentRuntime == this) currentRuntime = previous;
 }
 
-Runtime& Runtime::Current() { return *currentRuntime; }
-Runtime* Runtime::CurrentOrNull() { return currentRuntime; }
-
-Mixer& Runtime::GetMixer() { return *mixer; }
+Mixer& Runtime::GetMixer() { return mixer; }
 
 bool Runtime::PollEvents() {
     input.BeginFrame();
@@ -144,12 +133,12 @@ bool Runtime::PollEvents() {
             default: break;
         }
     }
-    return open && !quitRequested && !Application::QuitRequested();
+    return open && !quitRequested && !engine.Extension<Application>().QuitRequested();
 }
 
 void Runtime::Tick(double frameSeconds) {
     engine.Tick(frameSeconds);
-    mixer->Update(static_cast<float>(frameSeconds));
+    mixer.Update(static_cast<float>(frameSeconds));
 }
 
 void Runtime::Draw() {
@@ -164,9 +153,10 @@ void Runtime::Draw() {
         renderer.SetShakeOffset(0, 0);
     }
     renderer.UpdateOutputSize();
+    bool world = BuildWorld(engine, renderer);
     picture.Clear();
     PaintCanvases(engine, picture);
-    uint64_t signature = picture.Signature() ^ (static_cast<uint64_t>(renderer.PixelWidth()) << 40) ^
+    uint64_t signature = picture.Signature() ^ (world ? BuiltWorldSignature(engine) * 31 : 0) ^ (static_cast<uint64_t>(renderer.PixelWidth()) << 40) ^
                          (static_cast<uint64_t>(renderer.PixelHeight()) << 20);
     SDL_FPoint shake = renderer.ShakeOffset();
     signature ^= static_cast<uint64_t>(std::lround(shake.x * 7 + shake.y * 131)) * 0x9E3779B97F4A7C15ull;
@@ -177,6 +167,7 @@ void Runtime::Draw() {
     windowDirty = false;
     picture.FindHidden(renderer.CanvasScale());
     renderer.BeginFrame();
+    if (world) DrawBuiltWorld(engine, renderer);
     picture.PlayInto(*drawService);
     renderer.EndFrame();
     ++drawnFrames;
