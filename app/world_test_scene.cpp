@@ -239,7 +239,7 @@ void BuildWorldTestScene(Engine& engine) {
     sparkle->shrinkOverLifetime = true;
 
     // The interface over the world: a title, a hint, and the confetti.
-    Canvas* canvas = CreateCanvas("Canvas", 0);
+    Canvas* canvas = CreateCanvas(engine, "Canvas", 0);
     SceneObject* root = canvas->gameObject();
     CreateText("txtTitle", root, "3D test scene", 72, palette::lightText, 0, 840, 960, 110, true);
     CreateText("txtHint", root, "Arrow keys roll the ball, space makes it hop", 40, palette::lightText.WithAlpha(0.85f), 0, -880, 1000, 80);

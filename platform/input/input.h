@@ -6,8 +6,8 @@
 
 namespace platform {
 
-enum class KeyCode { Escape, Left, Right, A, D, Space, Return, Up, Down };
-inline constexpr int kKeyCodeCount = 9;
+enum class KeyCode { Escape, Left, Right, A, D, Space, Return, Up, Down, W, S };
+inline constexpr int kKeyCodeCount = 11;
 
 // The frame's input: the primary pointer (left mouse button or a touch) and pointer button 1 (right mouse
 // button), keys, the smoothed horizontal axis. Fed by SDL events or by a script; positions are window

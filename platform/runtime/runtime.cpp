@@ -30,6 +30,8 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
         case SDLK_d: return KeyCode::D;
         case SDLK_SPACE: return KeyCode::Space;
         case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_w: return KeyCode::W;
+        case SDLK_s: return KeyCode::S;
         default: return std::nullopt;
     }
 }
