@@ -70,15 +70,15 @@ BENCHMARK(BM_PaintWalkOfFortyControls)->Unit(benchmark::kMicrosecond);
 enum MenuView { kLoadingBar, kMenu, kMenuSettings };
 
 void StartMenu(Runtime& runtime, MenuView view) {
-    RegisterShellAssets();
+    RegisterShellAssets(runtime.engine.resources);
     RegisterScenes(runtime.engine);
     runtime.engine.scenes.LoadScene(0);
     runtime.engine.scenes.ApplyPendingLoad();
     for (int i = 0; i < 60; ++i) runtime.Tick(1.0 / 60);
     if (view == kLoadingBar) return;
-    for (int i = 0; i < 60 * 20 && Find("PanelLoadingBar"); ++i) runtime.Tick(1.0 / 60);
+    for (int i = 0; i < 60 * 20 && runtime.engine.Find("PanelLoadingBar"); ++i) runtime.Tick(1.0 / 60);
     if (view == kMenuSettings)
-        if (SceneObject* open = Find("btnSetting")) open->GetComponent<Button>()->onClick.Invoke();
+        if (SceneObject* open = runtime.engine.Find("btnSetting")) open->GetComponent<Button>()->onClick.Invoke();
     for (int i = 0; i < 60; ++i) runtime.Tick(1.0 / 60);
 }
 
