@@ -10,9 +10,16 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 }  // namespace
 
+#ifndef PASTIME_VERSION
+#define PASTIME_VERSION "unknown"
+#endif
+
+std::string VersionText() { return std::string("pastime ") + PASTIME_VERSION + "\n"; }
+
 std::string UsageText() {
     return "Usage: pastime [flags]\n"
            "  --help               show this list\n"
+           "  --version            print the version\n"
            "  --headless           no window: offscreen video and dummy audio\n"
            "  --data-dir DIR       where settings live (default $XDG_DATA_HOME/pastime or ~/.local/share/pastime)\n"
            "  --seed N             fix the random source\n"
@@ -39,6 +46,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         std::string text;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--data-dir") {

@@ -8,6 +8,7 @@
 // The game's flags. An unknown flag or a bad value is a one-line error.
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::string dataDir;
     std::optional<uint32_t> seed;
@@ -25,3 +26,5 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
+// "pastime VERSION".
+std::string VersionText();

@@ -12,7 +12,7 @@
 
 namespace platform {
 class Rigidbody;
-class Material;
+struct Material;
 }  // namespace platform
 
 // The paint ball: reads swipes (and arrow keys or WASD) while at rest, rolls along one axis until

@@ -7,7 +7,7 @@
 #include "platform/core/engine.h"
 
 namespace platform {
-class Material;
+struct Material;
 class Mesh;
 }  // namespace platform
 

@@ -6,7 +6,7 @@
 #include "platform/core/component.h"
 
 namespace platform {
-class Material;
+struct Material;
 }
 
 // Colours the walls of this level with one colour of the palette.

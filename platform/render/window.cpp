@@ -1,5 +1,6 @@
 #include "platform/render/window.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,22 @@
 #include "platform/render/renderer_choice.h"
 
 namespace platform {
+
+namespace {
+// A GPU shows itself as a DRM device; without one, Mesa's GL would be llvmpipe. Browsers always
+// draw through WebGL.
+bool HasGpuDevice() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+}  // namespace
 
 Window::~Window() { Close(); }
 
@@ -25,13 +42,14 @@ bool Window::Open(bool headless, int width, int height) {
     // Without a screen, SDL would otherwise put a GL context (and all of Mesa) behind the window surface.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) headless = true;
-    if (headless) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    }
+    // Where GL could only be a software rasteriser, SDL's own software renderer starts and draws faster.
+    // Without a GPU device GL could only be a software rasteriser: skip GL altogether. With one, the
+    // renderer string is still checked below, since a GPU device can sit beside a software GL.
+    const bool tryGl = !headless && HasGpuDevice();
+    if (!tryGl) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Made once, hidden until its renderer is chosen: a GL window from the start, so SDL's GL renderer
     // need not make the window again, and SDL's software renderer draws into the same one.
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | (headless ? 0 : SDL_WINDOW_OPENGL);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | (tryGl ? SDL_WINDOW_OPENGL : 0);
     window = SDL_CreateWindow("Pastime", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window && (flags & SDL_WINDOW_OPENGL)) {
         // No GL at all: the software renderer needs none.
