@@ -45,7 +45,10 @@ bool Window::Open(bool headless, int width, int height) {
     // Where GL could only be a software rasteriser, SDL's own software renderer starts and draws faster.
     // Without a GPU device GL could only be a software rasteriser: skip GL altogether. With one, the
     // renderer string is still checked below, since a GPU device can sit beside a software GL.
-    const bool tryGl = !headless && HasGpuDevice();
+    // SDL_RENDER_DRIVER in the environment still chooses (measurements compare the two).
+    const char* forced = SDL_getenv("SDL_RENDER_DRIVER");
+    const bool forcedGl = forced && std::string_view(forced) != "software";
+    const bool tryGl = !headless && (forcedGl || HasGpuDevice());
     if (!tryGl) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Made once, hidden until its renderer is chosen: a GL window from the start, so SDL's GL renderer
     // need not make the window again, and SDL's software renderer draws into the same one.
