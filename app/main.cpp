@@ -39,22 +39,27 @@ void ReportFirstFrame() {
                  std::chrono::duration<double, std::milli>(now).count());
 }
 
-// The desktop loop: one engine frame per display refresh; paced by hand where vsync is missing.
-void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool paceByHand) {
+// The desktop loop: one engine frame at a time, never more than 60 a second. An interactive window
+// sleeps in the event queue between frames while nothing changes; other runs tick every frame.
+void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool interactive) {
     using Clock = std::chrono::steady_clock;
-    constexpr auto frameBudget = std::chrono::microseconds(16667);
+    const auto frameBudget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(platform::kFrameSeconds));
+    // The one cap. Presents wait for the display only where it refreshes 60 times a second or fewer,
+    // so this sleep never pushes a frame past its refresh; other runs go as fast as they can.
+    const bool paceByHand = !frameLimit;
     auto last = Clock::now();
     for (long frame = 0; !frameLimit || frame < *frameLimit; ++frame) {
+        if (interactive && frame > 0) runtime.WaitForNextFrame();
+        if (paceByHand && frame > 0) {
+            auto since = Clock::now() - last;
+            if (since < frameBudget) std::this_thread::sleep_for(frameBudget - since);
+        }
         if (!runtime.PollEvents()) break;
         auto now = Clock::now();
-        double seconds = frame == 0 ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+        double seconds = frame == 0 ? platform::kFrameSeconds : std::chrono::duration<double>(now - last).count();
         last = now;
         runtime.Tick(seconds);
         if (frame == 0 && std::getenv("PASTIME_STARTUP_REPORT")) ReportFirstFrame();
-        if (paceByHand && !frameLimit) {
-            auto spent = Clock::now() - now;
-            if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
-        }
     }
 }
 #endif
@@ -134,7 +139,9 @@ int main(int argc, char** argv) {
         RunWebLoop(std::move(runtimeOwner));
         return 0;
 #else
-        RunLoop(runtime, o.frames, true);
+        bool interactive = !o.frames && !o.headless && runtime.HasWindow();
+        runtime.DrawOnlyChanges(interactive);
+        RunLoop(runtime, o.frames, interactive);
 #endif
     }
     if (!o.screenshot.empty() && !runtime.SaveScreenshot(o.screenshot)) exitCode = exitCode ? exitCode : 1;
