@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<uint32_t> seed;
     std::optional<long> frames;
     std::string script;
+    std::optional<long> monkey;  // random events to play
     std::string screenshot;
     std::string ads = "house";
     int windowWidth = 540;  // in screen points

@@ -16,11 +16,12 @@ TEST(CommandLine, GoodFlags) {
     EXPECT_EQ(r.options.screenshot, "s.png");
     EXPECT_EQ(r.options.windowWidth, 450);
     EXPECT_EQ(r.options.windowHeight, 975);
+    EXPECT_EQ(ParseCommandLine({"--monkey", "20000"}).options.monkey, 20000);
 }
 
 TEST(CommandLine, BadFlagsGiveOneLine) {
     for (auto args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "12x"}, {"--frames", "0"}, {"--ads=maybe"}, {"--data-dir"},
+             {"--bogus"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "12x"}, {"--frames", "0"}, {"--monkey", "0"}, {"--monkey", "5", "--script", "a"}, {"--ads=maybe"}, {"--data-dir"},
              {"--window", "450"}, {"--window", "450x"}, {"--window", "0x975"}, {"--window", "450x975x2"}}) {
         auto r = ParseCommandLine(args);
         EXPECT_NE(r.error, "") << args[0];
