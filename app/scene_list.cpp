@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "code_breaking/code_breaking_scene.h"
+#include "falling_ball/falling_ball_scene.h"
 #include "four_in_a_row/four_in_a_row_scene.h"
 #include "shell/menu_scene.h"
 #include "shell/placeholder_scene.h"
@@ -16,6 +17,5 @@ void RegisterScenes(Engine& engine) {
     engine.scenes.AddScene("UnlockPuzzle", BuildCodeBreakingScene);
     engine.scenes.AddScene("PaintMaze",
                            [](Engine& e) { BuildPlaceholderScene(e, "Paint Maze", SpriteShape::IconPaintMaze); });
-    engine.scenes.AddScene("Plummet",
-                           [](Engine& e) { BuildPlaceholderScene(e, "Plummet", SpriteShape::IconFallingBall); });
+    engine.scenes.AddScene("Plummet", BuildFallingBallScene);
 }

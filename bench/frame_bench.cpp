@@ -5,6 +5,9 @@
 #include <string>
 
 #include "app/scene_list.h"
+#include "falling_ball/game_manager.h"
+#include "falling_ball/player_controller.h"
+#include "falling_ball/ui_manager.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/ui_builder.h"
@@ -73,6 +76,33 @@ void BM_SceneFrame(benchmark::State& state) {
     for (auto _ : state) runtime.Tick(1.0 / 60);
 }
 BENCHMARK(BM_SceneFrame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// The falling ball mid-game: twelve bars scrolling, the ball steering, and a fresh death burst every
+// 40 frames, so one is always flying. Lives never run out, so the game never ends.
+void BM_PlummetMidGame(benchmark::State& state) {
+    Runtime runtime(HeadlessOptions());
+    RegisterShellAssets();
+    RegisterScenes(runtime.engine);
+    runtime.engine.scenes.LoadScene("Plummet");
+    runtime.engine.scenes.ApplyPendingLoad();
+    runtime.Tick(1.0 / 60);
+    Plummet::GameManager::Instance->StartPlay();
+    Plummet::UIManager::Instance->health = 1000000;
+    runtime.input.SetAxisTarget(1);
+    for (int i = 0; i < 120; ++i) runtime.Tick(1.0 / 60);
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 40 == 0)
+            if (auto* ball = runtime.engine.FindObjectOfType<Plummet::PlayerController>())
+                Plummet::UIManager::Instance->DeathEffect(*ball->transform());
+        runtime.input.SetAxisTarget((frame / 90) % 2 ? 1.0f : -1.0f);
+        runtime.Tick(1.0 / 60);
+    }
+    int bars = 0;
+    for (auto& object : runtime.engine.Objects()) bars += object->name == "Bar";
+    state.counters["bars"] = bars;
+}
+BENCHMARK(BM_PlummetMidGame)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first drawn frame of the menu: window, audio, sounds, scene.
 void BM_StartToFirstFrame(benchmark::State& state) {

@@ -1,0 +1,26 @@
+#include "falling_ball/sound_manager.h"
+
+#include "platform/audio/audio_listener.h"
+
+using platform::AudioListener;
+
+namespace Plummet {
+
+void SoundManager::Start() { Show(AudioListener::IsPaused()); }
+
+void SoundManager::Mute() {
+    AudioListener::SetPause(true);
+    Show(true);
+}
+
+void SoundManager::UnMute() {
+    AudioListener::SetPause(false);
+    Show(false);
+}
+
+void SoundManager::Show(bool paused) {
+    if (platform::SceneObject* control = Unmute.Get()) control->SetActive(paused);
+    if (platform::SceneObject* control = mute.Get()) control->SetActive(!paused);
+}
+
+}  // namespace Plummet
