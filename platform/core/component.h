@@ -55,6 +55,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(SceneObject* /*other*/) {}
+    virtual void OnTriggerExit(SceneObject* /*other*/) {}
 
 private:
     friend class SceneObject;

@@ -165,11 +165,36 @@ void Engine::Clear() {
     destroyedSinceCompact = 0;
 }
 
-void Engine::CallTriggerEnter(SceneObject* object, SceneObject* other) {
-    for (size_t i = 0; i < object->components.size(); ++i) {
-        Component* c = object->components[i].get();
-        if (c->isActiveAndEnabled()) c->OnTriggerEnter(other);
+// A handler may destroy either object at once, so both are checked before every call.
+template <typename F>
+static void CallEachComponent(SceneObject* object, SceneObject* other, F&& call) {
+    std::weak_ptr<LifeToken> self = object->Token(), peer = other->Token();
+    auto alive = [](const std::weak_ptr<LifeToken>& t) {
+        auto locked = t.lock();
+        return locked && locked->alive;
+    };
+    for (size_t i = 0; alive(self) && alive(peer) && i < object->Components().size(); ++i) {
+        Component* c = object->Components()[i].get();
+        if (c->isActiveAndEnabled()) call(c);
     }
+}
+
+void Engine::CallTriggerEnter(SceneObject* object, SceneObject* other) {
+    CallEachComponent(object, other, [other](Component* c) { c->OnTriggerEnter(other); });
+}
+
+void Engine::CallTriggerExit(SceneObject* object, SceneObject* other) {
+    CallEachComponent(object, other, [other](Component* c) { c->OnTriggerExit(other); });
+}
+
+bool Engine::IsDestroyDue(const SceneObject* object) const {
+    for (const SceneObject* o = object; o; o = o->parent) {
+        if (o->destroying) return true;
+        for (const auto& p : pendingDestroys)
+            if (p.object == o && p.at <= clock.time + fixedEpsilon)
+                if (auto token = p.token.lock(); token && token->alive) return true;
+    }
+    return false;
 }
 
 template <typename F>

@@ -73,6 +73,10 @@ public:
     // Scene loads: every object that is not persistent goes now.
     void DestroySceneObjects();
     void CallTriggerEnter(SceneObject* object, SceneObject* other);
+    void CallTriggerExit(SceneObject* object, SceneObject* other);
+    // Destroyed, or due to go at the end of this frame (itself or an ancestor): such an object takes
+    // no further reports.
+    bool IsDestroyDue(const SceneObject* object) const;
 
 private:
     friend class SceneObject;
