@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/sprite_raster.h"
+#include "platform/render/world_builder.h"
 
 namespace platform {
 
@@ -44,6 +45,20 @@ Renderer::Renderer(SDL_Renderer* r) : renderer(r), sprites(r), texts(r) { Update
 
 Renderer::~Renderer() {
     if (background) SDL_DestroyTexture(background);
+    if (discs) SDL_DestroyTexture(discs);
+}
+
+SDL_Texture* Renderer::DiscTexture() {
+    if (discs || !renderer) return discs;
+    const int w = WorldBuilder::kDiscTextureWidth, h = WorldBuilder::kDiscTextureHeight;
+    discs = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!discs) return nullptr;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+    WorldBuilder::PaintDiscTexture(pixels.data());
+    SDL_UpdateTexture(discs, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(discs, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(discs, SDL_ScaleModeLinear);
+    return discs;
 }
 
 void Renderer::UpdateOutputSize() {

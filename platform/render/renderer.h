@@ -65,6 +65,8 @@ public:
     void DrawTriangles(const SDL_Vertex* vertices, int count, const int* indices = nullptr, int indexCount = 0,
                        SDL_Texture* texture = nullptr);
     void FillRect(SDL_FRect pixelRect, Color color);
+    // The 3D pass's texture of two white discs (soft, round) on transparent; made on first use.
+    SDL_Texture* DiscTexture();
 
     // Moves everything drawn after it (not the background) by this many pixels, for a screen shake.
     void SetShakeOffset(float x, float y) { shake = {x, y}; }
@@ -107,6 +109,7 @@ private:
     FramePixels lastFrame;
     std::vector<SDL_Vertex> scratch;
     SDL_Texture* background = nullptr;
+    SDL_Texture* discs = nullptr;
     int backgroundWidth = 0;
     int backgroundHeight = 0;
 };

@@ -51,6 +51,18 @@ void DrawService::DrawText(const Text& text, const CanvasRect& rect, Color color
     renderer.DrawText(*texture, SDL_FRect{std::round(x), std::round(y), w, h}, color);
 }
 
+void DrawService::DrawTriangles(const Vec2* points, const Color* colors, int count) {
+    if (!points || !colors || count < 3) return;
+    triangles.clear();
+    for (int i = 0; i < count - count % 3; ++i) {
+        SDL_FPoint p = renderer.CanvasToPixels(points[i].x, points[i].y);
+        const Color& c = colors[i];
+        triangles.push_back(SDL_Vertex{p, SDL_Color{c.R8(), c.G8(), c.B8(), c.A8()}, SDL_FPoint{0, 0}});
+    }
+    SDL_SetRenderDrawBlendMode(renderer.Handle(), SDL_BLENDMODE_BLEND);
+    renderer.DrawTriangles(triangles.data(), static_cast<int>(triangles.size()));
+}
+
 void DrawService::PushClip(const CanvasRect& rect) {
     SDL_FRect pixels = ToPixels(rect);
     if (!clips.empty()) {

@@ -17,11 +17,13 @@ public:
     void DrawText(const Text& text, const CanvasRect& rect, Color color) override;
     void PushClip(const CanvasRect& rect) override;
     void PopClip() override;
+    void DrawTriangles(const Vec2* points, const Color* colors, int count) override;
 
 private:
     SDL_FRect ToPixels(const CanvasRect& rect) const;
     Renderer& renderer;
     std::vector<SDL_FRect> clips;
+    std::vector<SDL_Vertex> triangles;
 };
 
 }  // namespace platform

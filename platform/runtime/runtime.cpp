@@ -11,6 +11,7 @@
 #include "platform/device/device.h"
 #include "platform/device/rumble.h"
 #include "platform/render/window.h"
+#include "platform/render/world_pass.h"
 #include "platform/runtime/draw_service.h"
 #include "platform/ui/canvas.h"
 
@@ -151,6 +152,7 @@ void Runtime::Draw() {
         renderer.SetShakeOffset(0, 0);
     }
     renderer.BeginFrame();
+    DrawWorld(engine, renderer);
     PaintCanvases(engine, *drawService);
     renderer.EndFrame();
 }

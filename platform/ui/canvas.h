@@ -26,6 +26,8 @@ public:
     virtual void DrawText(const Text& text, const CanvasRect& rect, Color color) = 0;
     virtual void PushClip(const CanvasRect& rect) = 0;
     virtual void PopClip() = 0;
+    // Filled triangles in canvas units (three points a triangle), each point with its colour.
+    virtual void DrawTriangles(const Vec2* /*points*/, const Color* /*colors*/, int /*count*/) {}
 };
 
 // Draws every active canvas and its graphics in hierarchy order.

@@ -1,0 +1,404 @@
+#include "platform/render/world_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/transform.h"
+#include "platform/render/contact_shadow.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_world.h"
+#include "platform/render/world_drawable.h"
+
+namespace platform {
+
+namespace {
+
+// Light from above, in front of and a little right of a view looking along +z.
+const Vec3 kDefaultLightDirection = Vec3{-0.32f, -0.77f, 0.56f}.Normalized();
+
+float Axis(const Vec3& v, int k) { return k == 0 ? v.x : k == 1 ? v.y : v.z; }
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// True when a sphere in view space lies wholly outside the view.
+bool OutsideView(const CameraView& v, Vec3 c, float r) {
+    if (c.z + r < v.nearPlane || c.z - r > v.farPlane) return true;
+    if (v.orthographic) return std::fabs(c.x) - r > v.tanHalfX || std::fabs(c.y) - r > v.tanHalfY;
+    const float nx = 1.0f / std::sqrt(1 + v.tanHalfX * v.tanHalfX), ny = 1.0f / std::sqrt(1 + v.tanHalfY * v.tanHalfY);
+    return (std::fabs(c.x) - c.z * v.tanHalfX) * nx > r || (std::fabs(c.y) - c.z * v.tanHalfY) * ny > r;
+}
+
+}  // namespace
+
+void WorldBuilder::Begin(const CameraView& v) {
+    view = v;
+    pieces.clear();
+    raw.clear();
+    output.clear();
+    order.clear();
+    batches.clear();
+    background.reset();
+    SetLight(kDefaultLightDirection, Color{0.62f, 0.6f, 0.57f, 1}, 1, Color{0.45f, 0.46f, 0.52f, 1});
+}
+
+void WorldBuilder::SetLight(Vec3 direction, Color color, float intensity, Color ambient) {
+    Vec3 d = direction.Normalized();
+    toLight = d.Length() > 0 ? -d : -kDefaultLightDirection;
+    lightColor = {color.r * intensity, color.g * intensity, color.b * intensity, 1};
+    ambientColor = ambient;
+}
+
+Color WorldBuilder::Shade(Vec3 n, const Color& base) const {
+    float d = std::max(0.0f, n.Dot(toLight));
+    return {base.r * (ambientColor.r + lightColor.r * d), base.g * (ambientColor.g + lightColor.g * d),
+            base.b * (ambientColor.b + lightColor.b * d), base.a};
+}
+
+bool WorldBuilder::OpenPiece(Vec3 lo, Vec3 hi, WorldLook look, bool blend, const void* source) {
+    Vec3 centre = (lo + hi) * 0.5f;
+    Vec3 c = view.ToView(centre);
+    if (OutsideView(view, c, (hi - lo).Length() * 0.5f)) return false;
+    WorldPiece piece;
+    piece.boundsMin = lo;
+    piece.boundsMax = hi;
+    piece.depth = c.z;
+    piece.firstVertex = static_cast<int>(raw.size());
+    piece.look = look;
+    piece.blend = blend;
+    piece.source = source;
+    piece.left = piece.top = 1e30f;
+    piece.right = piece.bottom = -1e30f;
+    pieces.push_back(piece);
+    return true;
+}
+
+void WorldBuilder::ClosePiece() {
+    WorldPiece& piece = pieces.back();
+    piece.vertexCount = static_cast<int>(raw.size()) - piece.firstVertex;
+    if (piece.vertexCount == 0) pieces.pop_back();
+}
+
+void WorldBuilder::EmitVertex(const ViewVertex& v) {
+    Vec2 p = view.Project(v.p);
+    WorldPiece& piece = pieces.back();
+    piece.left = std::min(piece.left, p.x);
+    piece.right = std::max(piece.right, p.x);
+    piece.top = std::min(piece.top, p.y);
+    piece.bottom = std::max(piece.bottom, p.y);
+    raw.push_back(SDL_Vertex{{p.x, p.y}, {Byte(v.c.r), Byte(v.c.g), Byte(v.c.b), Byte(v.c.a)}, {v.uv.x, v.uv.y}});
+}
+
+// Clips a view-space triangle at the near plane (keeping z >= near) and emits what is left.
+void WorldBuilder::EmitTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c) {
+    const float n = view.nearPlane;
+    const ViewVertex* in[3] = {&a, &b, &c};
+    int inside = (a.p.z >= n) + (b.p.z >= n) + (c.p.z >= n);
+    if (inside == 3) {
+        EmitVertex(a);
+        EmitVertex(b);
+        EmitVertex(c);
+        return;
+    }
+    if (inside == 0) return;
+    ViewVertex poly[4];
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        const ViewVertex& p = *in[i];
+        const ViewVertex& q = *in[(i + 1) % 3];
+        bool pIn = p.p.z >= n, qIn = q.p.z >= n;
+        if (pIn) poly[count++] = p;
+        if (pIn != qIn) {
+            float t = (n - p.p.z) / (q.p.z - p.p.z);
+            ViewVertex m;
+            m.p = Lerp(p.p, q.p, t);
+            m.p.z = n;
+            m.c = p.c.Lerp(q.c, t);
+            m.uv = p.uv + (q.uv - p.uv) * t;
+            poly[count++] = m;
+        }
+    }
+    for (int i = 1; i + 1 < count; ++i) {
+        EmitVertex(poly[0]);
+        EmitVertex(poly[i]);
+        EmitVertex(poly[i + 1]);
+    }
+}
+
+void WorldBuilder::AddMesh(const Mesh& mesh, const Material& material, Vec3 position, Quat rotation, Vec3 scale, const void* source) {
+    if (mesh.Vertices().empty() || material.color.a <= 0.0f) return;
+    // World bounds of the turned, scaled mesh bounds.
+    Vec3 localCentre = (mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f;
+    Vec3 extent = (mesh.BoundsMax() - mesh.BoundsMin()).Scaled(scale) * 0.5f;
+    extent = {std::fabs(extent.x), std::fabs(extent.y), std::fabs(extent.z)};
+    Vec3 centre = position + rotation.Rotate(localCentre.Scaled(scale));
+    Vec3 ax = rotation.Rotate({1, 0, 0}), ay = rotation.Rotate({0, 1, 0}), az = rotation.Rotate({0, 0, 1});
+    Vec3 half{std::fabs(ax.x) * extent.x + std::fabs(ay.x) * extent.y + std::fabs(az.x) * extent.z,
+              std::fabs(ax.y) * extent.x + std::fabs(ay.y) * extent.y + std::fabs(az.y) * extent.z,
+              std::fabs(ax.z) * extent.x + std::fabs(ay.z) * extent.y + std::fabs(az.z) * extent.z};
+    const bool blend = material.color.a < 1.0f;
+    if (!OpenPiece(centre - half, centre + half, WorldLook::Solid, blend, source)) return;
+
+    const auto& vertices = mesh.Vertices();
+    meshView.resize(vertices.size());
+    meshWorld.resize(vertices.size());
+    meshShade.resize(vertices.size());
+    const Vec3 inverseScale{scale.x != 0 ? 1 / scale.x : 0, scale.y != 0 ? 1 / scale.y : 0, scale.z != 0 ? 1 / scale.z : 0};
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        Vec3 w = position + rotation.Rotate(vertices[i].position.Scaled(scale));
+        meshWorld[i] = w;
+        meshView[i].p = view.ToView(w);
+        meshView[i].uv = {0, 0};
+        if (material.smooth) meshShade[i] = Shade(rotation.Rotate(vertices[i].normal.Scaled(inverseScale)).Normalized(), material.color);
+    }
+    // A mirrored scale turns the winding over.
+    const bool mirrored = scale.x * scale.y * scale.z < 0;
+    const auto& indices = mesh.Indices();
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const uint16_t i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
+        const Vec3 &w0 = meshWorld[i0], &w1 = meshWorld[i1], &w2 = meshWorld[i2];
+        Vec3 g = (w1 - w0).Cross(w2 - w0);
+        if (mirrored) g = -g;
+        float facing = view.orthographic ? g.Dot(view.forward) : g.Dot(w0 - view.eye);
+        if (facing >= 0) continue;
+        if (material.smooth) {
+            meshView[i0].c = meshShade[i0];
+            meshView[i1].c = meshShade[i1];
+            meshView[i2].c = meshShade[i2];
+        } else {
+            Color flat = Shade(g.Normalized(), material.color);
+            meshView[i0].c = meshView[i1].c = meshView[i2].c = flat;
+        }
+        EmitTriangle(meshView[i0], meshView[i1], meshView[i2]);
+    }
+    ClosePiece();
+}
+
+namespace {
+// Texture coordinates of a disc: the soft one fills the left half, the round one the right.
+Vec2 DiscUv(WorldLook look, float u, float v) {
+    float x0 = look == WorldLook::RoundDisc ? 0.5f : 0.0f;
+    return {x0 + u * 0.5f, v};
+}
+}  // namespace
+
+void WorldBuilder::AddBillboard(Vec3 centre, float size, Color color, WorldLook look, float rotation, const void* source) {
+    if (size <= 0 || color.a <= 0.0f) return;
+    const float h = size * 0.5f;
+    Vec3 half{h, h, h};
+    if (!OpenPiece(centre - half, centre + half, look, look != WorldLook::Solid || color.a < 1.0f, source)) return;
+    float turn = rotation * 3.14159265f / 180.0f;
+    float cs = std::cos(turn) * h, sn = std::sin(turn) * h;
+    // In view space a camera-facing square only moves in x and y.
+    Vec3 c = view.ToView(centre);
+    Vec3 r{cs, -sn, 0}, u{sn, cs, 0};
+    ViewVertex q[4];
+    const Vec2 corners[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    const Vec3 offsets[4] = {-r - u, -r + u, r + u, r - u};
+    for (int i = 0; i < 4; ++i) q[i] = {c + offsets[i], color, DiscUv(look, corners[i].x, corners[i].y)};
+    EmitTriangle(q[0], q[1], q[2]);
+    EmitTriangle(q[0], q[2], q[3]);
+    ClosePiece();
+}
+
+void WorldBuilder::AddGroundDisc(Vec3 centre, float radius, Color color, const void* source) {
+    if (radius <= 0 || color.a <= 0.0f) return;
+    if (!OpenPiece(centre - Vec3{radius, 0, radius}, centre + Vec3{radius, 0, radius}, WorldLook::SoftDisc, true, source)) return;
+    // Seen from above a level disc is a trapezoid; a 4 x 4 grid keeps the texture's affine mapping true.
+    constexpr int kCells = 4;
+    ViewVertex grid[kCells + 1][kCells + 1];
+    for (int i = 0; i <= kCells; ++i) {
+        for (int j = 0; j <= kCells; ++j) {
+            float u = static_cast<float>(i) / kCells, v = static_cast<float>(j) / kCells;
+            Vec3 w = centre + Vec3{(u - 0.5f) * 2 * radius, 0, (0.5f - v) * 2 * radius};
+            grid[i][j] = {view.ToView(w), color, DiscUv(WorldLook::SoftDisc, u, v)};
+        }
+    }
+    // Only the top side is shown.
+    bool fromAbove = view.orthographic ? view.forward.y < 0 : view.eye.y > centre.y;
+    for (int i = 0; i < kCells; ++i) {
+        for (int j = 0; j < kCells; ++j) {
+            if (!fromAbove) continue;
+            EmitTriangle(grid[i][j], grid[i + 1][j], grid[i + 1][j + 1]);
+            EmitTriangle(grid[i][j], grid[i + 1][j + 1], grid[i][j + 1]);
+        }
+    }
+    ClosePiece();
+}
+
+bool WorldBuilder::Build(Engine& engine, int pixelWidth, int pixelHeight) {
+    RenderWorld& world = engine.Extension<RenderWorld>();
+    Camera* camera = nullptr;
+    for (auto& e : world.cameras)
+        if (e.item->isActiveAndEnabled()) {
+            camera = e.item;
+            break;
+        }
+    if (!camera) {
+        pieces.clear();
+        output.clear();
+        order.clear();
+        batches.clear();
+        return false;
+    }
+    camera->SetPixelSize(pixelWidth, pixelHeight);
+    Begin(CameraView::Of(*camera, pixelWidth, pixelHeight));
+    background = camera->backgroundColor;
+    for (auto& e : world.lights) {
+        Light* light = e.item;
+        if (!light->isActiveAndEnabled()) continue;
+        SetLight(light->transform() ? light->transform()->Forward() : kDefaultLightDirection, light->color, light->intensity, light->ambient);
+        break;
+    }
+    for (auto& e : world.renderers) {
+        MeshRenderer* r = e.item;
+        Transform* t = r->transform();
+        if (!r->mesh || !t || !r->isActiveAndEnabled()) continue;
+        AddMesh(*r->mesh, r->material(), t->GetPosition(), t->GetRotation(), t->LossyScale(), r);
+    }
+    for (auto& e : world.shadows) {
+        ContactShadow* s = e.item;
+        Transform* t = s->transform();
+        if (!t || !s->isActiveAndEnabled()) continue;
+        Vec3 p = t->GetPosition();
+        float surface = s->SurfaceHeight();
+        // The caster's lowest point, from its mesh when it has one (a resting ball touches the surface).
+        float bottom = p.y - s->radius;
+        if (MeshRenderer* r = s->GetComponent<MeshRenderer>(); r && r->mesh) bottom = p.y + r->mesh->BoundsMin().y * t->LossyScale().y;
+        float lift = std::max(0.0f, bottom - surface);
+        float spread = 1.0f / (1.0f + 0.5f * lift);
+        AddGroundDisc({p.x, surface + 0.01f, p.z}, s->radius * spread, Color{0.02f, 0.02f, 0.08f, s->opacity * spread * spread}, s);
+    }
+    for (auto& e : world.drawables)
+        if (e.item->isActiveAndEnabled()) e.item->BuildWorld(*this);
+    Finish();
+    return true;
+}
+
+// Whether a must be drawn before b. The axis along which their bounds are furthest apart (or overlap
+// least) gives a plane between them; the piece on the eye's side of it is the nearer one.
+bool WorldBuilder::DrawnBefore(const WorldPiece& a, const WorldPiece& b) const {
+    int best = 0;
+    float bestGap = -1e30f;
+    for (int k = 0; k < 3; ++k) {
+        float gap = std::max(Axis(b.boundsMin, k) - Axis(a.boundsMax, k), Axis(a.boundsMin, k) - Axis(b.boundsMax, k));
+        if (gap > bestGap) {
+            bestGap = gap;
+            best = k;
+        }
+    }
+    const float aMid = (Axis(a.boundsMin, best) + Axis(a.boundsMax, best)) * 0.5f;
+    const float bMid = (Axis(b.boundsMin, best) + Axis(b.boundsMax, best)) * 0.5f;
+    const bool bHigher = bMid > aMid || (bMid == aMid && b.depth < a.depth);
+    const float plane = (std::max(Axis(a.boundsMin, best), Axis(b.boundsMin, best)) + std::min(Axis(a.boundsMax, best), Axis(b.boundsMax, best))) * 0.5f;
+    const bool higherSideNearer = view.orthographic ? Axis(view.forward, best) < 0 : Axis(view.eye, best) > plane;
+    // The nearer piece goes last.
+    return bHigher == higherSideNearer;
+}
+
+void WorldBuilder::Sort() {
+    const int n = static_cast<int>(pieces.size());
+    byLeft.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) byLeft[static_cast<size_t>(i)] = i;
+    std::sort(byLeft.begin(), byLeft.end(), [&](int a, int b) { return pieces[static_cast<size_t>(a)].left < pieces[static_cast<size_t>(b)].left; });
+    // Pairs whose screen rectangles overlap need an order; the rest may go in any.
+    edges.clear();
+    for (int i = 0; i < n; ++i) {
+        const WorldPiece& a = pieces[static_cast<size_t>(byLeft[static_cast<size_t>(i)])];
+        for (int j = i + 1; j < n; ++j) {
+            const WorldPiece& b = pieces[static_cast<size_t>(byLeft[static_cast<size_t>(j)])];
+            if (b.left >= a.right) break;
+            if (b.top >= a.bottom || a.top >= b.bottom) continue;
+            int ia = byLeft[static_cast<size_t>(i)], ib = byLeft[static_cast<size_t>(j)];
+            if (DrawnBefore(a, b)) edges.emplace_back(ia, ib);
+            else edges.emplace_back(ib, ia);
+        }
+    }
+    edgeStart.assign(static_cast<size_t>(n) + 1, 0);
+    indegree.assign(static_cast<size_t>(n), 0);
+    for (auto [from, to] : edges) {
+        ++edgeStart[static_cast<size_t>(from) + 1];
+        ++indegree[static_cast<size_t>(to)];
+    }
+    for (int i = 0; i < n; ++i) edgeStart[static_cast<size_t>(i) + 1] += edgeStart[static_cast<size_t>(i)];
+    edgeTargets.resize(edges.size());
+    {
+        // Fill using indegree-free cursors: reuse heap as the cursor array.
+        heap.assign(edgeStart.begin(), edgeStart.end() - 1);
+        for (auto [from, to] : edges) edgeTargets[static_cast<size_t>(heap[static_cast<size_t>(from)]++)] = to;
+    }
+    // Of the pieces free to go, the farthest goes first (ties: building order), so the result depends
+    // only on where things are, and changes only where two pieces really change places.
+    auto later = [&](int a, int b) {
+        float da = pieces[static_cast<size_t>(a)].depth, db = pieces[static_cast<size_t>(b)].depth;
+        return da < db || (da == db && a > b);
+    };
+    heap.clear();
+    placed.assign(static_cast<size_t>(n), 0);
+    for (int i = 0; i < n; ++i)
+        if (indegree[static_cast<size_t>(i)] == 0) heap.push_back(i);
+    std::make_heap(heap.begin(), heap.end(), later);
+    order.clear();
+    while (static_cast<int>(order.size()) < n) {
+        if (heap.empty()) {
+            // Bounds that overlap can make a loop; the farthest piece left breaks it.
+            int pick = -1;
+            for (int i = 0; i < n; ++i)
+                if (!placed[static_cast<size_t>(i)] && (pick < 0 || later(pick, i))) pick = i;
+            indegree[static_cast<size_t>(pick)] = 0;
+            heap.push_back(pick);
+        }
+        std::pop_heap(heap.begin(), heap.end(), later);
+        int next = heap.back();
+        heap.pop_back();
+        if (placed[static_cast<size_t>(next)]) continue;
+        placed[static_cast<size_t>(next)] = 1;
+        order.push_back(next);
+        for (int e = edgeStart[static_cast<size_t>(next)]; e < edgeStart[static_cast<size_t>(next) + 1]; ++e) {
+            int to = edgeTargets[static_cast<size_t>(e)];
+            if (!placed[static_cast<size_t>(to)] && --indegree[static_cast<size_t>(to)] == 0) {
+                heap.push_back(to);
+                std::push_heap(heap.begin(), heap.end(), later);
+            }
+        }
+    }
+}
+
+void WorldBuilder::Finish() {
+    Sort();
+    output.clear();
+    batches.clear();
+    for (int index : order) {
+        const WorldPiece& piece = pieces[static_cast<size_t>(index)];
+        if (batches.empty() || batches.back().look != piece.look || batches.back().blend != piece.blend)
+            batches.push_back({static_cast<int>(output.size()), 0, piece.look, piece.blend});
+        output.insert(output.end(), raw.begin() + piece.firstVertex, raw.begin() + piece.firstVertex + piece.vertexCount);
+        batches.back().vertexCount += piece.vertexCount;
+    }
+}
+
+void WorldBuilder::PaintDiscTexture(uint32_t* argb) {
+    const int w = kDiscTextureWidth, h = kDiscTextureHeight, half = w / 2;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            bool round = x >= half;
+            float cx = (static_cast<float>(x % half) + 0.5f) / static_cast<float>(half) * 2 - 1;
+            float cy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) * 2 - 1;
+            float r = std::sqrt(cx * cx + cy * cy);
+            float a;
+            if (round) {
+                // A hard disc with a one-pixel soft rim.
+                a = std::clamp((0.94f - r) * static_cast<float>(half) * 0.5f + 0.5f, 0.0f, 1.0f);
+            } else {
+                // Dense in the middle, fading smoothly to nothing at the rim.
+                float t = std::clamp(1.0f - r, 0.0f, 1.0f);
+                a = t * t * (3 - 2 * t);
+            }
+            argb[y * w + x] = static_cast<uint32_t>(std::lround(a * 255.0f)) << 24 | 0x00FFFFFFu;
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/core/math.h"
+#include "platform/render/camera.h"
+
+namespace platform {
+
+class Engine;
+class Mesh;
+struct Material;
+
+// How a piece is filled: plain colour, or one of the two discs of the 3D pass's disc texture.
+enum class WorldLook { Solid, SoftDisc, RoundDisc };
+
+// One piece of the 3D frame, drawn whole: a mesh, a shadow or a particle. Convex pieces need no order
+// among their own front faces, so only pieces are sorted.
+struct WorldPiece {
+    Vec3 boundsMin, boundsMax;  // world space
+    float depth = 0;            // the bounds' centre along the view
+    int firstVertex = 0, vertexCount = 0;
+    float left = 0, top = 0, right = 0, bottom = 0;  // pixels, y down
+    WorldLook look = WorldLook::Solid;
+    bool blend = false;
+    const void* source = nullptr;  // the component that made it
+};
+
+// Builds a frame of the 3D world on the CPU: culls what lies outside the view, lights, clips at the
+// near plane, drops back faces, and orders the pieces back to front. The order comes from the pieces'
+// bounds: where two pieces overlap on screen, a plane between their bounds tells which is nearer the
+// eye, so a ball beside a wall or on a tile is ordered by where it is, not by a centre distance that
+// a long wall or a flat tile gets wrong. Buffers are kept between frames.
+class WorldBuilder {
+public:
+    WorldBuilder() = default;
+    explicit WorldBuilder(Engine&) {}
+
+    struct Batch {
+        int firstVertex = 0, vertexCount = 0;
+        WorldLook look = WorldLook::Solid;
+        bool blend = false;
+    };
+
+    // The engine's first enabled camera over a view of this size; false (and nothing built) when none.
+    bool Build(Engine& engine, int pixelWidth, int pixelHeight);
+
+    // Parts of Build, for other layers' drawables and for tests.
+    void Begin(const CameraView& view);
+    void SetLight(Vec3 direction, Color color, float intensity, Color ambient);
+    void AddMesh(const Mesh& mesh, const Material& material, Vec3 position, Quat rotation, Vec3 scale, const void* source = nullptr);
+    // A camera-facing square of this side, turned by `rotation` degrees on screen.
+    void AddBillboard(Vec3 centre, float size, Color color, WorldLook look = WorldLook::SoftDisc, float rotation = 0,
+                      const void* source = nullptr);
+    // A level disc (a contact shadow) of this radius, drawn with the soft disc.
+    void AddGroundDisc(Vec3 centre, float radius, Color color, const void* source = nullptr);
+    // Orders the pieces and lays out their triangles and batches.
+    void Finish();
+
+    const CameraView& View() const { return view; }
+    std::optional<Color> background;
+    const std::vector<WorldPiece>& Pieces() const { return pieces; }
+    // Indices into Pieces(), back to front.
+    const std::vector<int>& Order() const { return order; }
+    const std::vector<SDL_Vertex>& Vertices() const { return output; }
+    const std::vector<Batch>& Batches() const { return batches; }
+    int TriangleCount() const { return static_cast<int>(output.size() / 3); }
+
+    // The texture coordinates of the two discs in the disc texture (left half soft, right half round).
+    static constexpr int kDiscTextureWidth = 128;
+    static constexpr int kDiscTextureHeight = 64;
+    static void PaintDiscTexture(uint32_t* argb);
+
+private:
+    struct ViewVertex {
+        Vec3 p;
+        Color c;
+        Vec2 uv;
+    };
+    Color Shade(Vec3 normal, const Color& base) const;
+    void EmitTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c);
+    void EmitVertex(const ViewVertex& v);
+    bool OpenPiece(Vec3 boundsMin, Vec3 boundsMax, WorldLook look, bool blend, const void* source);
+    void ClosePiece();
+    bool DrawnBefore(const WorldPiece& a, const WorldPiece& b) const;
+    void Sort();
+
+    CameraView view;
+    Vec3 toLight{0, 1, 0};
+    Color lightColor{0.62f, 0.6f, 0.57f, 1};
+    Color ambientColor{0.45f, 0.46f, 0.52f, 1};
+
+    std::vector<WorldPiece> pieces;
+    std::vector<SDL_Vertex> raw;     // pieces' triangles, in building order
+    std::vector<SDL_Vertex> output;  // the same, back to front
+    std::vector<int> order;
+    std::vector<Batch> batches;
+    std::vector<ViewVertex> meshView;
+    std::vector<Color> meshShade;
+    std::vector<Vec3> meshWorld;
+    // Sorting scratch.
+    std::vector<int> byLeft;
+    std::vector<std::pair<int, int>> edges;
+    std::vector<int> edgeStart, edgeTargets, indegree, heap;
+    std::vector<char> placed;
+};
+
+}  // namespace platform
