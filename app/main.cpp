@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
     platform::Runtime runtime(options);
     if (!o.screenshot.empty()) runtime.CaptureFrames(true);
 
-    platform::SetAdsMode(AdsModeOf(o.ads));
-    RegisterShellAssets();
+    runtime.engine.Extension<platform::Advertising>().SetMode(AdsModeOf(o.ads));
+    RegisterShellAssets(runtime.engine.resources);
     RegisterScenes(runtime.engine);
     runtime.engine.scenes.LoadScene(0);
     runtime.engine.scenes.ApplyPendingLoad();

@@ -207,18 +207,14 @@ void BuildLegend(SceneObject* parent, float y) {
 }  // namespace
 
 void BuildCodeBreakingScene(Engine& engine) {
-    (void)engine;  // the helpers build on the running engine
-
     auto prefabs = std::make_shared<SO_Prefabs>();
     prefabs->panelComplete = BuildCompletedPanel;
-    SceneObject* master = CreateObject("MasterManager");
+    SceneObject* master = engine.CreateObject("MasterManager");
     master->AddComponent<MasterManager>()->soPrefabs = prefabs;
 
-    Canvas* canvas = CreateCanvas("Canvas");
-    // Built hidden, so that the controller wakes with its references in place.
+    Canvas* canvas = CreateCanvas(engine, "Canvas");
     SceneObject* root = CreateUIObject("MainGameContoller", canvas->gameObject());
     Fill(root);
-    root->SetActive(false);
     auto* controller = root->AddComponent<MainGameContoller>();
 
     Button* home = CreateIconButton("btnHome", root, SpriteShape::Home, palette::primary, X(130), Y(kTitleY), 140);
@@ -290,5 +286,4 @@ void BuildCodeBreakingScene(Engine& engine) {
     controller->txtPreviousAttempt = heading;
 
     controller->faildpanel = BuildFailedPanel(root);
-    root->SetActive(true);
 }

@@ -33,14 +33,14 @@ void MainGameContoller::Start() {
     SceneObject* container = cellContainer ? cellContainer->gameObject() : nullptr;
     for (int i = 0; i < code_breaking::kPinLength; ++i) {
         if (!cellPrefabs) break;
-        SceneObject* cell = platform::Instantiate(cellPrefabs, container);
+        SceneObject* cell = Instantiate(cellPrefabs, container);
         if (auto* wheel = cell ? cell->GetComponent<InputHandler>() : nullptr) inputHandlderList.emplace_back(wheel);
     }
     if (auto* submit = btnSubmit.Get()) submit->onClick.AddListener([this] { BtnSubmitCallBack(); });
 }
 
 std::string MainGameContoller::GenerateUniquePin() const {
-    return code_breaking::DrawUniquePin([](int32_t lo, int32_t hi) { return platform::Random::Range(lo, hi); });
+    return code_breaking::DrawUniquePin([this](int32_t lo, int32_t hi) { return GetEngine().random.Range(lo, hi); });
 }
 
 void MainGameContoller::SetPinNumber() { pinNumber = GenerateUniquePin(); }
@@ -75,15 +75,15 @@ void MainGameContoller::BlinkHint() {
     platform::Text* hint = txtHint.Get();
     if (!hint) return;
     // Every press starts its own endless fade out and in; earlier ones keep running.
-    platform::Sequence blink;
+    platform::Sequence blink(GetEngine());
     blink.Append(platform::FadeTo(hint, 0, 1))
         .Append(platform::FadeTo(hint, 1, 1))
         .SetLoops(-1, platform::LoopType::Restart)
-        .SetTarget(hint->gameObject());
+        .SetTarget(hint);
 }
 
 void MainGameContoller::BtnSubmitCallBack() {
-    PlayClickSound();
+    PlayClickSound(GetEngine());
     BlinkHint();
     if (!IsReadyToSubmit()) return;
 
@@ -111,13 +111,13 @@ void MainGameContoller::BtnSubmitCallBack() {
 
     if (horizontalCardPrefab) {
         SceneObject* content = scrollViewContent ? scrollViewContent->gameObject() : nullptr;
-        if (SceneObject* row = platform::Instantiate(horizontalCardPrefab, content))
+        if (SceneObject* row = Instantiate(horizontalCardPrefab, content))
             if (auto* card = row->GetComponent<HorizontalCard>()) card->Init(judged);
     }
 
     switch (code_breaking::CountAttempt(CountNumer, IsCompleted())) {
         case code_breaking::GuessOutcome::Completed:
-            if (MasterManager* master = MasterManager::GetInstance(); master && master->soPrefabs)
+            if (MasterManager* master = MasterManager::GetInstance(GetEngine()); master && master->soPrefabs)
                 master->soPrefabs->LoadUIprefab(master->soPrefabs->panelComplete, gameObject());
             break;
         case code_breaking::GuessOutcome::OutOfAttempts:

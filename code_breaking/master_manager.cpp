@@ -2,9 +2,9 @@
 
 #include "platform/core/engine.h"
 
-MasterManager* MasterManager::GetInstance() {
+MasterManager* MasterManager::GetInstance(platform::Engine& engine) {
     if (!Instance) {
-        if (MasterManager* found = platform::FindObjectOfType<MasterManager>()) Instance.Replace(found);
+        if (MasterManager* found = engine.FindObjectOfType<MasterManager>()) Instance.Replace(found);
         else Instance.Clear();
     }
     return Instance.Get();

@@ -13,5 +13,5 @@ public:
     std::shared_ptr<SO_Prefabs> soPrefabs;
 
     // The live manager, looked up among the active ones when the stored one is gone; none if there is none.
-    static MasterManager* GetInstance();
+    static MasterManager* GetInstance(platform::Engine& engine);
 };

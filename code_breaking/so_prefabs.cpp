@@ -2,6 +2,6 @@
 
 platform::SceneObject* SO_Prefabs::LoadUIprefab(const platform::Prefab& objectName,
                                                 platform::SceneObject* parent) const {
-    if (!objectName) return nullptr;
-    return platform::Instantiate(objectName, parent);
+    if (!objectName || !parent) return nullptr;
+    return parent->GetEngine().Instantiate(objectName, parent);
 }

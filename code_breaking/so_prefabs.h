@@ -7,6 +7,6 @@ class SO_Prefabs {
 public:
     platform::Prefab panelComplete;
 
-    // A copy of the template under `parent`; none when the template is empty.
+    // A copy of the template under `parent` (on its engine); none when the template or the parent is missing.
     platform::SceneObject* LoadUIprefab(const platform::Prefab& objectName, platform::SceneObject* parent) const;
 };

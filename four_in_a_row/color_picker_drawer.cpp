@@ -1,8 +1,7 @@
 #include "four_in_a_row/color_picker_drawer.h"
 
 #include "platform/core/color.h"
-#include "platform/core/scene_object.h"
-#include "platform/storage/settings.h"
+#include "platform/core/engine.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/ui_tweens.h"
 #include "shell/constant.h"
@@ -63,6 +62,6 @@ void ColorPickerDrawer::CloseColorDrawerCallBack() {
 
 void ColorPickerDrawer::SelectColorCallBack(FIAR::Color32 _color) {
     const Color chosen = Color::FromBytes(_color.r, _color.g, _color.b, _color.a);
-    Settings::Current().SetString(Constant::selectedcColor, ToHtmlStringRGB(chosen));
+    GetEngine().settings.SetString(Constant::selectedcColor, ToHtmlStringRGB(chosen));
     action.Invoke();
 }

@@ -85,7 +85,7 @@ void FourInARow::SetBoardColor() {
         Image* image = cell ? cell->gameObject()->GetComponent<Image>() : nullptr;
         if (!image) continue;
         // Read for every cell: a colour stored meanwhile is taken by the cells still to come.
-        const std::string stored = Settings::Current().GetString(Constant::selectedcColor, "");
+        const std::string stored = GetEngine().settings.GetString(Constant::selectedcColor, "");
         image->color = ParseHtmlColor("#" + stored).value_or(kDefaultBoardColor);
     }
 }
@@ -219,7 +219,7 @@ void FourInARow::ResetGame() {
 
     FIAR::Player starter = FIAR::Player::Human;
     const bool computerStarts =
-        previousWinState == 1 || (previousWinState == 0 && Random::Range(1, 3) == 2);
+        previousWinState == 1 || (previousWinState == 0 && GetEngine().random.Range(1, 3) == 2);
     if (computerStarts) {
         StartCoroutine(AiTurn());
         Player = FIAR::Player::Ai;

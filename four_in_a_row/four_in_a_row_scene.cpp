@@ -219,8 +219,8 @@ void BuildDifficultyPanel(SceneObject* canvas, FourInARowUI* menus) {
     menus->btnHard = CreateButton("btnHard", card, "Hard", palette::primary, 0, -270, 560, 150, 62);
     Button* close = CreateIconButton("btnCloseDifficulty", card, SpriteShape::Cross, palette::danger, 350, 390, 120);
     Handle<SceneObject> target(panel);
-    close->onClick.AddListener([target] {
-        PlayClickSound();
+    close->onClick.AddListener([target, engine = &panel->GetEngine()] {
+        PlayClickSound(*engine);
         if (SceneObject* shown = target.Get()) shown->SetActive(false);
     });
     panel->SetActive(false);
@@ -247,19 +247,19 @@ void BuildFourInARowScene(Engine& engine) {
     SceneObject* soundObject = engine.CreateObject("SoundManager");
     soundObject->AddComponent<AudioSource>();
     auto* sounds = soundObject->AddComponent<SoundManager>();
-    sounds->dropPiece = Resources::Load<AudioClip>("piece-drop");
-    sounds->gameOver = Resources::Load<AudioClip>("game-over");
+    sounds->dropPiece = engine.resources.Load<AudioClip>("piece-drop");
+    sounds->gameOver = engine.resources.Load<AudioClip>("game-over");
 
     auto* menus = engine.CreateObject("FourInARowUI")->AddComponent<FourInARowUI>();
     auto* table = engine.CreateObject("FourInARow")->AddComponent<FourInARow>();
     auto* drawer = engine.CreateObject("ColorPickerDrawer")->AddComponent<ColorPickerDrawer>();
 
-    SceneObject* canvas = CreateCanvas("Canvas")->gameObject();
+    SceneObject* canvas = CreateCanvas(engine, "Canvas")->gameObject();
     CreateText("txtTitle", canvas, "Four in a Row", 80, palette::lightText, 0, 840, 640, 120, true);
 
     // The table services register at creation; the host joins the canvas below, above the board
     // and the drawer, since the game-over panel is made under it.
-    SceneObject* host = CreateUIObject("UiManager", nullptr);
+    SceneObject* host = CreateUIObject(engine, "UiManager");
     auto* ui = host->AddComponent<FIAR::UiManager>();
     ui->panelGameOverButtons = CreateGameOverPanel;
 
@@ -281,8 +281,8 @@ void BuildFourInARowScene(Engine& engine) {
 
     BuildDifficultyPanel(canvas, menus);
     Handle<SceneObject> difficulty = menus->panelDifficulty;
-    level->onClick.AddListener([difficulty] {
-        PlayClickSound();
+    level->onClick.AddListener([difficulty, engine = &canvas->GetEngine()] {
+        PlayClickSound(*engine);
         if (SceneObject* panel = difficulty.Get()) panel->SetActive(true);
     });
     BuildMenuPanel(canvas, menus);

@@ -39,11 +39,11 @@ constexpr const char* kYourTurn = "Your turn.Plz play...";
 constexpr const char* kAiTurn = "AI's turn.Plz wait...";
 
 // Sounds long enough to be still playing when a test counts the voices a move started.
-void RegisterLongClip(const std::string& name) {
+void RegisterLongClip(Resources& resources, const std::string& name) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     clip->samples.assign(AudioClip::kSampleRate * 5, 0.1f);
-    Resources::Register<AudioClip>(name, clip);
+    resources.Register<AudioClip>(name, clip);
 }
 
 // The build's scene list with four in a row in its place. The menu brings the advertising manager
@@ -52,8 +52,8 @@ class FourInARowScene : public ::testing::Test {
 protected:
     void SetUp() override {
         Constant::Difficulty = 10;
-        RegisterLongClip("piece-drop");
-        RegisterLongClip("game-over");
+        RegisterLongClip(driver.GetEngine().resources, "piece-drop");
+        RegisterLongClip(driver.GetEngine().resources, "game-over");
     }
 
     static RuntimeOptions Options() {
@@ -201,7 +201,7 @@ TEST_F(FourInARowScene, GameEndsAndTheLoserOpensTheNext) {
         SCOPED_TRACE(c.name);
         StartPlay();
         Table().Board = FIAR::testing::GridFromPicture(c.picture);
-        const int vibrations = Handheld::VibrationCount();
+        const int vibrations = driver.GetEngine().Extension<Handheld>().VibrationCount();
 
         int voices = Voices();
         TapColumn(c.column);
@@ -211,7 +211,7 @@ TEST_F(FourInARowScene, GameEndsAndTheLoserOpensTheNext) {
             driver.Wait(1.05);
         }
         EXPECT_EQ(Voices() - voices, 1 + c.gameOverClips);  // the drop, then the game-over clip
-        EXPECT_EQ(Handheld::VibrationCount() - vibrations, 1);
+        EXPECT_EQ(driver.GetEngine().Extension<Handheld>().VibrationCount() - vibrations, 1);
         EXPECT_TRUE(GameManager::Instance->isGameOver);
         EXPECT_EQ(Table().PreviousWinState(), c.winState);
         EXPECT_EQ(TextOf("txtWinner"), c.result);
@@ -268,14 +268,14 @@ TEST_F(FourInARowScene, GameEndsAndTheLoserOpensTheNext) {
 
 TEST_F(FourInARowScene, SoundsAndVibrationFollowTheSwitches) {
     StartPlay();
-    Settings::Current().SetInt(Constant::SoundStatus, 0);
-    Settings::Current().SetInt(Constant::VibrationStatus, 0);
+    driver.GetEngine().settings.SetInt(Constant::SoundStatus, 0);
+    driver.GetEngine().settings.SetInt(Constant::VibrationStatus, 0);
     Table().Board = FIAR::testing::GridFromPicture({".......", ".......", ".......", ".......", "oo.....", "xxx...."});
     const int voices = Voices();
-    const int vibrations = Handheld::VibrationCount();
+    const int vibrations = driver.GetEngine().Extension<Handheld>().VibrationCount();
     TapColumn(3);
     EXPECT_EQ(Voices(), voices);
-    EXPECT_EQ(Handheld::VibrationCount(), vibrations);
+    EXPECT_EQ(driver.GetEngine().Extension<Handheld>().VibrationCount(), vibrations);
     EXPECT_TRUE(GameManager::Instance->isGameOver);
     EXPECT_EQ(TextOf("txtWinner"), "YOU WIN");
 }
@@ -344,7 +344,7 @@ TEST_F(FourInARowScene, ChosenColourIsStoredAndPaintsTheBoard) {
     EXPECT_FLOAT_EQ(holder->anchoredPosition.y, 0);
 
     ASSERT_TRUE(driver.Tap("colorBtns5"));
-    EXPECT_EQ(Settings::Current().GetString(Constant::selectedcColor, "<absent>"), "00FF00");
+    EXPECT_EQ(driver.GetEngine().settings.GetString(Constant::selectedcColor, "<absent>"), "00FF00");
     for (int k = 0; k < 42; ++k) EXPECT_EQ(CellColour(k), Color(0, 1, 0, 1)) << k;
     EXPECT_TRUE(IsActive("btnCloseColorDrawerL"));  // choosing leaves the drawer open
 

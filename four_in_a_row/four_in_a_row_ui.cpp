@@ -28,7 +28,7 @@ void FourInARowUI::Start() {
 }
 
 void FourInARowUI::PlayCallBack() {
-    PlayClickSound();
+    PlayClickSound(GetEngine());
     if (GameManager* manager = GameManager::Instance.Get()) manager->isGameStart = true;
     Constant::SetActiveFalse(std::vector<SceneObject*>{panelMenu.Get()});
     SetDiffiCulty(5);
@@ -41,13 +41,13 @@ void FourInARowUI::SetDiffiCulty(int32_t difficulty) {
 }
 
 void FourInARowUI::HomeCallBack() {
-    PlayClickSound();
+    PlayClickSound(GetEngine());
     SceneManager& scenes = gameObject()->GetEngine().scenes;
     scenes.LoadScene(scenes.GetActiveScene().buildIndex);
 }
 
 void FourInARowUI::PlayAgainCallBack() {
-    PlayClickSound();
+    PlayClickSound(GetEngine());
     if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) {
         if (Text* turn = ui->txtWhoseTurn.Get()) turn->gameObject()->SetActive(true);
         if (Text* winner = ui->txtWinner.Get()) winner->gameObject()->SetActive(false);

@@ -10,7 +10,7 @@ void SoundManager::Start() {
 }
 
 void SoundManager::PlaySound(const std::shared_ptr<AudioClip>& clip) {
-    if (!AppDelegate::SharedManager().GetSoundStatus()) return;
+    if (!AppDelegate::SharedManager(GetEngine()).GetSoundStatus()) return;
     AudioSource* source = audioSource.Get();
     if (source && clip) source->PlayOneShot(clip);
 }

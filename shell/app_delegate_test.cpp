@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/audio/audio_listener.h"
-#include "platform/storage/settings.h"
+#include "platform/core/engine.h"
 
 using namespace platform;
 
@@ -13,21 +13,20 @@ namespace {
 
 class AppDelegateTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Settings::SetCurrent(&settings);
-        AudioListener::SetVolume(1.0f);
-    }
-    void TearDown() override {
-        Settings::SetCurrent(nullptr);
-        AudioListener::SetVolume(1.0f);
-    }
-    Settings settings;
-    AppDelegate& app = AppDelegate::SharedManager();
+    Engine engine;
+    Settings& settings = engine.settings;
+    AudioListener& listener = engine.Extension<AudioListener>();
+    AppDelegate& app = AppDelegate::SharedManager(engine);
 };
 
-TEST_F(AppDelegateTest, SharedManagerIsMadeOnceAndKept) {
-    EXPECT_EQ(&AppDelegate::SharedManager(), &app);
-    EXPECT_EQ(AppDelegate::Instance.get(), &app);
+TEST_F(AppDelegateTest, SharedManagerIsMadeOnceAndKeptPerEngine) {
+    EXPECT_EQ(&AppDelegate::SharedManager(engine), &app);
+    Engine other;
+    AppDelegate& second = AppDelegate::SharedManager(other);
+    EXPECT_NE(&second, &app);
+    second.SetSoundStatus(false);
+    EXPECT_TRUE(app.GetSoundStatus()) << "each run keeps its own switches";
+    EXPECT_EQ(listener.GetVolume(), 1.0f);
 }
 
 TEST_F(AppDelegateTest, SwitchIsOnUnlessStoredAsZero) {
@@ -46,20 +45,20 @@ TEST_F(AppDelegateTest, SwitchIsOnUnlessStoredAsZero) {
 
 TEST_F(AppDelegateTest, SoundSwitchDrivesTheGlobalVolume) {
     app.SetSoundStatus(false);
-    EXPECT_EQ(AudioListener::GetVolume(), 0.0f);
+    EXPECT_EQ(listener.GetVolume(), 0.0f);
     EXPECT_EQ(settings.GetInt("SoundStatus", -1), 0);
     app.SetSoundStatus(true);
-    EXPECT_EQ(AudioListener::GetVolume(), 1.0f);
+    EXPECT_EQ(listener.GetVolume(), 1.0f);
     EXPECT_EQ(settings.GetInt("SoundStatus", -1), 1);
 }
 
 TEST_F(AppDelegateTest, VibrationSwitchLeavesTheVolumeAlone) {
-    AudioListener::SetVolume(0.0f);
+    listener.SetVolume(0.0f);
     app.SetVibrationStatus(true);
     EXPECT_EQ(settings.GetInt("VibrationStatus", -1), 1);
     app.SetVibrationStatus(false);
     EXPECT_EQ(settings.GetInt("VibrationStatus", -1), 0);
-    EXPECT_EQ(AudioListener::GetVolume(), 0.0f);
+    EXPECT_EQ(listener.GetVolume(), 0.0f);
     EXPECT_FALSE(settings.HasKey("SoundStatus"));
 }
 

@@ -5,10 +5,10 @@
 
 using namespace platform;
 
-AudioManager* AudioManager::Instance() {
-    if (!_instance) {
-        AudioManager* found = FindObjectOfType<AudioManager>();
-        if (!found) found = CreateObject("AudioManager")->AddComponent<AudioManager>();
+AudioManager* AudioManager::Instance(Engine& engine) {
+    if (!_instance || &_instance->GetEngine() != &engine) {
+        AudioManager* found = engine.FindObjectOfType<AudioManager>();
+        if (!found) found = engine.CreateObject("AudioManager")->AddComponent<AudioManager>();
         _instance.Replace(found);
     }
     return _instance.Get();
@@ -18,7 +18,7 @@ void AudioManager::Awake() {
     // Every copy takes the place; none removes itself.
     _instance.Replace(this);
     audioSource = GetComponent<AudioSource>();
-    audios = Resources::Load<Audios>("Audios01");
+    audios = GetEngine().resources.Load<Audios>("Audios01");
     DontDestroyOnLoad(gameObject());
 }
 
@@ -27,7 +27,7 @@ void AudioManager::PlaySFX(const AudioClipPtr& clip) {
     if (source && clip) source->PlayOneShot(clip);
 }
 
-void PlayClickSound() {
-    AudioManager* manager = AudioManager::Instance();
+void PlayClickSound(Engine& engine) {
+    AudioManager* manager = AudioManager::Instance(engine);
     manager->PlaySFX(AudioManager::audios ? AudioManager::audios->btnClick : nullptr);
 }

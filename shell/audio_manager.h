@@ -19,8 +19,9 @@ class AudioManager : public platform::Component {
 public:
     using Requires = std::tuple<platform::AudioSource>;
 
-    // The live manager: an active one found in the loaded scenes, else a new object "AudioManager".
-    static AudioManager* Instance();
+    // The live manager of that engine: an active one found in its loaded scenes, else a new object
+    // "AudioManager".
+    static AudioManager* Instance(platform::Engine& engine);
     // The record loaded from "Audios01" by the latest manager to come to life; null when missing.
     static inline std::shared_ptr<Audios> audios;
 
@@ -37,4 +38,4 @@ private:
 };
 
 // The click every button plays: the manager is taken first, so that its creation loads the record.
-void PlayClickSound();
+void PlayClickSound(platform::Engine& engine);

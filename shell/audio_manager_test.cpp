@@ -22,21 +22,21 @@ int ObjectsNamed(Engine& engine, const std::string& name) {
 TEST_F(AudioManagerTest, FirstUseMakesOneManagerThatOutlivesSceneLoads) {
     OpenMenuReady();
     ASSERT_EQ(ObjectsNamed(GetEngine(), "AudioManager"), 0);
-    AudioManager* manager = AudioManager::Instance();
+    AudioManager* manager = AudioManager::Instance(GetEngine());
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->gameObject()->name, "AudioManager");
     EXPECT_TRUE(manager->gameObject()->IsPersistent());
     EXPECT_NE(manager->audioSource.Get(), nullptr) << "its audio source came with it";
     ASSERT_NE(AudioManager::audios, nullptr);
-    EXPECT_EQ(AudioManager::audios->btnClick, Resources::Load<AudioClip>("btn-click"));
+    EXPECT_EQ(AudioManager::audios->btnClick, GetEngine().resources.Load<AudioClip>("btn-click"));
 
     driver->Tap("allGameButtons4");  // a click goes through the same manager
     driver->Wait(1.1);
     ASSERT_EQ(ActiveScene(), "Plummet");
-    EXPECT_EQ(AudioManager::Instance(), manager);
+    EXPECT_EQ(AudioManager::Instance(GetEngine()), manager);
     driver->LoadScene(0);
     driver->Frames(1);
-    EXPECT_EQ(AudioManager::Instance(), manager);
+    EXPECT_EQ(AudioManager::Instance(GetEngine()), manager);
     EXPECT_EQ(ObjectsNamed(GetEngine(), "AudioManager"), 1);
 }
 
@@ -49,25 +49,25 @@ TEST_F(AudioManagerTest, FirstClickOfALaunchCreatesTheManager) {
 
 TEST_F(AudioManagerTest, ClickPlaysEvenWhenSoundIsOffButTheVolumeSilencesIt) {
     OpenMenuReady();
-    AppDelegate::SharedManager().SetSoundStatus(false);
+    AppDelegate::SharedManager(GetEngine()).SetSoundStatus(false);
     int before = Voices();
-    PlayClickSound();
+    PlayClickSound(GetEngine());
     EXPECT_EQ(Voices(), before + 1) << "the manager does not read the switch";
-    EXPECT_EQ(AudioListener::GetVolume(), 0.0f);
-    AppDelegate::SharedManager().SetSoundStatus(true);
-    EXPECT_EQ(AudioListener::GetVolume(), 1.0f);
+    EXPECT_EQ(GetEngine().Extension<AudioListener>().GetVolume(), 0.0f);
+    AppDelegate::SharedManager(GetEngine()).SetSoundStatus(true);
+    EXPECT_EQ(GetEngine().Extension<AudioListener>().GetVolume(), 1.0f);
 }
 
 TEST_F(AudioManagerTest, MissingRecordOrClipIsSilent) {
     OpenMenuReady();
-    Resources::Unregister("Audios01");
-    AudioManager* manager = AudioManager::Instance();
+    GetEngine().resources.Unregister("Audios01");
+    AudioManager* manager = AudioManager::Instance(GetEngine());
     EXPECT_EQ(AudioManager::audios, nullptr);
     int before = Voices();
-    PlayClickSound();
+    PlayClickSound(GetEngine());
     manager->PlaySFX(nullptr);
     manager->audioSource = nullptr;
-    manager->PlaySFX(Resources::Load<AudioClip>("btn-click"));
+    manager->PlaySFX(GetEngine().resources.Load<AudioClip>("btn-click"));
     EXPECT_EQ(Voices(), before);
 }
 

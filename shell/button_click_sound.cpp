@@ -1,6 +1,6 @@
 #include "shell/button_click_sound.h"
 
-#include "platform/core/scene_object.h"
+#include "platform/core/engine.h"
 #include "platform/resources/resources.h"
 
 using namespace platform;
@@ -8,7 +8,7 @@ using namespace platform;
 void ButtonClickSound::Awake() {
     btn = GetComponent<Button>();
     audioSource = GetComponent<AudioSource>();
-    if (!audioClip) audioClip = Resources::Load<AudioClip>("btn-click");
+    if (!audioClip) audioClip = GetEngine().resources.Load<AudioClip>("btn-click");
     if (Button* button = btn.Get()) {
         Handle<ButtonClickSound> self(this);
         button->onClick.AddListener([self] {

@@ -46,7 +46,7 @@ TEST_F(ButtonClickSoundTest, TakesTheNamedClickUnlessGivenOne) {
     SceneObject* object = GetEngine().CreateObject("btnPlain");
     object->AddComponent<Button>();
     auto* plain = object->AddComponent<ButtonClickSound>();
-    EXPECT_EQ(plain->audioClip, Resources::Load<AudioClip>("btn-click"));
+    EXPECT_EQ(plain->audioClip, GetEngine().resources.Load<AudioClip>("btn-click"));
     EXPECT_NE(plain->audioSource.Get(), nullptr);
 
     auto own = std::make_shared<AudioClip>();

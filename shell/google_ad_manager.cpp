@@ -31,7 +31,7 @@ void GoogleAdManager::Awake() {
 }
 
 void GoogleAdManager::Start() {
-    if (!service) service = CurrentAdService();
+    if (!service) service = GetEngine().Extension<Advertising>().Service();
     if (!service) return;
     service->Initialize([] {});
     CreateAndLoadRewardedAd1();

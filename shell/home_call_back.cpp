@@ -8,10 +8,10 @@ using namespace platform;
 
 void HomeCallBack::Start() {
     btnHome = GetComponent<Button>();
-    if (Button* button = btnHome.Get()) button->onClick.AddListener(&HomeCallBack::HomeClick);
+    if (Button* button = btnHome.Get()) button->onClick.AddListener(this, [this] { HomeClick(GetEngine()); });
 }
 
-void HomeCallBack::HomeClick() {
-    PlayClickSound();
-    if (!StartSceneTransition(0)) Engine::Current().scenes.LoadScene(0);
+void HomeCallBack::HomeClick(Engine& engine) {
+    PlayClickSound(engine);
+    if (!StartSceneTransition(0)) engine.scenes.LoadScene(0);
 }

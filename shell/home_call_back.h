@@ -10,7 +10,7 @@ public:
     platform::Handle<platform::Button> btnHome;
 
     // The one handler all home buttons share.
-    static void HomeClick();
+    static void HomeClick(platform::Engine& engine);
 
 protected:
     void Start() override;

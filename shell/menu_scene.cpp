@@ -127,8 +127,6 @@ void CreateSettingsPanel(SceneObject* canvas) {
 void CreateLoadingBar(SceneObject* canvas) {
     SceneObject* root = CreateUIObject("PanelLoadingBar", canvas);
     Fill(root);
-    // Wired while hidden, so that its creation step finds its references.
-    root->SetActive(false);
     CreateBackdrop(root, "LoadingBackground", true);  // covers and blocks the menu while it runs
 
     const auto& games = GameCatalog();
@@ -155,13 +153,12 @@ void CreateLoadingBar(SceneObject* canvas) {
     auto* bar = root->AddComponent<PanelLoadingBar>();
     bar->imgFill = fill;
     bar->txtFillPercent = percent;
-    root->SetActive(true);
 }
 
 // A short full-screen cover: fades in over the first half of the transition, holds past the load
 // and fades out by itself.
-void CreateSceneLoader() {
-    Canvas* canvas = CreateCanvas("SceneLoader", 1000);
+void CreateSceneLoader(Engine& engine) {
+    Canvas* canvas = CreateCanvas(engine, "SceneLoader", 1000);
     SceneObject* root = canvas->gameObject();
     auto* animator = root->AddComponent<Animator>();
     auto* loader = root->AddComponent<SceneLoader>();
@@ -180,7 +177,7 @@ void CreateSceneLoader() {
         if (!image) return;
         float t = owner ? owner->transitionTime : 1.0f;
         running->Kill();
-        Sequence sequence;
+        Sequence sequence(image->GetEngine());
         sequence.Append(FadeTo(image, 1, 0.5f * t));
         sequence.AppendInterval(0.65f * t);
         sequence.Append(FadeTo(image, 0, 0.35f));
@@ -191,12 +188,13 @@ void CreateSceneLoader() {
 
 }  // namespace
 
-void BuildMenuScene(Engine&) {
-    Canvas* canvas = CreateCanvas("Canvas", 0);
+void BuildMenuScene(Engine& engine) {
+    Canvas* canvas = CreateCanvas(engine, "Canvas", 0);
     SceneObject* root = canvas->gameObject();
     CreateGameMenu(root);
     CreateSettingsPanel(root);
     CreateLoadingBar(root);
-    CreateSceneLoader();
-    if (GetAdsMode() != AdsMode::None) CreateObject("GoogleAdManager")->AddComponent<GoogleAdManager>();
+    CreateSceneLoader(engine);
+    if (engine.Extension<Advertising>().GetMode() != AdsMode::None)
+        engine.CreateObject("GoogleAdManager")->AddComponent<GoogleAdManager>();
 }

@@ -106,7 +106,7 @@ TEST_F(MenuTest, SecondaryButtonAsksForAnInterstitialAndThePrimaryNever) {
 }
 
 TEST_F(MenuTest, HouseInterstitialCoversTheMenuUntilItsCrossIsTapped) {
-    SetAdService(std::make_shared<HouseAdService>());
+    GetEngine().Extension<Advertising>().SetService(std::make_shared<HouseAdService>(GetEngine()));
     OpenMenuReady();
     driver->Wait(1.0);  // the first advertisements load
     driver->PressButton1();
@@ -126,7 +126,7 @@ TEST_F(MenuTest, HouseInterstitialCoversTheMenuUntilItsCrossIsTapped) {
 }
 
 TEST_F(MenuTest, WithoutAdvertisingNoManagerExistsAndTheMenuCarriesOn) {
-    SetAdsMode(AdsMode::None);
+    GetEngine().Extension<Advertising>().SetMode(AdsMode::None);
     OpenMenuReady();
     EXPECT_FALSE(GoogleAdManager::Instance);
     EXPECT_EQ(GetEngine().FindObjectOfType<GoogleAdManager>(), nullptr);

@@ -27,12 +27,12 @@ void PanelAllGame::Start() {
 }
 
 void PanelAllGame::Update() {
-    if (!Input::GetMouseButtonDown(1)) return;
+    if (!GetEngine().input.GetMouseButtonDown(1)) return;
     if (GoogleAdManager* ads = GoogleAdManager::Instance.Get()) ads->ShowInterestitialAD();
 }
 
 void PanelAllGame::ButtonCallBack(int index) {
-    PlayClickSound();
+    PlayClickSound(GetEngine());
     auto name = Base::Constants::GetSceneName(index + 1);
     if (!name) return;
     StartSceneTransition(*name);

@@ -20,7 +20,7 @@ void PanelLoadingBar::Awake() {
 
 Routine PanelLoadingBar::StartLoading() {
     while (true) {
-        co_await WaitForSecondsRealtime(Random::Range(0.01f, 0.1f));
+        co_await WaitForSecondsRealtime(GetEngine().random.Range(0.01f, 0.1f));
         fillValue += 1;
         if (fillValue > 100) {
             StartCoroutine(OnLoadingComplete());

@@ -35,23 +35,23 @@ void PanelSettings::OpenCallBack() {
         background->localScale = Vec3(0.5f, 0.5f, 0);
         ScaleTo(background, Vec3(1, 1, 1), 0.5f).SetEase(Ease::OutBounce);
     }
-    AppDelegate& app = AppDelegate::SharedManager();
+    AppDelegate& app = AppDelegate::SharedManager(GetEngine());
     // Raises the change handlers only where the toggle showed the other state: the switch is then
     // written back, and for sound that applies the stored switch to the volume before the click.
     if (Toggle* sound = toggleSound.Get()) sound->SetIsOn(app.GetSoundStatus());
     if (Toggle* vibration = toggleVibration.Get()) vibration->SetIsOn(app.GetVibrationStatus());
-    PlayClickSound();
+    PlayClickSound(GetEngine());
 }
 
 void PanelSettings::CloseCallBack() {
     if (SceneObject* panel = panelSetting.Get()) panel->SetActive(false);
-    PlayClickSound();
+    PlayClickSound(GetEngine());
 }
 
 void PanelSettings::ToggleSoundCallBack(Toggle* toggle) {
-    if (toggle) AppDelegate::SharedManager().SetSoundStatus(toggle->isOn());
+    if (toggle) AppDelegate::SharedManager(GetEngine()).SetSoundStatus(toggle->isOn());
 }
 
 void PanelSettings::ToggleVibrationCallBack(Toggle* toggle) {
-    if (toggle) AppDelegate::SharedManager().SetVibrationStatus(toggle->isOn());
+    if (toggle) AppDelegate::SharedManager(GetEngine()).SetVibrationStatus(toggle->isOn());
 }

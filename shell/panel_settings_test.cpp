@@ -15,7 +15,8 @@ protected:
     // Reached through the panel, since they sit hidden until it opens.
     Toggle* SoundToggle() { return GetEngine().FindObjectOfType<PanelSettings>()->toggleSound.Get(); }
     Toggle* VibrationToggle() { return GetEngine().FindObjectOfType<PanelSettings>()->toggleVibration.Get(); }
-    Settings& Stored() { return Settings::Current(); }
+    Settings& Stored() { return GetEngine().settings; }
+    AudioListener& Listener() { return GetEngine().Extension<AudioListener>(); }
     float BackgroundScale() { return driver->Find("settingsBG")->transform()->localScale.x; }
 };
 
@@ -58,23 +59,23 @@ TEST_F(SettingsPanelTest, FreshInstallWithTogglesOffWritesBothSwitchesOn) {
     OpenMenuReady();
     SoundToggle()->SetIsOnWithoutNotify(false);
     VibrationToggle()->SetIsOnWithoutNotify(false);
-    AudioListener::SetVolume(0.3f);
+    Listener().SetVolume(0.3f);
     driver->Tap("btnSetting");
     EXPECT_TRUE(SoundToggle()->isOn());
     EXPECT_TRUE(VibrationToggle()->isOn());
     EXPECT_EQ(Stored().GetInt("SoundStatus", -1), 1);
     EXPECT_EQ(Stored().GetInt("VibrationStatus", -1), 1);
-    EXPECT_EQ(AudioListener::GetVolume(), 1.0f);
+    EXPECT_EQ(Listener().GetVolume(), 1.0f);
 }
 
 TEST_F(SettingsPanelTest, StoredSoundOffTakesEffectOnlyWhenThePanelOpens) {
     Stored().SetInt("SoundStatus", 0);
     OpenMenuReady();
-    EXPECT_EQ(AudioListener::GetVolume(), 1.0f) << "nothing applies the switch at launch";
+    EXPECT_EQ(Listener().GetVolume(), 1.0f) << "nothing applies the switch at launch";
     driver->Tap("btnSetting");
     EXPECT_FALSE(SoundToggle()->isOn());
     EXPECT_EQ(Stored().GetInt("SoundStatus", -1), 0);
-    EXPECT_EQ(AudioListener::GetVolume(), 0.0f);
+    EXPECT_EQ(Listener().GetVolume(), 0.0f);
 }
 
 TEST_F(SettingsPanelTest, TogglesShowingTheStoredStateWriteNothing) {
@@ -89,21 +90,21 @@ TEST_F(SettingsPanelTest, SoundToggleSilencesAndRestoresTheApp) {
     driver->Tap("btnSetting");
     driver->Tap("toggleSound");
     EXPECT_EQ(Stored().GetInt("SoundStatus", -1), 0);
-    EXPECT_EQ(AudioListener::GetVolume(), 0.0f);
+    EXPECT_EQ(Listener().GetVolume(), 0.0f);
     EXPECT_EQ(driver->TextOf("txtSoundState"), "Off");
     driver->Tap("toggleSound");
     EXPECT_EQ(Stored().GetInt("SoundStatus", -1), 1);
-    EXPECT_EQ(AudioListener::GetVolume(), 1.0f);
+    EXPECT_EQ(Listener().GetVolume(), 1.0f);
 }
 
 TEST_F(SettingsPanelTest, VibrationToggleTouchesNeitherSoundNorVolume) {
     OpenMenuReady();
     driver->Tap("btnSetting");
-    AudioListener::SetVolume(0.5f);
+    Listener().SetVolume(0.5f);
     driver->Tap("toggleVibration");
     EXPECT_EQ(Stored().GetInt("VibrationStatus", -1), 0);
     EXPECT_FALSE(Stored().HasKey("SoundStatus"));
-    EXPECT_EQ(AudioListener::GetVolume(), 0.5f);
+    EXPECT_EQ(Listener().GetVolume(), 0.5f);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 using namespace platform;
 using namespace platform::ui;
 
-void BuildPlaceholderScene(Engine&, const std::string& title, SpriteShape icon) {
-    Canvas* canvas = CreateCanvas("Canvas", 0);
+void BuildPlaceholderScene(Engine& engine, const std::string& title, SpriteShape icon) {
+    Canvas* canvas = CreateCanvas(engine, "Canvas", 0);
     SceneObject* root = canvas->gameObject();
     Image* picture = CreateImage("imgIcon", root, Sprite{icon}, Color(1, 1, 1, 1), 0, 260, 360, 360);
     picture->raycastTarget = false;

@@ -10,13 +10,13 @@
 
 using namespace platform;
 
-void RegisterShellAssets() {
-    RegisterSynthesisedSounds();  // the click is one of them; already done when a runtime exists
+void RegisterShellAssets(Resources& resources) {
+    RegisterSynthesisedSounds(resources);  // the click is one of them; already done when a runtime exists
     auto audios = std::make_shared<Audios>();
-    audios->btnClick = Resources::Load<AudioClip>("btn-click");
-    Resources::Register<Audios>("Audios01", audios);
+    audios->btnClick = resources.Load<AudioClip>("btn-click");
+    resources.Register<Audios>("Audios01", audios);
 
     auto creatives = std::make_shared<HouseAdCreatives>();
     for (const GameInfo& game : GameCatalog()) creatives->push_back({game.title, game.tagline, game.icon, game.color});
-    Resources::Register<HouseAdCreatives>(kHouseAdCreativesResource, creatives);
+    resources.Register<HouseAdCreatives>(kHouseAdCreativesResource, creatives);
 }

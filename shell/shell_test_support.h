@@ -13,26 +13,19 @@
 #include "shell/shell_assets.h"
 
 // A fresh launch of the app for a scene test: the build's scenes, the shell's assets, a scripted
-// advertising service, full volume, and the loading bar not yet run in this launch.
+// advertising service, and the loading bar not yet run in this launch. Everything but the app's own
+// statics belongs to the test's engine.
 class ShellSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SetAdsMode(platform::AdsMode::House);
-        platform::SetAdService(ads);
-        platform::AudioListener::SetVolume(1.0f);
-        PanelLoadingBar::isGameLoaded = false;
-        RegisterTestClick();
-        RegisterShellAssets();
+        PanelLoadingBar::isGameLoaded = false;  // a static of the app: it lives for the process
         // No window: nothing here looks at pixels, and the frames run much faster undrawn.
         platform::RuntimeOptions options = platform::SceneDriver::TestOptions();
         options.openWindow = false;
         driver = std::make_unique<platform::SceneDriver>(RegisterScenes, options);
-    }
-    void TearDown() override {
-        driver.reset();
-        platform::SetAdService(nullptr);
-        platform::SetAdsMode(platform::AdsMode::House);
-        platform::AudioListener::SetVolume(1.0f);
+        GetEngine().Extension<platform::Advertising>().SetService(ads);
+        RegisterTestClick(GetEngine().resources);
+        RegisterShellAssets(GetEngine().resources);
     }
 
     // The menu as on a later visit: no loading bar in the way.
@@ -41,15 +34,14 @@ protected:
         driver->LoadScene(0);
         driver->Frames(1);
     }
-    // A click under "btn-click", where the app's own sounds are not registered; long enough to be
-    // still sounding when a test counts the mixer's voices.
-    static void RegisterTestClick() {
+    // A click under "btn-click" in place of the app's own, long enough to be still sounding when a
+    // test counts the mixer's voices.
+    static void RegisterTestClick(platform::Resources& resources) {
         using platform::AudioClip;
-        if (platform::Resources::Load<AudioClip>("btn-click")) return;
         auto clip = std::make_shared<AudioClip>();
         clip->name = "btn-click";
         clip->samples.assign(AudioClip::kSampleRate * 3, 0.0f);
-        platform::Resources::Register<AudioClip>("btn-click", clip);
+        resources.Register<AudioClip>("btn-click", clip);
     }
     int Voices() { return driver->GetRuntime().GetMixer().PlayingCount(); }
     platform::Engine& GetEngine() { return driver->GetEngine(); }

@@ -105,7 +105,7 @@ Routine TicTacToe::AiTurn() {
 }
 
 void TicTacToe::ResetGame() {
-    difficulty = Random::Range(2, 11);
+    difficulty = GetEngine().random.Range(2, 11);
     for (int32_t i = 0; i < length; ++i) {
         for (int32_t j = 0; j < length; ++j) {
             if (Image* image = CellImage(i, j)) transpanrent.ApplyTo(*image);
@@ -122,7 +122,7 @@ Routine TicTacToe::SetTurn() {
     opening = false;
 
     if (previousWinState == 0) {
-        int32_t p = Random::Range(1, 3);
+        int32_t p = GetEngine().random.Range(1, 3);
         SetPlayer(p);
         if (p != 1) StartCoroutine(AiTurn());
     } else if (previousWinState == 1) {

@@ -137,7 +137,7 @@ void BuildTicTacToeScene(Engine& engine) {
     game->O = kNought;
     game->X = kCross;
 
-    SceneObject* canvas = CreateCanvas("Canvas")->gameObject();
+    SceneObject* canvas = CreateCanvas(engine, "Canvas")->gameObject();
 
     // Faint oversized marks behind everything, for a calmer, less empty backdrop.
     CreateImage("DecorCross", canvas, Sprite{SpriteShape::Cross}, palette::primary.WithAlpha(0.07f), -470, -900, 380,

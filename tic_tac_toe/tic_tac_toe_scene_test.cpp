@@ -200,7 +200,7 @@ TEST_F(TicTacToeScene, GameOverShowsResultAndWinningLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartPlay();
-        int vibrationsBefore = Handheld::VibrationCount();
+        int vibrationsBefore = driver.GetEngine().Extension<Handheld>().VibrationCount();
         FinishFrom(c.position, c.lastMove);
         driver.Wait(0.4);
 
@@ -208,7 +208,7 @@ TEST_F(TicTacToeScene, GameOverShowsResultAndWinningLine) {
         EXPECT_TRUE(IsActive("txtWinner"));
         EXPECT_FALSE(IsActive("txtTurn"));
         EXPECT_TRUE(IsActive("gameOverButtons"));
-        EXPECT_EQ(Handheld::VibrationCount() - vibrationsBefore, c.vibrations);
+        EXPECT_EQ(driver.GetEngine().Extension<Handheld>().VibrationCount() - vibrationsBefore, c.vibrations);
         for (const char* line : lines) EXPECT_EQ(IsActive(line), c.line == line) << line;
 
         if (c.line) {

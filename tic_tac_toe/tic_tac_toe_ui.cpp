@@ -34,7 +34,7 @@ void TicTacToeUI::Start() {
 }
 
 void TicTacToeUI::PlayCallBack() {
-    PlayClickSound();
+    PlayClickSound(GetEngine());
     if (GameManager* manager = GameManager::Instance.Get()) manager->isGameStart = true;
     Constant::SetActiveFalse(std::vector<SceneObject*>{panelMenu.Get()});
     Constant::SetActiveTrue(std::vector<SceneObject*>{ObjectOf(txtTurn)});
@@ -42,17 +42,17 @@ void TicTacToeUI::PlayCallBack() {
 }
 
 void TicTacToeUI::BackToMainCallBack() {
-    PlayClickSound();
-    Engine::Current().scenes.LoadScene("TicTakToe");
+    PlayClickSound(GetEngine());
+    GetEngine().scenes.LoadScene("TicTakToe");
 }
 
 void TicTacToeUI::HomeCallBack() {
-    PlayClickSound();
-    Engine::Current().scenes.LoadScene(0);
+    PlayClickSound(GetEngine());
+    GetEngine().scenes.LoadScene(0);
 }
 
 void TicTacToeUI::PlayAgainCallBack() {
-    PlayClickSound();
+    PlayClickSound(GetEngine());
     if (gameCount >= 1 && gameCount % 2 == 0)
         if (GoogleAdManager* ads = GoogleAdManager::Instance.Get()) ads->ShowInterestitialAD();
     if (GameManager* manager = GameManager::Instance.Get()) {
@@ -99,7 +99,7 @@ void TicTacToeUI::GameOver() {
     DisplayWinner();
     if (TicTacToe::previousWinState == 1 || TicTacToe::previousWinState == 2) {
         GameOverAnimation();
-        Handheld::Vibrate();
+        GetEngine().Extension<Handheld>().Vibrate();
     }
 }
 

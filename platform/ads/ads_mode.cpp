@@ -4,18 +4,6 @@
 
 namespace platform {
 
-namespace {
-AdsMode mode = AdsMode::House;
-std::shared_ptr<AdService> service;
-}  // namespace
-
-void SetAdsMode(AdsMode newMode) {
-    mode = newMode;
-    service = nullptr;
-}
-
-AdsMode GetAdsMode() { return mode; }
-
 std::optional<AdsMode> ParseAdsMode(std::string_view text) {
     if (text == "house") return AdsMode::House;
     if (text == "none") return AdsMode::None;
@@ -23,15 +11,18 @@ std::optional<AdsMode> ParseAdsMode(std::string_view text) {
     return std::nullopt;
 }
 
-std::shared_ptr<AdService> CurrentAdService() {
+void Advertising::SetMode(AdsMode newMode) {
+    mode = newMode;
+    service = nullptr;
+}
+
+std::shared_ptr<AdService> Advertising::Service() {
     if (!service && mode != AdsMode::None) {
         HouseAdService::Options options;
         options.failLoads = mode == AdsMode::FailLoad;
-        service = std::make_shared<HouseAdService>(options);
+        service = std::make_shared<HouseAdService>(engine, options);
     }
     return service;
 }
-
-void SetAdService(std::shared_ptr<AdService> newService) { service = std::move(newService); }
 
 }  // namespace platform

@@ -36,7 +36,7 @@ protected:
         endListener = engine.onEndOfFrame.AddListener([this] { RestoreInput(); });
     }
     void Update() override {
-        if (auto s = service.lock()) s->Tick(Time::unscaledDeltaTime());
+        if (auto s = service.lock()) s->Tick(GetEngine().time.unscaledDeltaTime());
     }
     void OnDestroy() override {
         RestoreInput();
@@ -51,14 +51,14 @@ private:
     void HideInput() {
         auto s = service.lock();
         if (!s || !s->CoversInput()) return;
-        InputState& input = Input::State();
+        InputState& input = GetEngine().input;
         saved = input;
         for (int i = 0; i < 3; ++i) input.held[i] = input.wentDown[i] = input.wentUp[i] = false;
         for (int i = 0; i < 7; ++i) input.keyHeld[i] = input.keyDown[i] = input.keyUp[i] = false;
         input.axis = 0;
     }
     void RestoreInput() {
-        if (saved) Input::State() = *saved;
+        if (saved) static_cast<InputState&>(GetEngine().input) = *saved;
         saved.reset();
     }
 
@@ -109,7 +109,7 @@ std::string CountdownText(float secondsLeft) {
 
 }  // namespace
 
-HouseAdService::HouseAdService(Options opts) : options(opts), random(opts.seed) {
+HouseAdService::HouseAdService(Engine& engine, Options opts) : engine(engine), options(opts), random(opts.seed) {
     fallbackCreatives.push_back({"Pastime", "Five little games, one happy place.", SpriteShape::Star,
                                  ui::palette::accent});
 }
@@ -159,7 +159,7 @@ void HouseAdService::Release(const Entry& entry) {
     if (showing.entry.state == entry.state) {
         if (SceneObject* panel = showing.panel.Get()) {
             panel->SetActive(false);
-            Destroy(panel);
+            engine.Destroy(panel);
         }
         showing = Showing{};
     }
@@ -176,11 +176,11 @@ void HouseAdService::CloseShowing() {
     Entry entry = showing.entry;
     if (SceneObject* panel = showing.panel.Get()) {
         panel->SetActive(false);
-        Destroy(panel);
+        engine.Destroy(panel);
     }
     showing = Showing{};
     entry.state->phase = Phase::Used;
-    if (Engine* engine = Engine::CurrentOrNull()) closedOnFrame = engine->clock.frameCount;
+    closedOnFrame = engine.clock.frameCount;
     Post(entry, [](Ad& ad) { ad.OnAdClosed.Invoke(); });
 }
 
@@ -232,21 +232,20 @@ void HouseAdService::Tick(float realSeconds) {
 }
 
 bool HouseAdService::CoversInput() const {
-    Engine* engine = Engine::CurrentOrNull();
-    return IsShowing() || (engine && closedOnFrame == engine->clock.frameCount);
+    return IsShowing() || closedOnFrame == engine.clock.frameCount;
 }
 
 void HouseAdService::EnsureRunner() {
-    if (runner || !Engine::CurrentOrNull()) return;
-    Canvas* canvas = ui::CreateCanvas("AdOverlay", options.sortingOrder);
-    DontDestroyOnLoad(canvas->gameObject());
+    if (runner) return;
+    Canvas* canvas = ui::CreateCanvas(engine, "AdOverlay", options.sortingOrder);
+    engine.DontDestroyOnLoad(canvas->gameObject());
     auto* created = canvas->gameObject()->AddComponent<HouseAdRunner>();
     created->service = weak_from_this();
     runner = created;
 }
 
 const HouseAdCreative& HouseAdService::NextCreative() {
-    auto creatives = Resources::Load<HouseAdCreatives>(kHouseAdCreativesResource);
+    auto creatives = engine.resources.Load<HouseAdCreatives>(kHouseAdCreativesResource);
     const HouseAdCreatives& list = creatives && !creatives->empty() ? *creatives : fallbackCreatives;
     const HouseAdCreative& chosen = list[creativeIndex % list.size()];
     ++creativeIndex;

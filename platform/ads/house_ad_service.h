@@ -14,6 +14,7 @@
 
 namespace platform {
 
+class Engine;
 class SceneObject;
 class Button;
 class Text;
@@ -48,8 +49,9 @@ public:
         uint32_t seed = 7;  // its own random source, so advertising never shifts the games' draws
     };
 
-    explicit HouseAdService(Options options);
-    HouseAdService() : HouseAdService(Options{}) {}
+    // Shows its advertisements on the given engine, which must outlive it.
+    HouseAdService(Engine& engine, Options options);
+    explicit HouseAdService(Engine& engine) : HouseAdService(engine, Options{}) {}
     ~HouseAdService() override;
 
     void Initialize(std::function<void()> onComplete) override;
@@ -97,6 +99,7 @@ private:
     void BuildOverlay();
     const HouseAdCreative& NextCreative();
 
+    Engine& engine;
     Options options;
     std::mt19937 random;
     std::vector<PendingLoad> loads;

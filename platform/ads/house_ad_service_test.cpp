@@ -45,7 +45,7 @@ protected:
     }
 
     Engine engine;
-    std::shared_ptr<HouseAdService> service = std::make_shared<HouseAdService>();
+    std::shared_ptr<HouseAdService> service = std::make_shared<HouseAdService>(engine);
     std::vector<std::string> events;
 };
 
@@ -73,7 +73,7 @@ TEST_F(HouseAdTest, DroppedAdvertisementStillReportsItsLoad) {
 }
 
 TEST_F(HouseAdTest, FailLoadModeFailsEveryLoad) {
-    service = std::make_shared<HouseAdService>(HouseAdService::Options{.failLoads = true});
+    service = std::make_shared<HouseAdService>(engine, HouseAdService::Options{.failLoads = true});
     auto ad = service->CreateRewarded("unit");
     Watch(*ad);
     Loaded(ad);
@@ -154,8 +154,8 @@ public:
 
 protected:
     void Update() override {
-        sawButton1 = Input::GetMouseButtonDown(1);
-        sawBack = Input::GetKeyDown(KeyCode::Escape);
+        sawButton1 = GetEngine().input.GetMouseButtonDown(1);
+        sawBack = GetEngine().input.GetKeyDown(KeyCode::Escape);
     }
 };
 
@@ -163,7 +163,7 @@ TEST_F(HouseAdTest, GameSeesNoInputWhileAnAdvertisementShows) {
     auto* probe = engine.CreateObject("probe")->AddComponent<InputProbe>();
     auto ad = Loaded(service->CreateInterstitial("unit"));
     ad->Show();
-    InputState& input = Input::State();
+    InputState& input = engine.input;
     input.wentDown[1] = true;
     input.held[0] = true;
     input.keyDown[static_cast<int>(KeyCode::Escape)] = true;

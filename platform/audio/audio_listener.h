@@ -1,16 +1,23 @@
 #pragma once
 
 #include "platform/audio/mixer.h"
+#include "platform/core/engine.h"
 
 namespace platform {
 
-// The global volume (0..1, scaling every sound) and the global audio pause of the running app.
+// The global volume (0..1, scaling every sound) and the global audio pause of one engine's run:
+// GetEngine().Extension<AudioListener>().
 class AudioListener {
 public:
-    static void SetVolume(float volume) { Mixer::Current().SetVolume(volume); }
-    static float GetVolume() { return Mixer::Current().GetVolume(); }
-    static void SetPause(bool paused) { Mixer::Current().SetPaused(paused); }
-    static bool IsPaused() { return Mixer::Current().IsPaused(); }
+    explicit AudioListener(Engine& engine) : mixer(engine.Extension<Mixer>()) {}
+
+    void SetVolume(float volume) { mixer.SetVolume(volume); }
+    float GetVolume() const { return mixer.GetVolume(); }
+    void SetPause(bool paused) { mixer.SetPaused(paused); }
+    bool IsPaused() const { return mixer.IsPaused(); }
+
+private:
+    Mixer& mixer;
 };
 
 }  // namespace platform

@@ -9,11 +9,11 @@
 namespace platform {
 
 // Something that makes sounds: its own clip started and stopped, and one-shots layered over it.
-// The mixer must outlive it; destroying a source stops its sounds.
+// The mixer must outlive it (the engine's mixer does); destroying a source stops its sounds.
 class AudioSource : public Component {
 public:
-    // Plays on the running app's mixer.
-    AudioSource();
+    // Plays on its engine's mixer.
+    AudioSource() = default;
     explicit AudioSource(Mixer& mixer);
     ~AudioSource();
     AudioSource(const AudioSource&) = delete;
@@ -36,12 +36,14 @@ public:
     float GetVolume() const { return volume; }
 
 private:
+    Mixer& GetMixer();
+
     struct OneShot {
         Mixer::VoiceId voice;
         float scale;
     };
 
-    Mixer* mixer;
+    Mixer* mixer = nullptr;  // found on first use: a component meets its engine only once attached
     Mixer::VoiceId main = 0;
     std::vector<OneShot> oneShots;
     float volume = 1.0f;

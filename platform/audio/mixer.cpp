@@ -8,17 +8,6 @@
 namespace platform {
 
 namespace {
-Mixer* currentMixer = nullptr;
-}  // namespace
-
-Mixer& Mixer::Current() {
-    static Mixer silent;
-    return currentMixer ? *currentMixer : silent;
-}
-
-void Mixer::SetCurrent(Mixer* mixer) { currentMixer = mixer; }
-
-namespace {
 constexpr uint32_t kSlotBits = 8;
 constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
 static_assert(Mixer::kMaxVoices <= static_cast<int>(kSlotMask));

@@ -10,7 +10,8 @@
 
 namespace platform {
 
-// Mixes layered voices of clips onto SDL's audio device. Every call is safe from the main thread
+// Mixes layered voices of clips onto SDL's audio device; each engine has its own
+// (engine.Extension<Mixer>(), opened by the runtime). Every call is safe from the main thread
 // while the device's thread mixes. Without a device the mixer runs silently: voices still advance
 // with Update, so sounds end when they would have.
 class Mixer {
@@ -22,9 +23,6 @@ public:
     using VoiceId = uint32_t;
 
     Mixer();
-    // The running app's mixer; a silent one (no device) when none was made current.
-    static Mixer& Current();
-    static void SetCurrent(Mixer* mixer);
     ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;

@@ -260,12 +260,11 @@ std::map<std::string, AudioClipPtr> SynthesiseClips() {
             {"music-loop", SynthesiseMusicLoop()}};
 }
 
-void RegisterSynthesisedSounds() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    for (auto& [name, clip] : SynthesiseClips())
-        if (!Resources::Load<AudioClip>(name)) Resources::Register<AudioClip>(name, std::make_shared<AudioClip>(*clip));
+void RegisterSynthesisedSounds(Resources& resources) {
+    // Synthesised once per process (the music loop takes a while); each engine gets its own copies.
+    static const std::map<std::string, AudioClipPtr> clips = SynthesiseClips();
+    for (auto& [name, clip] : clips)
+        if (!resources.Load<AudioClip>(name)) resources.Register<AudioClip>(name, std::make_shared<AudioClip>(*clip));
 }
 
 }  // namespace platform

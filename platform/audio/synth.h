@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/resources/resources.h"
 
 namespace platform {
 
@@ -11,9 +12,9 @@ namespace platform {
 // "music-loop" (four bars that loop without a seam).
 std::map<std::string, AudioClipPtr> SynthesiseClips();
 
-// Makes the app's sounds once per process and registers each by name as an AudioClip resource;
+// Makes the app's sounds (once per process) and registers each by name as an AudioClip resource;
 // a clip already registered under a name stays.
-void RegisterSynthesisedSounds();
+void RegisterSynthesisedSounds(Resources& resources);
 
 AudioClipPtr SynthesiseClick();
 AudioClipPtr SynthesiseDrop();

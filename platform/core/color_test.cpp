@@ -31,21 +31,21 @@ TEST(Colors, HsvStandardFormula) {
 }
 
 TEST(RandomSource, RangesAndRepeatability) {
-    Random::Seed(7);
+    Random random(7);
     std::set<int> seen;
     for (int i = 0; i < 1000; ++i) {
-        int v = Random::Range(0, 10);
+        int v = random.Range(0, 10);
         ASSERT_GE(v, 0);
         ASSERT_LT(v, 10);
         seen.insert(v);
-        float f = Random::Range(0.01f, 0.1f);
+        float f = random.Range(0.01f, 0.1f);
         ASSERT_GE(f, 0.01f);
         ASSERT_LE(f, 0.1f);
     }
     EXPECT_EQ(seen.size(), 10u);
-    EXPECT_EQ(Random::Range(5, 5), 5);
-    Random::Seed(42);
-    int a = Random::Range(0, 1000000);
-    Random::Seed(42);
-    EXPECT_EQ(Random::Range(0, 1000000), a);
+    EXPECT_EQ(random.Range(5, 5), 5);
+    random.Seed(42);
+    int a = random.Range(0, 1000000);
+    random.Seed(42);
+    EXPECT_EQ(random.Range(0, 1000000), a);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/handle.h"
+#include "platform/core/math.h"
 
 namespace platform {
 
@@ -12,8 +16,12 @@ class Engine;
 class Routine;
 class RoutineHandle;
 
+// A template object: a function that builds a fresh object tree under the given parent.
+using Prefab = std::function<SceneObject*(SceneObject* parent)>;
+
 // A behaviour attached to a scene object and called by the frame loop.
-// Lifecycle: Awake at creation (or when its object first becomes active), OnEnable whenever it becomes
+// Lifecycle: Awake at creation (or when its object first becomes active; inside a scene builder or a
+// template copy, once that has returned: see Engine::WakeHold), OnEnable whenever it becomes
 // enabled and active, Start once before its first Update, then Update / FixedUpdate / LateUpdate every
 // frame while enabled and active, OnDisable when it stops being so, OnDestroy when it is destroyed.
 class Component {
@@ -31,6 +39,18 @@ public:
     void SetEnabled(bool on);
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
+
+    // The Unity-style statics, on this component's own engine.
+    void Destroy(SceneObject* object, float delay = 0) const;
+    void Destroy(Component* component) const;
+    void DontDestroyOnLoad(SceneObject* object) const;
+    SceneObject* Find(const std::string& name) const;
+    template <typename T>
+    T* FindObjectOfType() const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType() const;
+    SceneObject* Instantiate(const Prefab& prefab, SceneObject* parent = nullptr) const;
+    SceneObject* Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, SceneObject* parent = nullptr) const;
 
     // Runs the routine at once up to its first wait; it ends when this component is destroyed
     // or its object is hidden. Does nothing on a hidden object.
@@ -68,6 +88,7 @@ private:
     bool started = false;
     bool enableCalled = false;  // OnEnable ran and OnDisable is owed
     bool destroying = false;
+    bool wakePending = false;  // created under a wake hold that has not ended yet
     size_t orderIndex = 0;
 };
 

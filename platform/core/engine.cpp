@@ -3,28 +3,19 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
-#include "platform/storage/settings.h"
 
 namespace platform {
 
 namespace {
-Engine* current = nullptr;
 constexpr double fixedEpsilon = 1e-7;
 }  // namespace
 
-Engine::Engine() {
-    previous = current;
-    current = this;
-}
+Engine::Engine() = default;
 
 Engine::~Engine() {
     Clear();
     while (!extensions.empty()) extensions.pop_back();
-    if (current == this) current = previous;
 }
-
-Engine& Engine::Current() { return *current; }
-Engine* Engine::CurrentOrNull() { return current; }
 
 SceneObject* Engine::CreateObject(std::string name, SceneObject* parent, std::unique_ptr<Transform> transform) {
     auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
@@ -42,6 +33,21 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent, std::un
 void Engine::RegisterComponent(Component* component) {
     component->orderIndex = order.size();
     order.push_back(component);
+}
+
+void Engine::ReleaseWake() {
+    if (--wakeHolds > 0) return;
+    // Awake or OnEnable may create more; those wake at once, as outside a hold.
+    std::vector<PendingWake> due;
+    due.swap(pendingWake);
+    for (auto& p : due) {
+        if (p.token.expired()) continue;
+        Component* c = p.component;
+        c->wakePending = false;
+        if (c->destroying || !c->owner->activeInHierarchy()) continue;  // wakes when its object is first shown
+        if (!c->awoken) CallAwake(c);
+        if (c->isEnabled && !c->enableCalled && !c->destroying && c->owner->activeInHierarchy()) CallOnEnable(c);
+    }
 }
 
 void Engine::CallAwake(Component* c) {
@@ -75,6 +81,23 @@ void Engine::DontDestroyOnLoad(SceneObject* object) {
     if (object) object->Root()->persistent = true;
 }
 
+SceneObject* Engine::Instantiate(const Prefab& prefab, SceneObject* parent) {
+    if (!prefab) return nullptr;
+    WakeHold hold(*this);
+    return prefab(parent);
+}
+
+SceneObject* Engine::Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, SceneObject* parent) {
+    if (!prefab) return nullptr;
+    WakeHold hold(*this);
+    SceneObject* object = prefab(parent);
+    if (object) {
+        object->transform()->SetPosition(position);
+        object->transform()->SetRotation(rotation);
+    }
+    return object;
+}
+
 SceneObject* Engine::Find(const std::string& name) const {
     for (auto& object : objects)
         if (!object->destroying && object->name == name && object->activeInHierarchy()) return object.get();
@@ -102,14 +125,13 @@ void Engine::DestroyTree(SceneObject* root) {
             if (c->awoken) c->OnDestroy();
         }
     for (SceneObject* o : tree) {
-        tweens.KillTarget(o);
+        tweens.KillTarget(o->Token());
         for (auto& c : o->components) {
+            tweens.KillTarget(c->Token());
             routines.StopAll(c.get());
-            c->token->alive = false;
             order[c->orderIndex] = nullptr;
             ++destroyedSinceCompact;
         }
-        o->token->alive = false;
     }
     if (root->parent) std::erase(root->parent->children, root);
     root->parent = nullptr;
@@ -122,8 +144,9 @@ void Engine::DestroyComponentNow(Component* c) {
     if (c->enableCalled) CallOnDisable(c);
     c->destroying = true;
     if (c->awoken) c->OnDestroy();
+    // What writes into this component alone (its tweens and routines) ends with it, though its object lives on.
+    tweens.KillTarget(c->Token());
     routines.StopAll(c);
-    c->token->alive = false;
     order[c->orderIndex] = nullptr;
     ++destroyedSinceCompact;
     std::erase_if(o->components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -135,8 +158,7 @@ void Engine::ApplyDestructions() {
     for (auto& p : pendingDestroys) (p.at <= clock.time + fixedEpsilon ? due : later).push_back(p);
     pendingDestroys = std::move(later);
     for (auto& p : due) {
-        auto token = p.token.lock();
-        if (!token || !token->alive) continue;
+        if (p.token.expired()) continue;
         if (p.object) DestroyTree(p.object);
         else if (p.component != p.component->owner->transformComponent) DestroyComponentNow(p.component);
     }
@@ -147,10 +169,7 @@ void Engine::DestroySceneObjects() {
     for (auto& o : objects)
         if (!o->parent && !o->persistent) roots.push_back(o.get());
     for (SceneObject* r : roots) DestroyTree(r);
-    std::erase_if(pendingDestroys, [](const PendingDestroy& p) {
-        auto token = p.token.lock();
-        return !token || !token->alive;
-    });
+    std::erase_if(pendingDestroys, [](const PendingDestroy& p) { return p.token.expired(); });
 }
 
 void Engine::Clear() {
@@ -159,6 +178,7 @@ void Engine::Clear() {
         if (!o->parent) roots.push_back(o.get());
     for (SceneObject* r : roots) DestroyTree(r);
     pendingDestroys.clear();
+    pendingWake.clear();
     routines.Clear();
     tweens.Clear();
     order.clear();
@@ -207,7 +227,6 @@ void Engine::ForEachLive(F&& f) {
 }
 
 void Engine::Tick(double frameSeconds) {
-    current = this;
     float real = static_cast<float>(std::clamp(frameSeconds, 0.0, static_cast<double>(maxFrameTime)));
     clock.unscaledDeltaTime = real;
     clock.deltaTime = real * clock.timeScale;
@@ -254,7 +273,7 @@ void Engine::Tick(double frameSeconds) {
 
     onDraw.Invoke();
     onEndOfFrame.Invoke();
-    if (settings && settings->IsDirty()) settings->Save();
+    if (settings.IsDirty()) settings.Save();
 
     if (destroyedSinceCompact > order.size() / 2) {
         destroyedSinceCompact = 0;
@@ -262,27 +281,5 @@ void Engine::Tick(double frameSeconds) {
         for (size_t i = 0; i < order.size(); ++i) order[i]->orderIndex = i;
     }
 }
-
-SceneObject* Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, SceneObject* parent) {
-    SceneObject* object = prefab(parent);
-    if (object) {
-        object->transform()->SetPosition(position);
-        object->transform()->SetRotation(rotation);
-    }
-    return object;
-}
-
-// Time reads the running engine's clock.
-float Time::deltaTime() {
-    const Clock& c = Engine::Current().clock;
-    return c.inFixedStep ? c.fixedDeltaTime : c.deltaTime;
-}
-float Time::unscaledDeltaTime() { return Engine::Current().clock.unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return Engine::Current().clock.fixedDeltaTime; }
-double Time::time() { return Engine::Current().clock.time; }
-double Time::unscaledTime() { return Engine::Current().clock.unscaledTime; }
-float Time::timeScale() { return Engine::Current().clock.timeScale; }
-void Time::SetTimeScale(float scale) { Engine::Current().clock.timeScale = std::max(0.0f, scale); }
-int Time::frameCount() { return Engine::Current().clock.frameCount; }
 
 }  // namespace platform

@@ -3,32 +3,35 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "platform/core/event.h"
+#include "platform/core/random.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/resources/resources.h"
 #include "platform/routines/routine_scheduler.h"
+#include "platform/storage/settings.h"
 #include "platform/tween/tween.h"
 
 namespace platform {
 
-class Settings;
-
-// Owns every scene object and runs the frame: input, fixed physics steps, Start and Update, routines,
-// animations, LateUpdate, destructions and scene loads, drawing. One Tick never blocks.
+// The one context of a run: owns every scene object and the services they use (clock, random source,
+// stored settings, resources, input; other layers' services as extensions), and runs the frame: input,
+// fixed physics steps, Start and Update, routines, animations, LateUpdate, destructions and scene loads,
+// drawing. One Tick never blocks. There is no current engine: a component reaches its own through
+// GetEngine(), a scene builder through the Engine& it is given, so two engines in one process never
+// see each other.
 class Engine {
 public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    // The engine whose frame is running (the last one made); the Unity-style statics go through it.
-    static Engine& Current();
-    static Engine* CurrentOrNull();
 
     // One frame of the given length in seconds (real time; game time is scaled).
     void Tick(double frameSeconds);
@@ -40,6 +43,10 @@ public:
     void Destroy(Component* component);
     void DestroyImmediate(SceneObject* object);
     void DontDestroyOnLoad(SceneObject* object);
+    // A copy of a template: builds it under the parent, then wakes it, so Awake sees every field the
+    // template set.
+    SceneObject* Instantiate(const Prefab& prefab, SceneObject* parent = nullptr);
+    SceneObject* Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
 
     SceneObject* Find(const std::string& name) const;
     template <typename T>
@@ -48,13 +55,33 @@ public:
     std::vector<T*> FindObjectsOfType() const;
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
 
+    // Wiring before waking: while a hold is alive, components created get neither Awake nor OnEnable;
+    // when the outermost hold ends they get them in creation order (those on hidden objects wait until
+    // their object first becomes active). Scene loads and Instantiate hold, so a builder sets every
+    // field before any Awake reads it.
+    class WakeHold {
+    public:
+        explicit WakeHold(Engine& engine) : engine(engine) { ++engine.wakeHolds; }
+        ~WakeHold() { engine.ReleaseWake(); }
+        WakeHold(const WakeHold&) = delete;
+        WakeHold& operator=(const WakeHold&) = delete;
+
+    private:
+        Engine& engine;
+    };
+    bool HoldsWake() const { return wakeHolds > 0; }
+
     Clock clock;
+    Time time{clock};
     int maxPhysicsStepsPerFrame = 5;
     float maxFrameTime = 1.0f / 3.0f;
+    Random random;
+    Settings settings;  // memory only unless the runtime gives it a directory; flushed after a frame that changed it
+    Resources resources;
+    Input input;
     RoutineScheduler routines{clock};
     TweenRunner tweens;
     SceneManager scenes{*this};
-    Settings* settings = nullptr;  // the stored settings, flushed after any frame that changed them
 
     // Hooks of the platform layer, called at their place in the frame.
     Event<> onReadInput;
@@ -62,8 +89,8 @@ public:
     Event<> onDraw;
     Event<> onEndOfFrame;
 
-    // A service of another layer that lives as long as this engine (the physics world, ...), made on
-    // first use as T(Engine&). Extensions outlive every object, so components can leave them in
+    // A service of another layer that lives as long as this engine (the mixer, the physics world, ...),
+    // made on first use as T(Engine&), or T() when it needs no engine. Extensions outlive every object, so components can leave them in
     // OnDisable and OnDestroy; they go in reverse order of making.
     template <typename T>
     T& Extension();
@@ -83,6 +110,7 @@ private:
     friend class Component;
 
     void RegisterComponent(Component* component);
+    void ReleaseWake();
     void CallAwake(Component* c);
     void CallOnEnable(Component* c);
     void CallOnDisable(Component* c);
@@ -103,7 +131,12 @@ private:
     };
     std::vector<PendingDestroy> pendingDestroys;
     double fixedAccumulator = 0;
-    Engine* previous = nullptr;
+    int wakeHolds = 0;
+    struct PendingWake {
+        std::weak_ptr<LifeToken> token;
+        Component* component;
+    };
+    std::vector<PendingWake> pendingWake;
     struct ExtensionSlot {
         std::type_index type;
         std::shared_ptr<void> object;
@@ -115,7 +148,9 @@ template <typename T>
 T& Engine::Extension() {
     for (auto& slot : extensions)
         if (slot.type == std::type_index(typeid(T))) return *static_cast<T*>(slot.object.get());
-    auto object = std::make_shared<T>(*this);
+    std::shared_ptr<T> object;
+    if constexpr (std::is_constructible_v<T, Engine&>) object = std::make_shared<T>(*this);
+    else object = std::make_shared<T>();
     T& result = *object;
     extensions.push_back({std::type_index(typeid(T)), std::move(object)});
     return result;
@@ -138,22 +173,14 @@ std::vector<T*> Engine::FindObjectsOfType() const {
     return result;
 }
 
-// Unity-style shorthands on the current engine.
-inline void Destroy(SceneObject* object, float delay = 0) { Engine::Current().Destroy(object, delay); }
-inline void Destroy(Component* component) { Engine::Current().Destroy(component); }
-inline void DontDestroyOnLoad(SceneObject* object) { Engine::Current().DontDestroyOnLoad(object); }
-inline SceneObject* Find(const std::string& name) { return Engine::Current().Find(name); }
 template <typename T>
-T* FindObjectOfType() { return Engine::Current().FindObjectOfType<T>(); }
-template <typename T>
-std::vector<T*> FindObjectsOfType() { return Engine::Current().FindObjectsOfType<T>(); }
-inline SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr) {
-    return Engine::Current().CreateObject(std::move(name), parent);
+T* Component::FindObjectOfType() const {
+    return GetEngine().FindObjectOfType<T>();
 }
 
-// A template object: a function that builds a fresh object tree under the given parent.
-using Prefab = std::function<SceneObject*(SceneObject* parent)>;
-inline SceneObject* Instantiate(const Prefab& prefab, SceneObject* parent = nullptr) { return prefab(parent); }
-SceneObject* Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
+template <typename T>
+std::vector<T*> Component::FindObjectsOfType() const {
+    return GetEngine().FindObjectsOfType<T>();
+}
 
 }  // namespace platform

@@ -4,10 +4,9 @@
 
 namespace platform {
 
-// Shared by an object and the handles to it; cleared when the object is destroyed.
-struct LifeToken {
-    bool alive = true;
-};
+// Shared by an object or component and the weak references to it. It goes with the thing it stands
+// for, so a weak reference that still locks means the thing's memory is still there.
+struct LifeToken {};
 
 // A weak reference to a scene object or component that reads as absent once it is destroyed.
 template <typename T>
@@ -24,10 +23,7 @@ public:
         token = object ? object->Token() : std::weak_ptr<LifeToken>();
     }
 
-    T* Get() const {
-        auto locked = token.lock();
-        return locked && locked->alive ? pointer : nullptr;
-    }
+    T* Get() const { return token.expired() ? nullptr : pointer; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

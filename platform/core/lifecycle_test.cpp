@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                           AddProbe(e.CreateObject("b"), "b");
                           e.Tick(1.0 / 60);
                           calls.clear();
-                          a->onUpdate = [](Probe* self) { Destroy(self->gameObject()); };
+                          a->onUpdate = [](Probe* self) { self->Destroy(self->gameObject()); };
                           e.Tick(1.0 / 60);
                           e.Tick(1.0 / 60);
                       },
@@ -210,8 +210,8 @@ TEST(Objects, PrefabBuildsAFreshTreeEachTime) {
         engine.CreateObject("shine", root);
         return root;
     };
-    auto* a = Instantiate(prefab, Vec3{1, 2, 3}, Quat::Identity());
-    auto* b = Instantiate(prefab);
+    auto* a = engine.Instantiate(prefab, Vec3{1, 2, 3}, Quat::Identity());
+    auto* b = engine.Instantiate(prefab);
     EXPECT_NE(a, b);
     EXPECT_EQ(a->transform()->GetPosition(), (Vec3{1, 2, 3}));
     EXPECT_EQ(b->ChildCount(), 1);

@@ -1,28 +1,19 @@
 #include "platform/core/random.h"
 
-#include <random>
-
 namespace platform {
 
-namespace {
-std::mt19937& Generator() {
-    static std::mt19937 generator(std::random_device{}());
-    return generator;
-}
-}  // namespace
-
-void Random::Seed(uint32_t seed) { Generator().seed(seed); }
+Random::Random() : generator(std::random_device{}()) {}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
-    return std::uniform_int_distribution<int>(min, maxExclusive - 1)(Generator());
+    return std::uniform_int_distribution<int>(min, maxExclusive - 1)(generator);
 }
 
 float Random::Range(float min, float max) {
     if (max <= min) return min;
     // Draw from the closed range: 2^24 + 1 evenly spaced steps, so both ends can come out.
     constexpr uint32_t steps = 1u << 24;
-    uint32_t k = std::uniform_int_distribution<uint32_t>(0, steps)(Generator());
+    uint32_t k = std::uniform_int_distribution<uint32_t>(0, steps)(generator);
     return min + (max - min) * (static_cast<float>(k) / static_cast<float>(steps));
 }
 

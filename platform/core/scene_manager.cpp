@@ -68,7 +68,11 @@ void SceneManager::ApplyPendingLoad() {
     pending.reset();
     engine.DestroySceneObjects();
     active = index;
-    scenes[static_cast<size_t>(index)].build(engine);
+    {
+        // Every object of the scene is wired before any of them wakes.
+        Engine::WakeHold hold(engine);
+        scenes[static_cast<size_t>(index)].build(engine);
+    }
     if (asyncOperation && asyncTarget == index) {
         asyncOperation->progress = 1.0f;
         asyncOperation->isDone = true;

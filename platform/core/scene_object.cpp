@@ -8,7 +8,7 @@ namespace platform {
 
 SceneObject::SceneObject(Engine& e, std::string objectName) : name(std::move(objectName)), engine(&e) {}
 
-SceneObject::~SceneObject() { token->alive = false; }
+SceneObject::~SceneObject() = default;
 
 bool SceneObject::activeInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent)
@@ -35,7 +35,11 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
         if (auto* t = dynamic_cast<Transform*>(raw)) transformComponent = t;
     components.push_back(std::move(component));
     engine->RegisterComponent(raw);
-    if (activeInHierarchy() && !destroying) {
+    if (engine->HoldsWake()) {
+        // A builder is still wiring: Awake and OnEnable come when its hold ends.
+        raw->wakePending = true;
+        engine->pendingWake.push_back({raw->Token(), raw});
+    } else if (activeInHierarchy() && !destroying) {
         engine->CallAwake(raw);
         if (raw->isEnabled && activeInHierarchy() && !raw->enableCalled && !raw->destroying) engine->CallOnEnable(raw);
     }
@@ -56,7 +60,7 @@ void SceneObject::ActivateTree() {
     for (size_t i = 0; i < components.size(); ++i) {
         if (!activeInHierarchy()) return;  // a component hid its own object again
         Component* c = components[i].get();
-        if (c->destroying) continue;
+        if (c->destroying || c->wakePending) continue;
         if (!c->awoken) engine->CallAwake(c);
         if (c->isEnabled && !c->enableCalled && activeInHierarchy()) engine->CallOnEnable(c);
     }
@@ -117,7 +121,7 @@ SceneObject* SceneObject::FindChild(const std::string& childName) const {
     return nullptr;
 }
 
-Component::~Component() { token->alive = false; }
+Component::~Component() = default;
 
 Transform* Component::transform() const { return owner->transform(); }
 
@@ -126,7 +130,7 @@ bool Component::isActiveAndEnabled() const { return isEnabled && !destroying && 
 void Component::SetEnabled(bool on) {
     if (isEnabled == on) return;
     isEnabled = on;
-    if (!owner->activeInHierarchy() || destroying) return;
+    if (!owner->activeInHierarchy() || destroying || wakePending) return;
     Engine& engine = owner->GetEngine();
     if (on) {
         if (!awoken) engine.CallAwake(this);
@@ -134,6 +138,17 @@ void Component::SetEnabled(bool on) {
     } else if (enableCalled) {
         engine.CallOnDisable(this);
     }
+}
+
+void Component::Destroy(SceneObject* object, float delay) const { GetEngine().Destroy(object, delay); }
+void Component::Destroy(Component* component) const { GetEngine().Destroy(component); }
+void Component::DontDestroyOnLoad(SceneObject* object) const { GetEngine().DontDestroyOnLoad(object); }
+SceneObject* Component::Find(const std::string& name) const { return GetEngine().Find(name); }
+SceneObject* Component::Instantiate(const Prefab& prefab, SceneObject* parent) const {
+    return GetEngine().Instantiate(prefab, parent);
+}
+SceneObject* Component::Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, SceneObject* parent) const {
+    return GetEngine().Instantiate(prefab, position, rotation, parent);
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

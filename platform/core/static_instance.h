@@ -25,7 +25,7 @@ public:
     // Takes the place when free; a second copy destroys its own object and reports false.
     bool KeepFirstDestroySecond(T* self) {
         if (handle && handle.Get() != self) {
-            Destroy(self->gameObject());
+            self->GetEngine().Destroy(self->gameObject());
             return false;
         }
         handle.Reset(self);

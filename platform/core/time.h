@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace platform {
 
 // The engine's clocks. Game time is scaled by timeScale; real time is not.
@@ -15,18 +17,23 @@ struct Clock {
     bool inFixedStep = false;
 };
 
-// Reads the clock of the running engine.
+// Unity-style reads of one engine's clock (engine.time); deltaTime is the fixed step inside FixedUpdate.
 class Time {
 public:
-    static float deltaTime();
-    static float unscaledDeltaTime();
-    static float fixedDeltaTime();
-    static double time();
-    static double unscaledTime();
-    static double realtimeSinceStartup() { return unscaledTime(); }
-    static float timeScale();
-    static void SetTimeScale(float scale);
-    static int frameCount();
+    explicit Time(Clock& clock) : clock(clock) {}
+
+    float deltaTime() const { return clock.inFixedStep ? clock.fixedDeltaTime : clock.deltaTime; }
+    float unscaledDeltaTime() const { return clock.unscaledDeltaTime; }
+    float fixedDeltaTime() const { return clock.fixedDeltaTime; }
+    double time() const { return clock.time; }
+    double unscaledTime() const { return clock.unscaledTime; }
+    double realtimeSinceStartup() const { return clock.unscaledTime; }
+    float timeScale() const { return clock.timeScale; }
+    void SetTimeScale(float scale) { clock.timeScale = std::max(0.0f, scale); }
+    int frameCount() const { return clock.frameCount; }
+
+private:
+    Clock& clock;
 };
 
 }  // namespace platform

@@ -4,21 +4,29 @@
 
 namespace platform {
 
-// Device vibration: a game-controller rumble when one is connected, and a brief shake of the drawn frame.
+// Device vibration of one engine's run (GetEngine().Extension<Handheld>()): a game-controller rumble
+// when one is connected, and a brief shake of the drawn frame.
 class Handheld {
 public:
-    static void Vibrate();
-    static int VibrationCount();  // since start, for tests and scripts
+    void Vibrate();
+    int VibrationCount() const { return vibrations; }  // since start, for tests and scripts
     // The platform layer installs what a vibration does on this machine.
-    static void SetVibrator(std::function<void()> vibrator);
+    void SetVibrator(std::function<void()> newVibrator) { vibrator = std::move(newVibrator); }
+
+private:
+    std::function<void()> vibrator;
+    int vibrations = 0;
 };
 
+// The app's own life (GetEngine().Extension<Application>()).
 class Application {
 public:
     // Asks the app to close after this frame.
-    static void Quit();
-    static bool QuitRequested();
-    static void ResetQuit();
+    void Quit() { quit = true; }
+    bool QuitRequested() const { return quit; }
+
+private:
+    bool quit = false;
 };
 
 }  // namespace platform

@@ -6,11 +6,6 @@
 namespace platform {
 
 namespace {
-InputState* activeState = nullptr;
-InputState& Fallback() {
-    static InputState state;
-    return state;
-}
 int Index(KeyCode key) { return static_cast<int>(key); }
 // How fast the horizontal axis follows the keys, in units per second (about 0.33 s to full).
 constexpr float axisSensitivity = 3.0f;
@@ -21,7 +16,6 @@ void InputState::BeginFrame() {
     std::fill(std::begin(wentUp), std::end(wentUp), false);
     std::fill(std::begin(keyDown), std::end(keyDown), false);
     std::fill(std::begin(keyUp), std::end(keyUp), false);
-    activeState = this;
 }
 
 void InputState::PointerDown(int button, Vec2 pixel) {
@@ -64,19 +58,5 @@ void InputState::UpdateAxis(float deltaTime) {
     if (std::fabs(target - axis) <= step) axis = target;
     else axis += target > axis ? step : -step;
 }
-
-InputState& Input::State() { return activeState ? *activeState : Fallback(); }
-
-bool Input::GetMouseButton(int button) { return button >= 0 && button < 3 && State().held[button]; }
-bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < 3 && State().wentDown[button]; }
-bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < 3 && State().wentUp[button]; }
-Vec3 Input::mousePosition() { return {State().position.x, State().position.y, 0}; }
-bool Input::GetKey(KeyCode key) { return State().keyHeld[Index(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return State().keyDown[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return State().keyUp[Index(key)]; }
-float Input::GetAxis(const std::string& name) { return name == "Horizontal" ? State().axis : 0.0f; }
-
-int Screen::width() { return Input::State().screenWidth; }
-int Screen::height() { return Input::State().screenHeight; }
 
 }  // namespace platform

@@ -41,26 +41,18 @@ private:
     bool hasScriptedAxis = false;
 };
 
-// Unity-style reads of the running app's input.
-class Input {
+// The frame's input with Unity-style reads; each engine has its own (engine.input).
+class Input : public InputState {
 public:
-    static bool GetMouseButton(int button);
-    static bool GetMouseButtonDown(int button);
-    static bool GetMouseButtonUp(int button);
-    static Vec3 mousePosition();
-    static bool GetKey(KeyCode key);
-    static bool GetKeyDown(KeyCode key);
-    static bool GetKeyUp(KeyCode key);
+    bool GetMouseButton(int button) const { return button >= 0 && button < 3 && held[button]; }
+    bool GetMouseButtonDown(int button) const { return button >= 0 && button < 3 && wentDown[button]; }
+    bool GetMouseButtonUp(int button) const { return button >= 0 && button < 3 && wentUp[button]; }
+    Vec3 mousePosition() const { return {position.x, position.y, 0}; }
+    bool GetKey(KeyCode key) const { return keyHeld[static_cast<int>(key)]; }
+    bool GetKeyDown(KeyCode key) const { return keyDown[static_cast<int>(key)]; }
+    bool GetKeyUp(KeyCode key) const { return keyUp[static_cast<int>(key)]; }
     // "Horizontal" is the only axis.
-    static float GetAxis(const std::string& name);
-
-    static InputState& State();
-};
-
-class Screen {
-public:
-    static int width();
-    static int height();
+    float GetAxis(const std::string& name) const { return name == "Horizontal" ? axis : 0.0f; }
 };
 
 }  // namespace platform

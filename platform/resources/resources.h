@@ -7,33 +7,30 @@
 
 namespace platform {
 
-// Assets registered at start-up and loaded by name.
+// Assets registered at start-up and loaded by name; each engine has its own (engine.resources).
 class Resources {
 public:
     template <typename T>
-    static void Register(const std::string& name, std::shared_ptr<T> asset) {
-        Table()[name] = Entry{std::type_index(typeid(T)), std::move(asset)};
+    void Register(const std::string& name, std::shared_ptr<T> asset) {
+        table[name] = Entry{std::type_index(typeid(T)), std::move(asset)};
     }
 
     // The asset of that name and type, or null.
     template <typename T>
-    static std::shared_ptr<T> Load(const std::string& name) {
-        auto it = Table().find(name);
-        if (it == Table().end() || it->second.type != std::type_index(typeid(T))) return nullptr;
+    std::shared_ptr<T> Load(const std::string& name) const {
+        auto it = table.find(name);
+        if (it == table.end() || it->second.type != std::type_index(typeid(T))) return nullptr;
         return std::static_pointer_cast<T>(it->second.asset);
     }
 
-    static void Unregister(const std::string& name) { Table().erase(name); }
+    void Unregister(const std::string& name) { table.erase(name); }
 
 private:
     struct Entry {
         std::type_index type = std::type_index(typeid(void));
         std::shared_ptr<void> asset;
     };
-    static std::map<std::string, Entry>& Table() {
-        static std::map<std::string, Entry> table;
-        return table;
-    }
+    std::map<std::string, Entry> table;
 };
 
 }  // namespace platform

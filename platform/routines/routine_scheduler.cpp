@@ -88,8 +88,7 @@ void RoutineScheduler::Step() {
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = entries[i];
         if (entry.stopped) continue;
-        auto token = entry.ownerToken.lock();
-        if (!token || !token->alive) {
+        if (entry.ownerToken.expired()) {
             entry.stopped = true;
             continue;
         }

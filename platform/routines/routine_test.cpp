@@ -15,12 +15,12 @@ struct Runner : Component {
     Routine WaitThenMark(double seconds, bool realTime) {
         if (realTime) co_await WaitForSecondsRealtime(seconds);
         else co_await WaitForSeconds(seconds);
-        resumedAt.push_back(Time::frameCount());
+        resumedAt.push_back(GetEngine().time.frameCount());
     }
     Routine Frames(int count) {
         for (int i = 0; i < count; ++i) {
             co_await NextFrame();
-            resumedAt.push_back(Time::frameCount());
+            resumedAt.push_back(GetEngine().time.frameCount());
         }
     }
     Routine Outer() {

@@ -18,8 +18,6 @@
 namespace platform {
 
 namespace {
-Runtime* currentRuntime = nullptr;
-
 std::optional<KeyCode> KeyOf(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
@@ -35,24 +33,18 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
 }
 }  // namespace
 
-Runtime::Runtime(RuntimeOptions options) {
-    previous = currentRuntime;
-    currentRuntime = this;
-    Random::Seed(options.seed);
-    settings = options.dataDir.empty() ? std::make_unique<Settings>() : std::make_unique<Settings>(options.dataDir);
-    Settings::SetCurrent(settings.get());
-    engine.settings = settings.get();
-    mixer = std::make_unique<Mixer>();
+Runtime::Runtime(RuntimeOptions options) : mixer(engine.Extension<Mixer>()) {
+    engine.random.Seed(options.seed);
+    if (!options.dataDir.empty()) engine.settings = Settings(options.dataDir);
     if (options.openWindow) {
         window = std::make_unique<Window>();
         if (!window->Open(options.headless)) window.reset();
     }
-    mixer->Open(options.headless);
-    Mixer::SetCurrent(mixer.get());
-    RegisterSynthesisedSounds();
+    mixer.Open(options.headless);
+    RegisterSynthesisedSounds(engine.resources);
     if (window) drawService = std::make_unique<DrawService>(window->GetRenderer());
     if (!options.headless) rumble = std::make_unique<Rumble>();
-    Handheld::SetVibrator([this] {
+    engine.Extension<Handheld>().SetVibrator([this] {
         Shake(0.35f);
         if (rumble) rumble->Vibrate(0.35f);
     });
@@ -67,22 +59,16 @@ Runtime::Runtime(RuntimeOptions options) {
 }
 
 Runtime::~Runtime() {
-    settings->Save();
+    engine.settings.Save();
     engine.Clear();
-    Handheld::SetVibrator(nullptr);
+    engine.Extension<Handheld>().SetVibrator(nullptr);
     drawService.reset();
     rumble.reset();
-    mixer->Close();
-    if (&Mixer::Current() == mixer.get()) Mixer::SetCurrent(previous ? previous->mixer.get() : nullptr);
+    mixer.Close();
     window.reset();
-    if (Settings* s = settings.get(); &Settings::Current() == s) Settings::SetCurrent(nullptr);
-    if (currentRuntime == this) currentRuntime = previous;
 }
 
-Runtime& Runtime::Current() { return *currentRuntime; }
-Runtime* Runtime::CurrentOrNull() { return currentRuntime; }
-
-Mixer& Runtime::GetMixer() { return *mixer; }
+Mixer& Runtime::GetMixer() { return mixer; }
 
 bool Runtime::PollEvents() {
     input.BeginFrame();
@@ -132,12 +118,12 @@ bool Runtime::PollEvents() {
             default: break;
         }
     }
-    return open && !quitRequested && !Application::QuitRequested();
+    return open && !quitRequested && !engine.Extension<Application>().QuitRequested();
 }
 
 void Runtime::Tick(double frameSeconds) {
     engine.Tick(frameSeconds);
-    mixer->Update(static_cast<float>(frameSeconds));
+    mixer.Update(static_cast<float>(frameSeconds));
 }
 
 void Runtime::Draw() {

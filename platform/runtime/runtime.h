@@ -24,19 +24,18 @@ struct RuntimeOptions {
     uint32_t seed = 1;
 };
 
-// The running app's services around the engine: stored settings, input, interface events, the window
-// with its drawing, audio. One per process (tests make one per test).
+// The machine around one engine: the window with its drawing, the audio device, SDL's events read
+// into the engine's input, interface events, vibration. The stored settings, the random source and the
+// mixer are the engine's own. Any number may live in one process (tests make one per test).
 class Runtime {
 public:
     explicit Runtime(RuntimeOptions options);
     ~Runtime();
-
-    static Runtime& Current();
-    static Runtime* CurrentOrNull();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
 
     Engine engine;
-    std::unique_ptr<Settings> settings;
-    InputState input;
+    InputState& input = engine.input;
     UiEvents uiEvents;
 
     // Reads the window's events into the input state; false once the player closed the window.
@@ -59,10 +58,9 @@ public:
 private:
     void Draw();
     std::unique_ptr<Window> window;
-    std::unique_ptr<Mixer> mixer;
+    Mixer& mixer;
     std::unique_ptr<DrawService> drawService;
     std::unique_ptr<Rumble> rumble;
-    Runtime* previous = nullptr;
     bool quitRequested = false;
     float shakeLeft = 0;
 };

@@ -18,8 +18,6 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-Settings* currentSettings = nullptr;
-
 // Writes all bytes and forces them to the disk, so a crash before the rename leaves the old file whole.
 bool WriteDurably(const fs::path& path, const std::string& text) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -136,12 +134,5 @@ fs::path Settings::DefaultDirectory() {
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/pastime";
     return fs::current_path() / "pastime-data";
 }
-
-Settings& Settings::Current() {
-    static Settings memoryOnly;
-    return currentSettings ? *currentSettings : memoryOnly;
-}
-
-void Settings::SetCurrent(Settings* settings) { currentSettings = settings; }
 
 }  // namespace platform

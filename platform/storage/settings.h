@@ -34,10 +34,6 @@ public:
     // The data directory: the given one, else $XDG_DATA_HOME/pastime, else ~/.local/share/pastime.
     static std::filesystem::path DefaultDirectory();
 
-    // The settings of the running app; every Get/Set of the game code goes here.
-    static Settings& Current();
-    static void SetCurrent(Settings* settings);
-
 private:
     using Value = std::variant<int32_t, std::string>;
     void Load();

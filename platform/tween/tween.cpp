@@ -9,9 +9,7 @@
 namespace platform {
 
 bool TweenState::TargetAlive() const {
-    if (!hasTarget) return true;
-    auto token = target.lock();
-    return token && token->alive;
+    return !hasTarget || !target.expired();
 }
 
 void TweenState::GotoOnce(float local) {
@@ -33,6 +31,7 @@ void TweenState::GotoOnce(float local) {
             }
             continue;
         }
+        if (!child.tween->TargetAlive()) continue;  // its target went before the sequence did
         float childLocal = local - child.at;
         if (childLocal >= 0)
             child.tween->Goto(std::min(childLocal, child.tween->TotalDuration()));
@@ -88,7 +87,7 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 
 void Tween::Kill(bool complete) {
     if (!state || state->killed || state->finished) return;
-    if (complete && state->TotalDuration() >= 0) {
+    if (complete && state->TotalDuration() >= 0 && state->TargetAlive()) {
         state->Goto(state->TotalDuration());
         state->finished = true;
         if (state->onComplete) state->onComplete();
@@ -98,10 +97,10 @@ void Tween::Kill(bool complete) {
 
 bool Tween::IsActive() const { return state && !state->killed && !state->finished && state->TargetAlive(); }
 
-Sequence::Sequence() : state(std::make_shared<TweenState>()) {
+Sequence::Sequence(Engine& engine) : state(std::make_shared<TweenState>()) {
     state->isSequence = true;
     state->ease = Ease::Linear;
-    if (Engine* engine = Engine::CurrentOrNull()) engine->tweens.Add(state);
+    engine.tweens.Add(state);
 }
 
 void Sequence::Place(const Tween& tween, float start) {
@@ -151,6 +150,12 @@ Sequence& Sequence::SetTarget(SceneObject* target) {
     return *this;
 }
 
+Sequence& Sequence::SetTarget(Component* target) {
+    state->hasTarget = target != nullptr;
+    state->target = target ? target->Token() : std::weak_ptr<LifeToken>();
+    return *this;
+}
+
 void TweenRunner::Add(std::shared_ptr<TweenState> tween) { tweens.push_back(std::move(tween)); }
 
 void TweenRunner::Step(float deltaTime, float unscaledDeltaTime) {
@@ -183,24 +188,26 @@ void TweenRunner::Step(float deltaTime, float unscaledDeltaTime) {
     });
 }
 
-void TweenRunner::KillTarget(const SceneObject* target) {
-    auto token = target->Token().lock();
+void TweenRunner::KillTarget(const std::weak_ptr<LifeToken>& target) {
     for (auto& tween : tweens)
-        if (tween->hasTarget && tween->target.lock() == token) tween->killed = true;
+        if (tween->hasTarget && !tween->target.owner_before(target) && !target.owner_before(tween->target))
+            tween->killed = true;
 }
 
 namespace {
-std::shared_ptr<TweenState> NewTween(SceneObject* target, float duration) {
+// A tween runs on its target's engine and ends with its target.
+template <typename Target>
+std::shared_ptr<TweenState> NewTween(Target* target, float duration) {
     auto state = std::make_shared<TweenState>();
     state->duration = duration;
-    state->hasTarget = target != nullptr;
-    if (target) state->target = target->Token();
-    if (Engine* engine = Engine::CurrentOrNull()) engine->tweens.Add(state);
+    state->hasTarget = true;
+    state->target = target->Token();
+    target->GetEngine().tweens.Add(state);
     return state;
 }
-}  // namespace
 
-Tween TweenFloat(SceneObject* target, std::function<float()> get, std::function<void(float)> set, float to,
+template <typename Target>
+Tween FloatTween(Target* target, std::function<float()> get, std::function<void(float)> set, float to,
                  float duration) {
     auto state = NewTween(target, duration);
     auto from = std::make_shared<float>(0.0f);
@@ -209,24 +216,45 @@ Tween TweenFloat(SceneObject* target, std::function<float()> get, std::function<
     return Tween(state);
 }
 
-Tween TweenVec3(SceneObject* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
-                float duration) {
+template <typename Target>
+Tween Vec3Tween(Target* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration) {
     auto state = NewTween(target, duration);
     auto from = std::make_shared<Vec3>();
     state->onBegin = [get = std::move(get), from] { *from = get(); };
     state->onApply = [set = std::move(set), from, to](float p) { set(*from + (to - *from) * p); };
     return Tween(state);
 }
+}  // namespace
+
+Tween TweenFloat(SceneObject* target, std::function<float()> get, std::function<void(float)> set, float to,
+                 float duration) {
+    return FloatTween(target, std::move(get), std::move(set), to, duration);
+}
+
+Tween TweenFloat(Component* target, std::function<float()> get, std::function<void(float)> set, float to,
+                 float duration) {
+    return FloatTween(target, std::move(get), std::move(set), to, duration);
+}
+
+Tween TweenVec3(SceneObject* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
+                float duration) {
+    return Vec3Tween(target, std::move(get), std::move(set), to, duration);
+}
+
+Tween TweenVec3(Component* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
+                float duration) {
+    return Vec3Tween(target, std::move(get), std::move(set), to, duration);
+}
 
 Tween MoveTo(Transform* transform, Vec3 to, float duration) {
     return TweenVec3(
-        transform->gameObject(), [transform] { return transform->GetPosition(); },
+        transform, [transform] { return transform->GetPosition(); },
         [transform](Vec3 v) { transform->SetPosition(v); }, to, duration);
 }
 
 Tween MoveYTo(Transform* transform, float y, float duration) {
     return TweenFloat(
-        transform->gameObject(), [transform] { return transform->GetPosition().y; },
+        transform, [transform] { return transform->GetPosition().y; },
         [transform](float v) {
             Vec3 p = transform->GetPosition();
             p.y = v;
@@ -237,7 +265,7 @@ Tween MoveYTo(Transform* transform, float y, float duration) {
 
 Tween ScaleTo(Transform* transform, Vec3 to, float duration) {
     return TweenVec3(
-        transform->gameObject(), [transform] { return transform->localScale; },
+        transform, [transform] { return transform->localScale; },
         [transform](Vec3 v) { transform->localScale = v; }, to, duration);
 }
 
@@ -246,7 +274,7 @@ Tween ScaleTo(Transform* transform, float to, float duration) { return ScaleTo(t
 namespace {
 Tween ScaleAxisTo(Transform* transform, float Vec3::*axis, float to, float duration) {
     return TweenFloat(
-        transform->gameObject(), [transform, axis] { return transform->localScale.*axis; },
+        transform, [transform, axis] { return transform->localScale.*axis; },
         [transform, axis](float v) { transform->localScale.*axis = v; }, to, duration);
 }
 }  // namespace

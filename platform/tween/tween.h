@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class Component;
+class Engine;
 class SceneObject;
 class Transform;
 
@@ -70,17 +72,19 @@ private:
     std::shared_ptr<TweenState> state;
 };
 
-// A timeline of animations, callbacks and pauses played one after another.
+// A timeline of animations, callbacks and pauses played one after another, run by the given engine.
 class Sequence {
 public:
-    Sequence();
+    explicit Sequence(Engine& engine);
     Sequence& Append(Tween tween);
     Sequence& Join(Tween tween);  // starts with the previous appended one
     Sequence& AppendInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& SetLoops(int loops, LoopType type = LoopType::Restart);
     Sequence& OnComplete(std::function<void()> callback);
+    // Ends the sequence with its target (its callbacks usually write into it).
     Sequence& SetTarget(SceneObject* target);
+    Sequence& SetTarget(Component* target);
     operator Tween() const { return Tween(state); }
     void Kill(bool complete = false) { Tween(state).Kill(complete); }
 
@@ -97,20 +101,26 @@ public:
     void Step(float deltaTime, float unscaledDeltaTime);
     void Clear() { tweens.clear(); }
     size_t Count() const { return tweens.size(); }
-    // Ends every animation whose target is this object.
-    void KillTarget(const SceneObject* target);
+    // Ends every animation whose target is the one of this token.
+    void KillTarget(const std::weak_ptr<LifeToken>& target);
 
 private:
     std::vector<std::shared_ptr<TweenState>> tweens;
 };
 
-// Animates any float from its current value (read when the animation begins) to a target.
+// Animates any float from its current value (read when the animation begins) to a target. It runs on
+// the target's engine and ends when the target is destroyed: bind it to the component it writes into,
+// so destroying that component alone stops it.
 Tween TweenFloat(SceneObject* target, std::function<float()> get, std::function<void(float)> set, float to,
+                 float duration);
+Tween TweenFloat(Component* target, std::function<float()> get, std::function<void(float)> set, float to,
                  float duration);
 Tween TweenVec3(SceneObject* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
                 float duration);
+Tween TweenVec3(Component* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
+                float duration);
 
-// Transforms: world position, local scale.
+// Transforms: world position, local scale; each ends with its transform.
 Tween MoveTo(Transform* transform, Vec3 to, float duration);
 Tween MoveYTo(Transform* transform, float y, float duration);
 Tween ScaleTo(Transform* transform, Vec3 to, float duration);

@@ -95,7 +95,7 @@ TEST_F(TweenFixture, FiniteYoyoEndsWhereItStarted) {
 TEST_F(TweenFixture, SequencePlaysOneAfterAnother) {
     float second = 0;
     std::vector<float> atCallback;
-    Sequence s;
+    Sequence s(engine);
     s.Append(Animate(1, 1.0f).SetEase(Ease::Linear))
         .AppendCallback([&] { atCallback.push_back(value); })
         .Append(TweenFloat(object, [&] { return second; }, [&](float v) { second = v; }, 2, 1.0f).SetEase(Ease::Linear));

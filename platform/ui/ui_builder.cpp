@@ -3,13 +3,17 @@
 namespace platform::ui {
 
 SceneObject* CreateUIObject(const std::string& name, SceneObject* parent) {
-    return Engine::Current().CreateObject(name, parent, std::make_unique<RectTransform>());
+    return CreateUIObject(parent->GetEngine(), name, parent);
+}
+
+SceneObject* CreateUIObject(Engine& engine, const std::string& name, SceneObject* parent) {
+    return engine.CreateObject(name, parent, std::make_unique<RectTransform>());
 }
 
 RectTransform* Rect(SceneObject* object) { return dynamic_cast<RectTransform*>(object->transform()); }
 
-Canvas* CreateCanvas(const std::string& name, int sortingOrder) {
-    SceneObject* object = CreateUIObject(name, nullptr);
+Canvas* CreateCanvas(Engine& engine, const std::string& name, int sortingOrder) {
+    SceneObject* object = CreateUIObject(engine, name);
     Rect(object)->Stretch();
     auto* canvas = object->AddComponent<Canvas>();
     canvas->sortingOrder = sortingOrder;

@@ -29,12 +29,14 @@ inline constexpr float cornerRadius = 36;
 inline constexpr float shadowOffset = 10;
 }  // namespace palette
 
-// An interface object with a RectTransform, anchored at the parent's centre by default.
+// An interface object with a RectTransform, anchored at the parent's centre by default, on the
+// parent's engine (the parent must be given; a top-level object names its engine).
 SceneObject* CreateUIObject(const std::string& name, SceneObject* parent);
+SceneObject* CreateUIObject(Engine& engine, const std::string& name, SceneObject* parent = nullptr);
 RectTransform* Rect(SceneObject* object);
 
 // A full-screen canvas.
-Canvas* CreateCanvas(const std::string& name, int sortingOrder = 0);
+Canvas* CreateCanvas(Engine& engine, const std::string& name, int sortingOrder = 0);
 
 // Places an object: centre at (x, y) relative to the parent's centre, with a size.
 RectTransform* Place(SceneObject* object, float x, float y, float width, float height);

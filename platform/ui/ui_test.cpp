@@ -19,7 +19,7 @@ class LayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(LayoutTest, AnchorsAndPivotPlaceTheRect) {
     Engine engine;
-    SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
+    SceneObject* canvas = ui::CreateCanvas(engine, "Canvas")->gameObject();
     SceneObject* parent = ui::CreateUIObject("parent", canvas);
     RectTransform* p = ui::Rect(parent);
     p->anchorMin = p->anchorMax = {0, 0};
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Layout, ScaleAndSetPositionRoundTrip) {
     Engine engine;
-    SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
+    SceneObject* canvas = ui::CreateCanvas(engine, "Canvas")->gameObject();
     SceneObject* parent = ui::CreateUIObject("parent", canvas);
     ui::Place(parent, 0, 0, 200, 200)->localScale = {2, 2, 1};
     RectTransform* child = ui::Place(ui::CreateUIObject("child", parent), 50, 0, 20, 20);
@@ -75,7 +75,7 @@ TEST(Layout, ScaleAndSetPositionRoundTrip) {
 struct PressFixture : ::testing::Test {
     Engine engine;
     UiEvents events;
-    SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
+    SceneObject* canvas = ui::CreateCanvas(engine, "Canvas")->gameObject();
     void Tap(Vec2 p) {
         events.Process(engine, true, true, false, p);
         events.Process(engine, false, false, true, p);

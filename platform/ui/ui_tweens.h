@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// Value animations of interface targets; each ends with its target's object.
+// Value animations of interface targets; each ends with the component it writes into.
 Tween AnchorPosTo(RectTransform* rect, Vec2 to, float duration);
 Tween AnchorPosYTo(RectTransform* rect, float y, float duration);
 Tween FadeTo(Graphic* graphic, float alpha, float duration);
