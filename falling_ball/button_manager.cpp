@@ -2,12 +2,11 @@
 
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
-#include "platform/input/input.h"
 
 namespace Plummet {
 
 void ButtonManager::Update() {
-    if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) platform::Application::Quit();
+    if (GetEngine().input.GetKeyDown(platform::KeyCode::Escape)) GetEngine().Extension<platform::Application>().Quit();
 }
 
 void ButtonManager::Play() { GetEngine().scenes.LoadScene(1); }

@@ -130,7 +130,7 @@ void BuildStartingBars(Engine& engine) {
     const float xs[] = {-1.2f, 1.2f, -1.6f, 1.6f, -1.8f, 1.8f, 0.0f, -1.8f, 1.5f, -1.5f, 1.2f, -1.2f};
     for (int k = 0; k < 12; ++k) {
         const float y = -4 + 1.5f * static_cast<float>(k);
-        Instantiate(world::BarTemplate(engine, world::BarKind::Plain, kBarColors[k % 3]), Vec3{xs[k], y, 0}, Quat{});
+        engine.Instantiate(world::BarTemplate(engine, world::BarKind::Plain, kBarColors[k % 3]), Vec3{xs[k], y, 0}, Quat{});
     }
 }
 
@@ -140,7 +140,7 @@ Text* Label(const std::string& name, SceneObject* parent, const std::string& tex
 }
 
 // A strip along the top edge: home, the lives, the score and the mute switch.
-void BuildTopBar(SceneObject* canvas, UIManager* ui, Engine& engine) {
+void BuildTopBar(SceneObject* canvas, UIManager* ui) {
     SceneObject* bar = CreateUIObject("TopBar", canvas);
     Rect(bar)->SetAnchors({0, 1}, {1, 1})->SetPivot({0.5f, 1});
     Rect(bar)->sizeDelta = {0, 240};
@@ -185,7 +185,6 @@ void BuildTopBar(SceneObject* canvas, UIManager* ui, Engine& engine) {
     unmute->onClick.AddListener([soundHandle] {
         if (SoundManager* s = soundHandle.Get()) s->UnMute();
     });
-    (void)engine;
 }
 
 // The whole screen is the tap-to-play button; its words pulse gently.
@@ -200,11 +199,9 @@ void BuildTapToPlay(SceneObject* canvas, UIManager* ui) {
     });
     SceneObject* card = CreatePanel("TapCard", button, Color::FromHex(0x0E1230, 0.78f), 0, -420, 760, 300, 60)
                             ->gameObject()->Parent();
-    for (SceneObject* o : {card}) (void)o;
     Label("txtTapToPlay", card, "Tap to Play", 96, palette::accent, 0, 50, 720, 120, true);
     Label("txtHowTo", card, "Hold left or right to steer\nAvoid the red spikes, grab hearts", 38,
           palette::lightText.WithAlpha(0.85f), 0, -70, 720, 110);
-    card->transform()->localScale = Vec3{1, 1, 1};
     ScaleTo(card->transform(), Vec3{1.05f, 1.05f, 1}, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     ui->tapToPlayButton = button;
 }
@@ -232,17 +229,14 @@ void BuildGameOverPanel(SceneObject* canvas, UIManager* ui) {
 }
 
 void BuildScreens(Engine& engine) {
-    // Built hidden, so that the screen manager wakes with its labels in place.
     SceneObject* holder = engine.CreateObject("UIManager");
-    holder->SetActive(false);
     auto* ui = holder->AddComponent<UIManager>();
     ui->deathEffect = world::DeathBurst(engine);
 
-    Canvas* canvas = CreateCanvas("Canvas");
+    Canvas* canvas = CreateCanvas(engine, "Canvas");
     BuildTapToPlay(canvas->gameObject(), ui);
     BuildGameOverPanel(canvas->gameObject(), ui);
-    BuildTopBar(canvas->gameObject(), ui, engine);
-    holder->SetActive(true);
+    BuildTopBar(canvas->gameObject(), ui);
 }
 
 }  // namespace
@@ -255,7 +249,7 @@ void BuildFallingBallScene(Engine& engine) {
 
     SceneObject* music = engine.CreateObject("BackgroundMusic");
     auto* source = music->AddComponent<AudioSource>();
-    source->clip = Resources::Load<AudioClip>("music-loop");
+    source->clip = engine.resources.Load<AudioClip>("music-loop");
     source->loop = true;
     music->AddComponent<Plummet::AudioManager>()->_audio = source;
 
@@ -263,5 +257,5 @@ void BuildFallingBallScene(Engine& engine) {
     BuildCamera(engine);
     BuildStartingBars(engine);
     // The first ball waits in the middle of the view, just above the first bar.
-    Instantiate(world::BallTemplate(engine), Vec3{0, kCameraStartY + 0.4f, 0}, Quat{});
+    engine.Instantiate(world::BallTemplate(engine), Vec3{0, kCameraStartY + 0.4f, 0}, Quat{});
 }

@@ -37,11 +37,6 @@ constexpr int kPlummetScene = 5;
 // served by a scripted service when asked.
 class FallingBallScene : public ::testing::Test {
 protected:
-    void SetUp() override { Application::ResetQuit(); }
-    void TearDown() override {
-        Application::ResetQuit();
-        AudioListener::SetPause(false);
-    }
 
     void Register(Engine& engine) {
         engine.scenes.AddScene("Menu", [this](Engine& e) {
@@ -70,6 +65,9 @@ protected:
             if (object->name == name && !object->IsDestroying() && object->activeInHierarchy()) ++n;
         return n;
     }
+    bool Quitting() { return GetEngine().Extension<Application>().QuitRequested(); }
+    AudioListener& Listener() { return GetEngine().Extension<AudioListener>(); }
+    Handheld& Device() { return GetEngine().Extension<Handheld>(); }
     UIManager& Ui() { return *UIManager::Instance.Get(); }
     GameManager& Game() { return *GameManager::Instance.Get(); }
     float CameraY() { return driver.Find("Main Camera")->transform()->GetPosition().y; }
@@ -88,14 +86,20 @@ protected:
     void TouchHazard() { Touch(driver.Find("Ceiling")); }
     // A heart bar out of everyone's way; returns its pick-up.
     SceneObject* HeartPickUp() {
-        SceneObject* bar = Instantiate(Plummet::world::BarTemplate(GetEngine(), Plummet::world::BarKind::Heart, Color()),
+        SceneObject* bar = GetEngine().Instantiate(Plummet::world::BarTemplate(GetEngine(), Plummet::world::BarKind::Heart, Color()),
                                        Vec3{0, -40, 0}, Quat{});
         return bar->FindChild("Heart");
     }
 
     bool withAds = false;
     std::shared_ptr<ScriptedAdService> ads = std::make_shared<ScriptedAdService>();
-    SceneDriver driver{[this](Engine& e) { Register(e); }};
+    // Nothing here looks at pixels, so frames go undrawn.
+    static RuntimeOptions Undrawn() {
+        RuntimeOptions options = SceneDriver::TestOptions();
+        options.openWindow = false;
+        return options;
+    }
+    SceneDriver driver{[this](Engine& e) { Register(e); }, Undrawn()};
 };
 
 TEST_F(FallingBallScene, WaitsForTheTapButTheBackKeyQuitsInEveryState) {
@@ -123,9 +127,9 @@ TEST_F(FallingBallScene, WaitsForTheTapButTheBackKeyQuitsInEveryState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         c.enter();
-        Application::ResetQuit();
         driver.Key(KeyCode::Escape);
-        EXPECT_TRUE(Application::QuitRequested());
+        EXPECT_TRUE(Quitting());
+        GetEngine().Extension<Application>() = Application{};
     }
 }
 
@@ -153,7 +157,7 @@ TEST_F(FallingBallScene, PlayCountsOnePointPerFrameAndScrollsTheCameraEvenAfterT
 TEST_F(FallingBallScene, ThePointerSteersAtItsOwnSpeedByScreenHalf) {
     Open();
     Play();
-    InputState& input = driver.GetRuntime().input;
+    Input& input = GetEngine().input;
     const int h = input.screenWidth / 2;
     struct Case {
         const char* name;
@@ -188,8 +192,8 @@ TEST_F(FallingBallScene, ThreeHazardsGiveTwoRespawnsTwoSecondsApartThenTheEnd) {
     for (const Case c : {Case{true, 3}, Case{false, 0}}) {
         SCOPED_TRACE(c.vibration ? "vibration on" : "vibration off");
         Open();
-        AppDelegate::SharedManager().SetVibrationStatus(c.vibration);
-        const int vibratedBefore = Handheld::VibrationCount();
+        AppDelegate::SharedManager(GetEngine()).SetVibrationStatus(c.vibration);
+        const int vibratedBefore = Device().VibrationCount();
         Play();
         for (int death = 1; death <= 3; ++death) {
             SCOPED_TRACE("death " + std::to_string(death));
@@ -214,7 +218,7 @@ TEST_F(FallingBallScene, ThreeHazardsGiveTwoRespawnsTwoSecondsApartThenTheEnd) {
         EXPECT_EQ(TextOf("healthText"), "0");
         driver.Wait(2.5);
         EXPECT_EQ(Ball(), nullptr) << "no respawn after the last life";
-        EXPECT_EQ(Handheld::VibrationCount() - vibratedBefore, c.vibrations);
+        EXPECT_EQ(Device().VibrationCount() - vibratedBefore, c.vibrations);
     }
 }
 
@@ -257,7 +261,7 @@ TEST_F(FallingBallScene, WhateverEntersTheDestroyerGoesAndBringsExactlyOneBarBel
         float expectedY;
     };
     const Case cases[] = {
-        {"a bar", [&] { return Instantiate(Plummet::world::BarTemplate(GetEngine(), Plummet::world::BarKind::SpikesLeft, Color()), Vec3{0, 40, 0}, Quat{}); }, -5.5f},
+        {"a bar", [&] { return GetEngine().Instantiate(Plummet::world::BarTemplate(GetEngine(), Plummet::world::BarKind::SpikesLeft, Color()), Vec3{0, 40, 0}, Quat{}); }, -5.5f},
         {"a pick-up", [&] { return HeartPickUp(); }, -7.0f},
         {"the ball", [&] { return Ball()->gameObject(); }, -8.5f},
     };
@@ -298,7 +302,7 @@ TEST_F(FallingBallScene, TheBestScoreIsStoredWhenBeatenAndShownEitherWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings& settings = *GetEngine().settings;
+        Settings& settings = GetEngine().settings;
         settings.DeleteKey("BestScore");
         if (c.stored) settings.SetInt("BestScore", c.storedBest);
         Open();
@@ -317,17 +321,17 @@ TEST_F(FallingBallScene, MuteOutlivesTheSceneAndUnmuteUndoesIt) {
     EXPECT_TRUE(Shown("mute"));
     EXPECT_FALSE(Shown("Unmute"));
     ASSERT_TRUE(driver.Tap("mute"));
-    EXPECT_TRUE(AudioListener::IsPaused());
+    EXPECT_TRUE(Listener().IsPaused());
     EXPECT_TRUE(Shown("Unmute"));
     EXPECT_FALSE(Shown("mute"));
     EXPECT_FALSE(Game().isGameStarted) << "the switch is no tap to play";
 
     Open();  // by way of the menu
-    EXPECT_TRUE(AudioListener::IsPaused());
+    EXPECT_TRUE(Listener().IsPaused());
     EXPECT_TRUE(Shown("Unmute"));
     EXPECT_FALSE(Shown("mute"));
     ASSERT_TRUE(driver.Tap("Unmute"));
-    EXPECT_FALSE(AudioListener::IsPaused());
+    EXPECT_FALSE(Listener().IsPaused());
     EXPECT_TRUE(Shown("mute"));
 }
 

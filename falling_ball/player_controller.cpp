@@ -4,7 +4,6 @@
 #include "falling_ball/ui_manager.h"
 #include "falling_ball/player_spawn.h"
 #include "platform/device/device.h"
-#include "platform/input/input.h"
 #include "shell/app_delegate.h"
 
 using namespace platform;
@@ -14,7 +13,8 @@ namespace Plummet {
 void PlayerController::Start() { controller = GetComponent<CharacterController>(); }
 
 void PlayerController::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) Application::Quit();
+    Input& input = GetEngine().input;
+    if (input.GetKeyDown(KeyCode::Escape)) GetEngine().Extension<Application>().Quit();
     GameManager* game = GameManager::Instance.Get();
     if (!game || !game->isGameStarted || game->isGameOver) return;
     CharacterController* body = controller.Get();
@@ -22,10 +22,10 @@ void PlayerController::Update() {
 
     const float dt = GetEngine().clock.deltaTime;
     moveDirection = Vec3{};
-    inputDirection = Input::GetAxis("Horizontal") * speed;
-    if (Input::GetMouseButton(0)) {
-        const int h = Screen::width() / 2;
-        const float x = Input::mousePosition().x;
+    inputDirection = input.GetAxis("Horizontal") * speed;
+    if (input.GetMouseButton(0)) {
+        const int h = input.screenWidth / 2;
+        const float x = input.mousePosition().x;
         if (x > static_cast<float>(h)) inputDirection = pointerSpeed;
         if (x < static_cast<float>(h)) inputDirection = -pointerSpeed;
     }
@@ -40,7 +40,7 @@ void PlayerController::OnTriggerEnter(SceneObject* other) {
     if (!other || gameObject()->IsDestroying()) return;
     UIManager* ui = UIManager::Instance.Get();
     if (other->tag == "Dead") {
-        if (AppDelegate::SharedManager().GetVibrationStatus()) Handheld::Vibrate();
+        if (AppDelegate::SharedManager(GetEngine()).GetVibrationStatus()) GetEngine().Extension<Handheld>().Vibrate();
         if (ui && ui->health > 1) {
             if (PlayerSpawn* spawn = PlayerSpawn::Instance.Get()) spawn->SpawnPlayer();
         } else if (GameManager* game = GameManager::Instance.Get()) {
@@ -50,16 +50,16 @@ void PlayerController::OnTriggerEnter(SceneObject* other) {
             ui->DecreaseHealth();
             ui->DeathEffect(*transform());
         }
-        GetEngine().Destroy(gameObject());
+        Destroy(gameObject());
     } else if (other->tag == "life" && !other->IsDestroying()) {  // one life per pick-up
         if (ui && ui->health <= 4) {
             ui->IncreaseHealth();
             if (lifeEffect) {
                 SceneObject* effect = Instantiate(lifeEffect, other->transform()->GetPosition(), transform()->GetRotation());
-                if (effect) GetEngine().Destroy(effect, 1);
+                if (effect) Destroy(effect, 1);
             }
         }
-        GetEngine().Destroy(other);
+        Destroy(other);
     }
 }
 

@@ -9,7 +9,7 @@ namespace Plummet {
 
 void ScoreManager::Start() {
     Instance.RegisterIfNoneLive(this);
-    if (platform::Settings* settings = GetEngine().settings) bestScore = settings->GetInt(bestScoreKey, 0);
+    bestScore = GetEngine().settings.GetInt(bestScoreKey, 0);
 }
 
 void ScoreManager::Update() {
@@ -19,7 +19,7 @@ void ScoreManager::Update() {
     if (game->isGameOver) {
         if (score > bestScore) {
             bestScore = score;
-            if (platform::Settings* settings = GetEngine().settings) settings->SetInt(bestScoreKey, score);
+            GetEngine().settings.SetInt(bestScoreKey, score);
         }
         if (ui) ui->UpdateGameOverPanel(score, bestScore);
         return;

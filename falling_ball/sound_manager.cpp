@@ -1,20 +1,21 @@
 #include "falling_ball/sound_manager.h"
 
 #include "platform/audio/audio_listener.h"
+#include "platform/core/engine.h"
 
 using platform::AudioListener;
 
 namespace Plummet {
 
-void SoundManager::Start() { Show(AudioListener::IsPaused()); }
+void SoundManager::Start() { Show(GetEngine().Extension<AudioListener>().IsPaused()); }
 
 void SoundManager::Mute() {
-    AudioListener::SetPause(true);
+    GetEngine().Extension<AudioListener>().SetPause(true);
     Show(true);
 }
 
 void SoundManager::UnMute() {
-    AudioListener::SetPause(false);
+    GetEngine().Extension<AudioListener>().SetPause(false);
     Show(false);
 }
 

@@ -1,7 +1,7 @@
 #include "falling_ball/spawner.h"
 
 #include "platform/core/log.h"
-#include "platform/core/random.h"
+#include "platform/core/engine.h"
 
 namespace Plummet {
 
@@ -12,10 +12,11 @@ void Spawner::Spawn() {
         platform::Log::Write("Spawner has no bar templates");
         return;
     }
-    const int a = platform::Random::Range(0, static_cast<int>(bars.size()));
-    const float x = platform::Random::Range(-1.8f, 1.8f);
+    platform::Random& random = GetEngine().random;
+    const int a = random.Range(0, static_cast<int>(bars.size()));
+    const float x = random.Range(-1.8f, 1.8f);
     yPos = yPos - 1.5f;
-    platform::Instantiate(bars[static_cast<size_t>(a)], platform::Vec3{x, yPos, 0}, platform::Quat{});
+    Instantiate(bars[static_cast<size_t>(a)], platform::Vec3{x, yPos, 0}, platform::Quat{});
 }
 
 }  // namespace Plummet

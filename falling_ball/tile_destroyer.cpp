@@ -5,6 +5,6 @@
 
 void TileDestroyer::OnTriggerEnter(platform::SceneObject* other) {
     if (!other) return;
-    GetEngine().Destroy(other);
+    Destroy(other);
     if (Plummet::Spawner* spawner = Plummet::Spawner::Instance.Get()) spawner->Spawn();
 }

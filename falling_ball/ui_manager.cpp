@@ -49,7 +49,7 @@ void UIManager::DecreaseHealth() {
 }
 
 void UIManager::DeathEffect(const platform::Transform& t) {
-    if (deathEffect) platform::Instantiate(deathEffect, t.GetPosition(), t.GetRotation());
+    if (deathEffect) Instantiate(deathEffect, t.GetPosition(), t.GetRotation());
 }
 
 void UIManager::ShowHealth() { SetText(healthText, std::to_string(health)); }

@@ -148,10 +148,8 @@ std::vector<Prefab> SpawnerBars(Engine& engine) {
 
 namespace {
 
-// Built hidden, so the effect wakes with its settings in place and starts where it was put.
 ParticleSystem* Effect(Engine& engine, const std::string& name, SceneObject* parent, SceneObject*& object) {
     object = engine.CreateObject(name, parent);
-    object->SetActive(false);
     return object->AddComponent<ParticleSystem>();
 }
 
@@ -175,7 +173,6 @@ Prefab DeathBurst(Engine& engine) {
         burst->shapeRadius = ballRadius * 0.6f;
         burst->shrinkOverLifetime = true;
         burst->look = WorldLook::RoundDisc;
-        object->SetActive(true);
         return object;
     };
 }
@@ -196,7 +193,6 @@ Prefab LifeSparkle(Engine& engine) {
         sparkle->spreadAngle = 180;
         sparkle->shapeRadius = 0.3f;
         sparkle->look = WorldLook::SoftDisc;
-        object->SetActive(true);
         return object;
     };
 }

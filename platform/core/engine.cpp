@@ -189,10 +189,7 @@ void Engine::Clear() {
 template <typename F>
 static void CallEachComponent(SceneObject* object, SceneObject* other, F&& call) {
     std::weak_ptr<LifeToken> self = object->Token(), peer = other->Token();
-    auto alive = [](const std::weak_ptr<LifeToken>& t) {
-        auto locked = t.lock();
-        return locked && locked->alive;
-    };
+    auto alive = [](const std::weak_ptr<LifeToken>& t) { return !t.expired(); };
     for (size_t i = 0; alive(self) && alive(peer) && i < object->Components().size(); ++i) {
         Component* c = object->Components()[i].get();
         if (c->isActiveAndEnabled()) call(c);
@@ -212,7 +209,7 @@ bool Engine::IsDestroyDue(const SceneObject* object) const {
         if (o->destroying) return true;
         for (const auto& p : pendingDestroys)
             if (p.object == o && p.at <= clock.time + fixedEpsilon)
-                if (auto token = p.token.lock(); token && token->alive) return true;
+                if (!p.token.expired()) return true;
     }
     return false;
 }

@@ -5,6 +5,6 @@
 
 namespace platform {
 
-uint32_t ParticleSeed(Engine&) { return static_cast<uint32_t>(Random::Range(1, 0x7FFFFFFF)); }
+uint32_t ParticleSeed(Engine& engine) { return static_cast<uint32_t>(engine.random.Range(1, 0x7FFFFFFF)); }
 
 }  // namespace platform

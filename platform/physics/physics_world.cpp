@@ -589,7 +589,7 @@ void PhysicsWorld::ReportTriggers() {
     auto live = [this](const Impl::Pair& p) {
         auto t = p.triggerToken.lock();
         auto o = p.otherToken.lock();
-        if (!t || !t->alive || !o || !o->alive) return false;
+        if (!t || !o) return false;
         if (p.trigger->world != this) return false;
         return !engine.IsDestroyDue(p.trigger->gameObject()) && !engine.IsDestroyDue(p.other);
     };
