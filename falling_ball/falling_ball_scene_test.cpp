@@ -286,6 +286,26 @@ TEST_F(FallingBallScene, WhateverEntersTheDestroyerGoesAndBringsExactlyOneBarBel
     }
 }
 
+// The real world, untouched: the ball rests on its first bar, the bars scroll up into the destroyer and
+// each is replaced by one, until the ceiling takes the ball.
+TEST_F(FallingBallScene, LeftAloneTheBallRidesItsBarIntoTheCeilingWhileTheBarCountHolds) {
+    Open();
+    const int bars = Count("Bar");
+    EXPECT_EQ(bars, 12);
+    Play();
+    bool stood = false;
+    int frames = 0;
+    for (; frames < 600 && Ui().health == 3; ++frames) {
+        driver.Frames(1);
+        if (PlayerController* ball = Ball()) stood = stood || ball->controller->isGrounded();
+        ASSERT_EQ(Count("Bar"), bars) << "frame " << frames;
+    }
+    EXPECT_TRUE(stood) << "the ball landed on a bar";
+    EXPECT_EQ(Ui().health, 2) << "the ceiling is a hazard";
+    EXPECT_LT(Plummet::Spawner::Instance->LastHeight(), -4.0f) << "bars were replaced as they left";
+    EXPECT_GT(frames, 60) << "the first bar gives the player a moment";
+}
+
 TEST_F(FallingBallScene, TheBestScoreIsStoredWhenBeatenAndShownEitherWay) {
     struct Case {
         const char* name;

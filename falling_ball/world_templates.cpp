@@ -6,6 +6,7 @@
 #include "platform/effects/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/contact_shadow.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -48,34 +49,42 @@ void HeartShape(Engine& engine, SceneObject* parent, float size, Color color) {
     AddMesh(point, Mesh::Box(), color, false);
 }
 
-// A row of red spikes over a dark red base; the volume below their tips is the hazard.
+// A row of red spikes over a dark red stretch of the bar; the volume round the spikes is the hazard.
 void SpikeSection(Engine& engine, SceneObject* bar, float centreX, float width) {
     SceneObject* spikes = Piece(engine, "Spikes", bar, {centreX, 0, 0});
     spikes->tag = "Dead";
+    constexpr float tips = barHeight / 2 + 0.26f;
     auto* volume = spikes->AddComponent<BoxCollider>();
     volume->isTrigger = true;
-    // Its top stays below the bar's top face, so that the destroyer above the view meets the bar
-    // itself first and takes the whole bar at once.
-    volume->size = Vec3{width - 0.05f, barHeight + 0.2f, barDepth};
-    volume->center = Vec3{0, -0.26f, 0};
-    AddMesh(Piece(engine, "SpikeBase", spikes, {0, -barHeight * 0.15f, 0}), Mesh::RoundedBox({width, barHeight * 0.7f, barDepth * 0.9f}, 0.08f), kSpikeBase);
+    volume->size = Vec3{width - 0.06f, tips - barHeight / 2 + 0.04f, barDepth};
+    volume->center = Vec3{0, (tips + barHeight / 2) / 2, 0};
+    AddMesh(Piece(engine, "SpikeBase", spikes, {}), Mesh::RoundedBox({width, barHeight, barDepth}, 0.13f), kSpikeBase);
     const int count = 4;
     const float step = width / count;
+    const float side = step * 0.8f;  // a square on its corner: half its diagonal stands above the bar
     for (int i = 0; i < count; ++i) {
         const float x = -width / 2 + step * (static_cast<float>(i) + 0.5f);
-        SceneObject* spike = Piece(engine, "Spike" + std::to_string(i), spikes, {x, barHeight * 0.25f, 0},
-                                   Vec3{step * 0.8f, step * 0.8f, barDepth * 0.55f});
+        SceneObject* spike = Piece(engine, "Spike" + std::to_string(i), spikes, {x, tips - side * 0.7071f, 0},
+                                   Vec3{side, side, barDepth * 0.55f});
         spike->transform()->localRotation = AboutZ(45);
         AddMesh(spike, Mesh::Box(), kSpikeColor, false);
     }
 }
 
-// The solid slab of a bar from x0 to x1 (the bar's own space).
-void Slab(Engine& engine, SceneObject* bar, float x0, float x1, Color color) {
-    auto* solid = bar->AddComponent<BoxCollider>();
-    solid->size = Vec3{x1 - x0, barHeight, barDepth};
-    solid->center = Vec3{(x0 + x1) / 2, 0, 0};
+// The drawn slab of a bar from x0 to x1 (the bar's own space).
+void SlabLook(Engine& engine, SceneObject* bar, float x0, float x1, Color color) {
     AddMesh(Piece(engine, "Slab", bar, {(x0 + x1) / 2, 0, 0}), Mesh::RoundedBox({x1 - x0, barHeight, barDepth}, 0.13f), color);
+}
+
+// The bar's one solid box. Kinematic, so that the moving volumes (the destroyer above the view) see
+// it: they see bodies, never static things or other volumes, so a bar's spikes and heart never reach
+// the destroyer on their own and each bar brings exactly one new one.
+void SolidBar(SceneObject* bar) {
+    auto* solid = bar->AddComponent<BoxCollider>();
+    solid->size = Vec3{barWidth, barHeight, barDepth};
+    auto* body = bar->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
 }
 
 }  // namespace
@@ -111,19 +120,20 @@ Prefab BarTemplate(Engine& engine, BarKind kind, Color color) {
     return [&engine, kind, color](SceneObject* parent) {
         SceneObject* bar = engine.CreateObject("Bar", parent);
         const float half = barWidth / 2;
-        const float spikeWidth = 1.0f;
+        const float spikeWidth = 0.9f;
+        SolidBar(bar);
         switch (kind) {
-            case BarKind::Plain: Slab(engine, bar, -half, half, color); break;
+            case BarKind::Plain: SlabLook(engine, bar, -half, half, color); break;
             case BarKind::SpikesLeft:
-                Slab(engine, bar, -half + spikeWidth, half, color);
+                SlabLook(engine, bar, -half + spikeWidth, half, color);
                 SpikeSection(engine, bar, -half + spikeWidth / 2, spikeWidth);
                 break;
             case BarKind::SpikesRight:
-                Slab(engine, bar, -half, half - spikeWidth, color);
+                SlabLook(engine, bar, -half, half - spikeWidth, color);
                 SpikeSection(engine, bar, half - spikeWidth / 2, spikeWidth);
                 break;
             case BarKind::Heart: {
-                Slab(engine, bar, -half, half, color);
+                SlabLook(engine, bar, -half, half, color);
                 SceneObject* heart = Piece(engine, "Heart", bar, {0, barHeight / 2 + 0.5f, 0});
                 heart->tag = "life";
                 auto* pickUp = heart->AddComponent<SphereCollider>();

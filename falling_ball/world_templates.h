@@ -9,7 +9,7 @@
 namespace Plummet::world {
 
 // Sizes shared by the templates and the scene around them (world units).
-inline constexpr float barWidth = 3.0f;
+inline constexpr float barWidth = 2.6f;
 inline constexpr float barHeight = 0.32f;
 inline constexpr float barDepth = 1.0f;
 inline constexpr float ballRadius = 0.3f;

@@ -116,8 +116,8 @@ TEST(ParticleSystemTest, MotionFollowsGravityAndTheSpace) {
 
 TEST(ParticleSystemTest, SameSeedSameParticles) {
     auto run = [](uint32_t seed) {
-        Random::Seed(seed);
         Engine engine;
+        engine.random.Seed(seed);
         ParticleSystem* ps = AddSystem(engine, [](ParticleSystem& p) {
             p.burstCount = 8;
             p.startSpeed = {1, 3};

@@ -190,7 +190,7 @@ SceneObject* MakeBall(Engine& engine, SceneObject* parent) {
 
 TEST_F(PhysicsWorldTest, CopiesOfTemplatesJoinWhereTheyArePlacedAndLeaveWhenDestroyed) {
     Prefab prefab = [this](SceneObject* parent) { return MakeBall(engine, parent); };
-    SceneObject* copy = Instantiate(prefab, Vec3{3, 0, 0}, Quat::Identity());
+    SceneObject* copy = engine.Instantiate(prefab, Vec3{3, 0, 0}, Quat::Identity());
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(engine, {3, 5, 0}, {0, -1, 0}, hit, 10)) << "at its place before any step";
     EXPECT_EQ(hit.collider->gameObject(), copy);
