@@ -36,11 +36,13 @@ namespace {
 // The view: a perspective camera straight down the shaft's axis. At the bars' depth it shows
 // 2 x kHalfHeight units of height, and in portrait a little more than the walls' span.
 constexpr float kFieldOfView = 40;
-constexpr float kCameraDistance = 17.6f;
-const float kHalfHeight = kCameraDistance * std::tan(kFieldOfView * 3.14159265f / 360.0f);  // about 6.4
-// The camera starts where the twelve starting bars (from -4 up, 1.5 apart) fill the view and the ones
-// below it, and the topmost is about to reach the destroyer.
-constexpr float kCameraStartY = 5.6f;
+constexpr float kCameraDistance = 19.5f;
+const float kHalfHeight = kCameraDistance * std::tan(kFieldOfView * 3.14159265f / 360.0f);  // about 7.1
+// The camera starts where the thirteen starting bars (from -4 up, 1.5 apart) fill the view and a few
+// units below it, and the topmost is about to reach the destroyer; that many keep the bars coming in
+// from below the view's edge.
+constexpr int kBars = 13;
+constexpr float kCameraStartY = 6.4f;
 constexpr float kSpawnBelowTop = 3.2f;
 
 const Color kWallColor = Color::FromHex(0x3A4180);
@@ -127,8 +129,8 @@ void BuildCamera(Engine& engine) {
 
 // The bars the scene starts with: plain ones in a loose zigzag, so the first drops are easy to read.
 void BuildStartingBars(Engine& engine) {
-    const float xs[] = {-1.2f, 1.2f, -1.6f, 1.6f, -1.8f, 1.8f, 0.0f, -1.8f, 1.5f, -1.5f, 1.2f, -1.2f};
-    for (int k = 0; k < 12; ++k) {
+    const float xs[kBars] = {-1.2f, 1.4f, -1.6f, 1.6f, -1.4f, 1.8f, -1.8f, 0.0f, -1.8f, 1.5f, -1.5f, 1.2f, -1.2f};
+    for (int k = 0; k < kBars; ++k) {
         const float y = -4 + 1.5f * static_cast<float>(k);
         engine.Instantiate(world::BarTemplate(engine, world::BarKind::Plain, kBarColors[k % 3]), Vec3{xs[k], y, 0}, Quat{});
     }
@@ -256,6 +258,6 @@ void BuildFallingBallScene(Engine& engine) {
     engine.CreateObject("Spawner")->AddComponent<Spawner>()->bars = world::SpawnerBars(engine);
     BuildCamera(engine);
     BuildStartingBars(engine);
-    // The first ball waits in the middle of the view, just above the first bar.
-    engine.Instantiate(world::BallTemplate(engine), Vec3{0, kCameraStartY + 0.4f, 0}, Quat{});
+    // The first ball waits a little above the middle of the view, over the bar at 6.5.
+    engine.Instantiate(world::BallTemplate(engine), Vec3{0, 7.4f, 0}, Quat{});
 }

@@ -291,7 +291,7 @@ TEST_F(FallingBallScene, WhateverEntersTheDestroyerGoesAndBringsExactlyOneBarBel
 TEST_F(FallingBallScene, LeftAloneTheBallRidesItsBarIntoTheCeilingWhileTheBarCountHolds) {
     Open();
     const int bars = Count("Bar");
-    EXPECT_EQ(bars, 12);
+    EXPECT_EQ(bars, 13);
     Play();
     bool stood = false;
     int frames = 0;
@@ -382,5 +382,6 @@ TEST_F(FallingBallScene, EveryPlayAgainAsksForAnInterstitialAndReloads) {
         if (GoogleAdManager* manager = GoogleAdManager::Instance.Get()) GetEngine().DestroyImmediate(manager->gameObject());
     }
 }
+
 
 }  // namespace

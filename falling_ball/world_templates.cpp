@@ -149,8 +149,8 @@ Prefab BarTemplate(Engine& engine, BarKind kind, Color color) {
 
 std::vector<Prefab> SpawnerBars(Engine& engine) {
     std::vector<Prefab> bars;
-    for (int i = 0; i < 7; ++i) bars.push_back(BarTemplate(engine, BarKind::Plain, kBarColors[i % 3]));
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 8; ++i) bars.push_back(BarTemplate(engine, BarKind::Plain, kBarColors[i % 3]));
+    for (int i = 0; i < 3; ++i)
         bars.push_back(BarTemplate(engine, i % 2 ? BarKind::SpikesRight : BarKind::SpikesLeft, kBarColors[(i + 1) % 3]));
     bars.push_back(BarTemplate(engine, BarKind::Heart, kBarColors[0]));
     return bars;

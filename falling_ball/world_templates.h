@@ -21,7 +21,7 @@ enum class BarKind { Plain, SpikesLeft, SpikesRight, Heart };
 platform::Prefab BallTemplate(platform::Engine& engine);
 // A bar of that kind; plain bars take the colour, the others their own.
 platform::Prefab BarTemplate(platform::Engine& engine, BarKind kind, platform::Color color);
-// The spawner's list: plain bars most often, spiked ones often, a heart rarely.
+// The spawner's list of twelve: eight plain bars, three with spikes, one with a heart.
 std::vector<platform::Prefab> SpawnerBars(platform::Engine& engine);
 platform::Prefab DeathBurst(platform::Engine& engine);
 platform::Prefab LifeSparkle(platform::Engine& engine);
