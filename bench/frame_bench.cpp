@@ -31,7 +31,7 @@ void BM_FrameOfFortyControls(benchmark::State& state) {
     RuntimeOptions options = HeadlessOptions();
     options.openWindow = state.range(0) != 0;
     Runtime runtime(options);
-    SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
+    SceneObject* canvas = ui::CreateCanvas(runtime.engine, "Canvas")->gameObject();
     ui::CreatePanel("panel", canvas, ui::palette::panel, 0, 0, 1000, 1800);
     for (int i = 0; i < 40; ++i)
         ui::CreateButton("button" + std::to_string(i), canvas, "Button " + std::to_string(i), ui::palette::primary,
@@ -55,7 +55,7 @@ void BM_PaintWalkOfFortyControls(benchmark::State& state) {
     RuntimeOptions options = HeadlessOptions();
     options.openWindow = false;
     Runtime runtime(options);
-    SceneObject* canvas = ui::CreateCanvas("Canvas")->gameObject();
+    SceneObject* canvas = ui::CreateCanvas(runtime.engine, "Canvas")->gameObject();
     for (int i = 0; i < 40; ++i)
         ui::CreateButton("button" + std::to_string(i), canvas, "Button " + std::to_string(i), ui::palette::primary,
                          -250 + 500 * (i % 2), 850 - 90 * (i / 2), 460, 80, 40);
@@ -68,7 +68,7 @@ BENCHMARK(BM_PaintWalkOfFortyControls)->Unit(benchmark::kMicrosecond);
 // A drawn frame of each scene of the build, a second after it opened (argument: the build index).
 void BM_SceneFrame(benchmark::State& state) {
     Runtime runtime(HeadlessOptions());
-    RegisterShellAssets();
+    RegisterShellAssets(runtime.engine.resources);
     RegisterScenes(runtime.engine);
     runtime.engine.scenes.LoadScene(static_cast<int>(state.range(0)));
     runtime.engine.scenes.ApplyPendingLoad();
@@ -81,7 +81,7 @@ BENCHMARK(BM_SceneFrame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 // 40 frames, so one is always flying. Lives never run out, so the game never ends.
 void BM_PlummetMidGame(benchmark::State& state) {
     Runtime runtime(HeadlessOptions());
-    RegisterShellAssets();
+    RegisterShellAssets(runtime.engine.resources);
     RegisterScenes(runtime.engine);
     runtime.engine.scenes.LoadScene("Plummet");
     runtime.engine.scenes.ApplyPendingLoad();
@@ -108,7 +108,7 @@ BENCHMARK(BM_PlummetMidGame)->Unit(benchmark::kMillisecond);
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         Runtime runtime(HeadlessOptions());
-        RegisterShellAssets();
+        RegisterShellAssets(runtime.engine.resources);
         RegisterScenes(runtime.engine);
         runtime.engine.scenes.LoadScene(0);
         runtime.engine.scenes.ApplyPendingLoad();

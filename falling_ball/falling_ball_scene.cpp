@@ -45,8 +45,8 @@ constexpr int kBars = 13;
 constexpr float kCameraStartY = 6.4f;
 constexpr float kSpawnBelowTop = 3.2f;
 
-const Color kWallColor = Color::FromHex(0x3A4180);
-const Color kWallColorAlt = Color::FromHex(0x343A73);
+const Color kWallColor = Color::FromHex(0x323872);
+const Color kWallColorAlt = Color::FromHex(0x2D3367);
 const Color kBackColor = Color::FromHex(0x232850);
 const Color kBackColorAlt = Color::FromHex(0x262C58);
 const Color kBarColors[] = {Color::FromHex(0x4FC3F7), Color::FromHex(0x43D17A), Color::FromHex(0x9D8CFF)};
@@ -156,7 +156,7 @@ void BuildTopBar(SceneObject* canvas, UIManager* ui) {
     SceneObject* lives = CreateUIObject("Lives", bar);
     Rect(lives)->SetAnchor({0, 0.5f});
     Rect(lives)->SetSize(260, 150);
-    Rect(lives)->anchoredPosition = {330, -10};
+    Rect(lives)->anchoredPosition = {300, -10};
     Image* heart = CreateImage("imgHeart", lives, Sprite{SpriteShape::Heart}, palette::primary, -60, 12, 96, 96);
     heart->raycastTarget = false;
     ui->healthText = Label("healthText", lives, "3", 76, palette::lightText, 50, 12, 110, 100, true);
@@ -168,8 +168,8 @@ void BuildTopBar(SceneObject* canvas, UIManager* ui) {
         hearts->pips.emplace_back(pip);
     }
 
-    Label("txtScoreCaption", bar, "SCORE", 34, palette::lightText.WithAlpha(0.6f), 0, 46, 300, 50, true);
-    ui->scoreText = Label("scoreText", bar, "0", 96, palette::lightText, 0, -34, 420, 110, true);
+    Label("txtScoreCaption", bar, "SCORE", 34, palette::lightText.WithAlpha(0.6f), 20, 46, 300, 50, true);
+    ui->scoreText = Label("scoreText", bar, "0", 88, palette::lightText, 20, -34, 380, 110, true);
 
     auto* sound = bar->AddComponent<SoundManager>();
     Button* mute = CreateIconButton("mute", bar, SpriteShape::Speaker, palette::secondary, 0, 0, 140);
