@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/scene_list.h"
@@ -77,10 +78,22 @@ void BM_SceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFrame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
-// The falling ball mid-game: twelve bars scrolling, the ball steering, and a fresh death burst every
-// 40 frames, so one is always flying. Lives never run out, so the game never ends.
+// The falling ball mid-game: its bars scrolling, the ball steering, and a fresh death burst every 40
+// frames, so one is always flying; lives never run out, so the game never ends. Argument 0: the frame
+// without drawing (our own work), 1: drawn by SDL's software renderer, 2: drawn in a real window by
+// the accelerated renderer where the display has one (run with DISPLAY set, for example under Xvfb).
 void BM_PlummetMidGame(benchmark::State& state) {
-    Runtime runtime(HeadlessOptions());
+    RuntimeOptions options = HeadlessOptions();
+    options.openWindow = state.range(0) != 0;
+    if (state.range(0) == 2) {
+        if (!std::getenv("DISPLAY")) {
+            state.SkipWithError("needs a display");
+            return;
+        }
+        SDL_setenv("SDL_VIDEODRIVER", "x11", 1);
+        options.headless = false;
+    }
+    Runtime runtime(options);
     RegisterShellAssets(runtime.engine.resources);
     RegisterScenes(runtime.engine);
     runtime.engine.scenes.LoadScene("Plummet");
@@ -102,7 +115,7 @@ void BM_PlummetMidGame(benchmark::State& state) {
     for (auto& object : runtime.engine.Objects()) bars += object->name == "Bar";
     state.counters["bars"] = bars;
 }
-BENCHMARK(BM_PlummetMidGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlummetMidGame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first drawn frame of the menu: window, audio, sounds, scene.
 void BM_StartToFirstFrame(benchmark::State& state) {
