@@ -4,5 +4,5 @@ namespace platform {
 class Engine;
 }
 
-// The build's scenes in order: 0 the menu, then the five games under the names of the scene-name table.
+// The build's scenes: the menu, then the games of the catalog, each built by its own scene builder.
 void RegisterScenes(platform::Engine& engine);

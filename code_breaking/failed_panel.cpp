@@ -6,8 +6,8 @@
 #include "shell/google_ad_manager.h"
 
 void FailedPanel::Start() {
-    if (auto* button = addPlay.Get()) button->onClick.AddListener([this] { Btn_AddPlayCallBack(); });
-    if (auto* button = tryAgain.Get()) button->onClick.AddListener([this] { Btn_TryAgainCallBack(); });
+    if (auto* button = addPlay.Get()) button->onClick.AddListener(this, [this] { Btn_AddPlayCallBack(); });
+    if (auto* button = tryAgain.Get()) button->onClick.AddListener(this, [this] { Btn_TryAgainCallBack(); });
 }
 
 void FailedPanel::Btn_TryAgainCallBack() {

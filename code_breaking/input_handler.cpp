@@ -5,8 +5,8 @@
 #include "code_breaking/main_game_contoller.h"
 
 void InputHandler::Start() {
-    if (auto* up = btnUpper.Get()) up->onClick.AddListener([this] { BtnUpperCallBack(); });
-    if (auto* down = btnLower.Get()) down->onClick.AddListener([this] { BtnLowerCallBack(); });
+    if (auto* up = btnUpper.Get()) up->onClick.AddListener(this, [this] { BtnUpperCallBack(); });
+    if (auto* down = btnLower.Get()) down->onClick.AddListener(this, [this] { BtnLowerCallBack(); });
 }
 
 void InputHandler::BtnUpperCallBack() {

@@ -36,7 +36,7 @@ void MainGameContoller::Start() {
         SceneObject* cell = Instantiate(cellPrefabs, container);
         if (auto* wheel = cell ? cell->GetComponent<InputHandler>() : nullptr) inputHandlderList.emplace_back(wheel);
     }
-    if (auto* submit = btnSubmit.Get()) submit->onClick.AddListener([this] { BtnSubmitCallBack(); });
+    if (auto* submit = btnSubmit.Get()) submit->onClick.AddListener(this, [this] { BtnSubmitCallBack(); });
 }
 
 std::string MainGameContoller::GenerateUniquePin() const {

@@ -3,7 +3,7 @@
 #include "platform/core/engine.h"
 
 void PanelCompleted::Start() {
-    if (auto* button = btnNext.Get()) button->onClick.AddListener([this] { NextCallBack(); });
+    if (auto* button = btnNext.Get()) button->onClick.AddListener(this, [this] { NextCallBack(); });
 }
 
 void PanelCompleted::NextCallBack() {

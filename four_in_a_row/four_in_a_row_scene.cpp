@@ -7,7 +7,7 @@
 #include "four_in_a_row/color_picker_drawer.h"
 #include "four_in_a_row/four_in_a_row.h"
 #include "four_in_a_row/four_in_a_row_ui.h"
-#include "four_in_a_row/game_manager.h"
+#include "shell/game_manager.h"
 #include "four_in_a_row/game_over_buttons.h"
 #include "four_in_a_row/sound_manager.h"
 #include "four_in_a_row/ui_manager.h"

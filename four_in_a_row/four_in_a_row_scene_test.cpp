@@ -11,7 +11,7 @@
 #include "four_in_a_row/four_in_a_row.h"
 #include "four_in_a_row/four_in_a_row_scene.h"
 #include "four_in_a_row/four_in_a_row_ui.h"
-#include "four_in_a_row/game_manager.h"
+#include "shell/game_manager.h"
 #include "four_in_a_row/game_over_buttons.h"
 #include "four_in_a_row/testing/board_picture.h"
 #include "four_in_a_row/ui_manager.h"
@@ -359,6 +359,30 @@ TEST_F(FourInARowScene, ChosenColourIsStoredAndPaintsTheBoard) {
     driver.Frames(2);
     EXPECT_TRUE(IsActive("panelMenu"));
     for (int k = 0; k < 42; ++k) EXPECT_EQ(CellColour(k), Color(0, 1, 0, 1)) << k;
+}
+
+TEST_F(FourInARowScene, ComputerLooksAsFarAheadAsTheChosenLevel) {
+    // After the human's piece in column 3, two plies of search choose column 0, three column 3 and
+    // five column 2.
+    const Grid before = FIAR::testing::GridFromPicture({".......", ".......", ".......", ".......", ".o.....", ".x.x..o"});
+    struct Case {
+        const char* button;
+        int column;
+    };
+    for (const Case& c : {Case{"btnEasy", 0}, Case{"btnMedium", 3}, Case{"btnHard", 2}}) {
+        SCOPED_TRACE(c.button);
+        StartPlay();
+        ASSERT_TRUE(driver.Tap("btnDifficulty"));
+        ASSERT_TRUE(driver.Tap(c.button));
+        Table().Board = before;
+        TapColumn(3);
+        Grid afterHuman = before;
+        afterHuman[1][3] = FIAR::player_piece;
+        ASSERT_EQ(Table().Board, afterHuman);
+        driver.Wait(1.05);
+        const int row = FIAR::GetNextOpenRow(afterHuman, c.column);
+        EXPECT_EQ(Table().Board[row][c.column], FIAR::ai_piece);
+    }
 }
 
 TEST_F(FourInARowScene, DifficultyIsSetByTheLevelsAndPlayAndOutlivesTheScene) {

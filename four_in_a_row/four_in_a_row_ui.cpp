@@ -1,7 +1,7 @@
 #include "four_in_a_row/four_in_a_row_ui.h"
 
 #include "four_in_a_row/four_in_a_row.h"
-#include "four_in_a_row/game_manager.h"
+#include "shell/game_manager.h"
 #include "four_in_a_row/ui_manager.h"
 #include "platform/core/engine.h"
 #include "shell/audio_manager.h"

@@ -1,7 +1,6 @@
 # The table components and the scene.
 pastime_library(fiar_game
   SOURCES
-    ${CMAKE_CURRENT_SOURCE_DIR}/game_manager.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/ui_manager.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/game_over_buttons.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sound_manager.cpp

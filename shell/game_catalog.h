@@ -1,14 +1,18 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/core/color.h"
+#include "platform/core/scene_manager.h"
 #include "platform/render/sprite.h"
 
-// The five games as the menu and the house advertisements present them, in game-number order.
+// The one list of the five games, in game-number order: it feeds the build's scene list, the
+// scene-name table and the menu. The game number is also the scene number (the menu is 0).
 struct GameInfo {
     int number;
+    std::string sceneName;
     std::string title;
     std::string tagline;
     platform::SpriteShape icon;
@@ -16,3 +20,8 @@ struct GameInfo {
 };
 
 const std::vector<GameInfo>& GameCatalog();
+
+// The build's scenes: the menu at 0, then each game of the catalog under its scene name, built by
+// its entry in `builders` or, while a game has none, a placeholder with its title and icon.
+void RegisterGameScenes(platform::Engine& engine,
+                        const std::map<std::string, platform::SceneManager::Builder>& builders = {});

@@ -2,19 +2,19 @@
 
 #include <memory>
 
-#include "app/scene_list.h"
 #include "platform/ads/ads_mode.h"
 #include "platform/ads/scripted_ad_service.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/resources/resources.h"
 #include "platform/testing/scene_driver.h"
+#include "shell/game_catalog.h"
 #include "shell/panel_loading_bar.h"
 #include "shell/shell_assets.h"
 
-// A fresh launch of the app for a scene test: the build's scenes, the shell's assets, a scripted
-// advertising service, and the loading bar not yet run in this launch. Everything but the app's own
-// statics belongs to the test's engine.
+// A fresh launch of the app for a scene test: the menu and a placeholder for each game, the shell's
+// assets, a scripted advertising service, and the loading bar not yet run in this launch. Everything
+// but the app's own statics belongs to the test's engine.
 class ShellSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -22,7 +22,7 @@ protected:
         // No window: nothing here looks at pixels, and the frames run much faster undrawn.
         platform::RuntimeOptions options = platform::SceneDriver::TestOptions();
         options.openWindow = false;
-        driver = std::make_unique<platform::SceneDriver>(RegisterScenes, options);
+        driver = std::make_unique<platform::SceneDriver>([](platform::Engine& e) { RegisterGameScenes(e); }, options);
         GetEngine().Extension<platform::Advertising>().SetService(ads);
         RegisterTestClick(GetEngine().resources);
         RegisterShellAssets(GetEngine().resources);

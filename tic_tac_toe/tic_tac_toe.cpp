@@ -1,6 +1,6 @@
 #include "tic_tac_toe/tic_tac_toe.h"
 
-#include "four_in_a_row/game_manager.h"
+#include "shell/game_manager.h"
 #include "platform/core/random.h"
 #include "platform/ui/ui_tweens.h"
 #include "tic_tac_toe/tic_tac_toe_ui.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "four_in_a_row/game_manager.h"
+#include "shell/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/home_call_back.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "four_in_a_row/game_manager.h"
+#include "shell/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/tween/tween.h"

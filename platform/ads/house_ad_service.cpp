@@ -32,8 +32,8 @@ protected:
     void Awake() override {
         Engine& engine = gameObject()->GetEngine();
         // Added after the runtime's own reader, so the interface has already seen this frame's press.
-        readListener = engine.onReadInput.AddListener([this] { HideInput(); });
-        endListener = engine.onEndOfFrame.AddListener([this] { RestoreInput(); });
+        readListener = engine.onReadInput.AddListener(this, [this] { HideInput(); });
+        endListener = engine.onEndOfFrame.AddListener(this, [this] { RestoreInput(); });
     }
     void Update() override {
         if (auto s = service.lock()) s->Tick(GetEngine().time.unscaledDeltaTime());

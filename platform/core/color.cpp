@@ -17,16 +17,6 @@ int HexDigit(char c) {
 }
 }  // namespace
 
-Color Color::FromBytes(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha) {
-    return {red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f};
-}
-
-Color Color::FromHex(uint32_t rgb, float alpha) {
-    Color c = FromBytes((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-    c.a = alpha;
-    return c;
-}
-
 Color Color::FromHSV(float h, float s, float v) {
     h = h - std::floor(h);
     float c = v * s;

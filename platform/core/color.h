@@ -14,9 +14,15 @@ struct Color {
     constexpr Color() = default;
     constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
 
-    static Color FromBytes(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha = 255);
-    // 0xRRGGBB with an optional alpha 0..1.
-    static Color FromHex(uint32_t rgb, float alpha = 1.0f);
+    static constexpr Color FromBytes(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha = 255) {
+        return {red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f};
+    }
+    // 0xRRGGBB with an optional alpha 0..1; constant, so palettes need no start-up order.
+    static constexpr Color FromHex(uint32_t rgb, float alpha = 1.0f) {
+        Color c = FromBytes((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+        c.a = alpha;
+        return c;
+    }
     // Saturation and value 0..1, hue 0..1 (wraps); the standard HSV to RGB formula.
     static Color FromHSV(float h, float s, float v);
 

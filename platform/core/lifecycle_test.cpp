@@ -31,7 +31,7 @@ protected:
 };
 
 Probe* AddProbe(SceneObject* o, const std::string& label) {
-    // Label is set after Awake, so Awake logs the default; keep labels by object name instead.
+    // Outside a scene builder or a template copy the label is set after Awake, so Awake logs the default.
     auto* p = o->AddComponent<Probe>();
     p->label = label;
     return p;
@@ -145,7 +145,45 @@ INSTANTIATE_TEST_SUITE_P(
                           e.Tick(1.0 / 60);
                       },
                       {"a.Update", "p.Awake", "p.OnEnable", "a.LateUpdate", "next", "n.Start", "a.Update",
-                       "n.Update", "a.LateUpdate", "n.LateUpdate"}}),
+                       "n.Update", "a.LateUpdate", "n.LateUpdate"}},
+        LifecycleCase{"SceneBuilderWiresEverythingBeforeAnythingWakes",
+                      [](Engine& e) {
+                          e.scenes.AddScene("Menu", [](Engine& b) {
+                              AddProbe(b.CreateObject("a"), "a");
+                              auto* hidden = b.CreateObject("h");
+                              AddProbe(hidden, "h");
+                              hidden->SetActive(false);
+                              AddProbe(b.CreateObject("c"), "c");
+                              calls.push_back("built");
+                          });
+                          e.scenes.sceneLoaded.AddListener([](SceneInfo) { calls.push_back("loaded"); });
+                          e.scenes.LoadScene(0);
+                          e.Tick(1.0 / 60);  // the load takes effect at the end of this frame
+                          e.Tick(1.0 / 60);
+                          calls.push_back("show");
+                          SceneObject* a = e.Find("a");
+                          a->SetActive(false);  // a shown object is not woken twice
+                          a->SetActive(true);
+                          for (auto& o : e.Objects())
+                              if (o->name == "h") o->SetActive(true);
+                      },
+                      {"built", "a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable", "loaded", "a.Start", "c.Start",
+                       "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "show", "a.OnDisable", "a.OnEnable",
+                       "h.Awake", "h.OnEnable"}},
+        LifecycleCase{"TemplateCopyWakesAfterItsFieldsAreSet",
+                      [](Engine& e) {
+                          Prefab prefab = [&e](SceneObject* parent) {
+                              auto* root = e.CreateObject("t", parent);
+                              AddProbe(root, "t");
+                              AddProbe(e.CreateObject("u", root), "u");
+                              return root;
+                          };
+                          e.Instantiate(prefab);
+                          calls.push_back("second");
+                          e.Instantiate(prefab, Vec3{1, 0, 0}, Quat::Identity());
+                      },
+                      {"t.Awake", "t.OnEnable", "u.Awake", "u.OnEnable", "second", "t.Awake", "t.OnEnable",
+                       "u.Awake", "u.OnEnable"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Objects, HandleReadsAbsentOnlyAfterTheFrameEnds) {
@@ -309,6 +347,17 @@ TEST(Scenes, LoadedNotificationComesBeforeStart) {
     EXPECT_EQ(calls, (Calls{"p.Awake", "p.OnEnable", "loaded", "p.Start", "p.Update", "p.LateUpdate"}));
 }
 
+TEST(Frame, OneFrameCountsAtMostAThirdOfASecond) {
+    Engine engine;
+    engine.Tick(5.0);  // a stall of five seconds
+    EXPECT_FLOAT_EQ(engine.clock.deltaTime, engine.maxFrameTime);
+    EXPECT_NEAR(engine.clock.time, engine.maxFrameTime, 1e-6);
+    engine.time.SetTimeScale(2);
+    engine.Tick(1.0);
+    EXPECT_FLOAT_EQ(engine.clock.unscaledDeltaTime, engine.maxFrameTime);
+    EXPECT_FLOAT_EQ(engine.time.deltaTime(), 2 * engine.maxFrameTime);
+}
+
 TEST(Events, HandlersRunInOrderAndMayRemoveThemselves) {
     Event<int> event;
     std::vector<int> seen;
@@ -322,6 +371,44 @@ TEST(Events, HandlersRunInOrderAndMayRemoveThemselves) {
     event.Invoke(1);
     event.Invoke(2);
     EXPECT_EQ(seen, (std::vector<int>{1, 10, 100, 2, 200}));
+}
+
+TEST(Events, HandlerAddedDuringACallWaitsForTheNextCall) {
+    Event<> event;
+    std::vector<std::string> seen;
+    event.AddListener([&] {
+        seen.push_back("first");
+        if (seen.size() == 1) event.AddListener([&] { seen.push_back("added"); });
+    });
+    event.Invoke();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first"}));
+    event.Invoke();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "first", "added"}));
+}
+
+// Writes into itself from a handler, as a button handler bound to its component does.
+class Counter : public Component {
+public:
+    int count = 0;
+};
+
+TEST(Events, OwnedHandlerGoesWithItsOwner) {
+    Engine engine;
+    Event<> event;
+    SceneObject* object = engine.CreateObject("counters");
+    auto* kept = object->AddComponent<Counter>();
+    auto* dropped = object->AddComponent<Counter>();
+    event.AddListener(kept, [kept] { ++kept->count; });
+    event.AddListener(dropped, [dropped] { ++dropped->count; });
+    event.Invoke();
+    engine.Destroy(dropped);  // the component alone; its object lives on
+    engine.Tick(1.0 / 60);
+    event.Invoke();  // the dropped one's memory is gone: running its handler would be a use after free
+    EXPECT_EQ(kept->count, 2);
+    EXPECT_EQ(event.ListenerCount(), 1u);
+    engine.DestroyImmediate(object);
+    event.Invoke();
+    EXPECT_EQ(event.ListenerCount(), 0u);
 }
 
 struct Service {

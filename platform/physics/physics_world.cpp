@@ -23,7 +23,7 @@ namespace {
 // What a Bullet object's user pointer points at.
 enum OwnerKind { ownerCollider = 1, ownerBody = 2 };
 
-// Broadphase groups: static things never pair with each other, triggers only see moving things.
+// Broadphase groups: static colliders never pair with each other; triggers pair with everything.
 constexpr int groupDynamic = btBroadphaseProxy::DefaultFilter;
 constexpr int groupStatic = btBroadphaseProxy::StaticFilter;
 constexpr int groupKinematic = btBroadphaseProxy::KinematicFilter;
@@ -156,6 +156,21 @@ struct LeafCollector : btDbvt::ICollide {
     }
 };
 
+// Bullet's world, except that the list of predictive (swept) contacts keeps its storage between steps:
+// Bullet empties it with clear(), which frees it, so every step with a swept contact allocated.
+class SteppedWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void createPredictiveContacts(btScalar timeStep) override {
+        for (int i = 0; i < m_predictiveManifolds.size(); ++i) m_dispatcher1->releaseManifold(m_predictiveManifolds[i]);
+        m_predictiveManifolds.resize(0);
+        if (m_nonStaticRigidBodies.size() > 0)
+            createPredictiveContactsInternal(&m_nonStaticRigidBodies[0], m_nonStaticRigidBodies.size(), timeStep);
+    }
+};
+
 float DampingOf(float drag) { return std::clamp(1.0f - std::exp(-std::max(drag, 0.0f)), 0.0f, 1.0f); }
 
 }  // namespace
@@ -165,7 +180,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    SteppedWorld world{&dispatcher, &broadphase, &solver, &config};
 
     std::vector<Collider*> colliders;  // registered, in joining order
     std::vector<Rigidbody*> bodies;
@@ -348,7 +363,7 @@ void PhysicsWorld::Build(SceneObject& object) {
         auto o = std::make_unique<btCollisionObject>();
         o->setCollisionShape(c->shape.get());
         c->syncedPosition = pose.Apply(c->center);
-        c->syncedRotation = pose.rotation;
+        c->syncedRotation = c->IsCharacter() ? Quat{} : pose.rotation;  // a character body stays upright
         o->setWorldTransform(btTransform(ToBullet(c->syncedRotation), ToBullet(c->syncedPosition)));
         o->setUserPointer(c);
         o->setUserIndex(ownerCollider);
@@ -364,7 +379,7 @@ void PhysicsWorld::Build(SceneObject& object) {
             o->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT);
             o->forceActivationState(DISABLE_DEACTIVATION);
             group = groupTrigger;
-            mask = groupAll ^ groupStatic ^ groupTrigger;
+            mask = groupAll;
         } else {
             o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
             o->forceActivationState(ISLAND_SLEEPING);
@@ -471,10 +486,11 @@ void PhysicsWorld::SyncIn() {
             continue;
         }
         Vec3 p = pose.Apply(c.center);
-        if (p == c.syncedPosition && pose.rotation == c.syncedRotation) continue;
+        Quat q = c.IsCharacter() ? Quat{} : pose.rotation;
+        if (p == c.syncedPosition && q == c.syncedRotation) continue;
         c.syncedPosition = p;
-        c.syncedRotation = pose.rotation;
-        c.object->setWorldTransform(btTransform(ToBullet(pose.rotation), ToBullet(p)));
+        c.syncedRotation = q;
+        c.object->setWorldTransform(btTransform(ToBullet(q), ToBullet(p)));
         m.world.updateSingleAabb(c.object.get());
     }
     for (size_t i = 0; i < m.bodies.size(); ++i) {
@@ -569,8 +585,15 @@ void PhysicsWorld::ReportTriggers() {
             auto* tc = static_cast<Collider*>(trigger->getUserPointer());
             m.current.push_back({tc->serial, SerialOf(other), tc, otherObject, triggerObject->Token(), otherObject->Token()});
         };
-        if (ta) add(a, oa, b, ob);
-        if (tb) add(b, ob, a, oa);
+        // Two triggers make one pair, the one that joined first taking the trigger's side.
+        if (ta && tb) {
+            if (SerialOf(a) < SerialOf(b)) add(a, oa, b, ob);
+            else add(b, ob, a, oa);
+        } else if (ta) {
+            add(a, oa, b, ob);
+        } else {
+            add(b, ob, a, oa);
+        }
     }
     std::sort(m.current.begin(), m.current.end());
     m.current.erase(std::unique(m.current.begin(), m.current.end(),
@@ -587,9 +610,7 @@ void PhysicsWorld::ReportTriggers() {
 
     // Each report re-checks both sides: an earlier handler may have destroyed either, or disabled it.
     auto live = [this](const Impl::Pair& p) {
-        auto t = p.triggerToken.lock();
-        auto o = p.otherToken.lock();
-        if (!t || !o) return false;
+        if (p.triggerToken.expired() || p.otherToken.expired()) return false;
         if (p.trigger->world != this) return false;
         return !engine.IsDestroyDue(p.trigger->gameObject()) && !engine.IsDestroyDue(p.other);
     };
@@ -662,7 +683,7 @@ float PhysicsWorld::SweepCharacter(CharacterController& controller, Vec3 from, V
 void PhysicsWorld::PlaceCharacter(CharacterController& controller, Vec3 centre) {
     if (!controller.object) return;
     controller.syncedPosition = centre;
-    controller.syncedRotation = PoseOf(*controller.transform()).rotation;
+    controller.syncedRotation = Quat{};
     controller.object->setWorldTransform(
         btTransform(ToBullet(controller.syncedRotation), ToBullet(centre)));
     impl->world.updateSingleAabb(controller.object.get());

@@ -23,7 +23,9 @@ class PhysicsMaterial;
 // after FixedUpdate) it takes the transforms of static colliders, triggers, character bodies and
 // kinematic bodies that moved, simulates, writes the transforms of dynamic bodies, then reports
 // triggers: OnTriggerEnter once per entry and OnTriggerExit once per exit, to the components of both
-// objects, trigger side first, pairs in the order their colliders joined the world. A pair involving an
+// objects, trigger side first, pairs in the order their colliders joined the world. A trigger sees every
+// collider of another object that overlaps it, static colliders and other triggers included, so a
+// volume moved by its transform (no body needed) catches what it passes. A pair involving an
 // object that is destroyed, or due to be at the end of this frame, is not reported; a collider that
 // leaves the world (disabled, destroyed) ends its pairs without an exit.
 class PhysicsWorld {

@@ -64,12 +64,22 @@ TEST_F(TriggerTest, OneEnterPerEntryToBothSidesWithTheOtherTag) {
     EXPECT_EQ(log, (Log{"Zone enter Player", "Ball enter Dead"})) << "a second entry is a second enter";
 }
 
-TEST_F(TriggerTest, StaticCollidersAndTriggersDoNotSetOffTriggers) {
-    Listen(Box("Zone", {0, 0, 0}, {2, 2, 2}, true), "Dead");
-    Listen(Box("Bar", {0.5f, 0, 0}, {1, 1, 1}), "Bar");
-    Listen(Box("Other", {-0.5f, 0, 0}, {1, 1, 1}, true), "Other");
-    Steps(5);
+TEST_F(TriggerTest, VolumeMovedByItsTransformCatchesBarsAndPickups) {
+    // A destroyer volume carried down past a bar with a pick-up on it; neither has a body.
+    SceneObject* carrier = engine.CreateObject("Camera");
+    carrier->transform()->localPosition = {0, 6, 0};
+    SceneObject* volume = Box("Destroyer", {0, 0, 0}, {10, 0.5f, 2}, true);
+    volume->SetParent(carrier, false);
+    Listen(volume, "Untagged");
+    Box("Bar", {0, 0, 0}, {3, 0.4f, 1})->tag = "Bar";
+    Box("Pickup", {1, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, true)->tag = "life";
+    Steps(2);
     EXPECT_TRUE(log.empty());
+    for (int i = 0; i < 40; ++i) {
+        carrier->transform()->localPosition.y -= 0.2f;
+        Steps(1);
+    }
+    EXPECT_EQ(log, (Log{"Destroyer enter life", "Destroyer enter Bar", "Destroyer exit life", "Destroyer exit Bar"}));
 }
 
 TEST_F(TriggerTest, CharacterEnteringAVolumeTellsBoth) {
@@ -108,12 +118,13 @@ TEST_F(TriggerTest, DestroyingInsideItsOwnCallbackIsSafe) {
 
 TEST_F(TriggerTest, NothingIsReportedForAnObjectDestroyedEarlierInTheStep) {
     // Two volumes overlap where the ball arrives; the first to hear of it destroys it.
-    Listener* first = Listen(Box("Zone", {0, 0, 0}, {2, 2, 2}, true), "Dead");
-    Listen(Box("Pickup", {0.5f, 0, 0}, {2, 2, 2}, true), "life");
+    // Two volumes, apart from each other, both reached by the ball where it arrives.
+    Listener* first = Listen(Box("Zone", {-0.05f, 0, 0}, {1.9f, 2, 2}, true), "Dead");
+    Listen(Box("Pickup", {2.1f, 0, 0}, {2, 2, 2}, true), "life");
     first->onEnter = [](Listener& l, SceneObject* other) { l.GetEngine().Destroy(other); };
     SceneObject* ball = Mover({0, 5, 0});
     Listen(ball, "Player");
-    ball->transform()->localPosition = {0.2f, 0, 0};
+    ball->transform()->localPosition = {1, 0, 0};
     Steps(3);
     EXPECT_EQ(log, (Log{"Zone enter Player"})) << "the ball is due to go: neither it nor the pickup hears more";
 

@@ -55,7 +55,7 @@ RoutineHandle RoutineScheduler::StartWith(const Component* owner, std::weak_ptr<
     handle.promise().entry = entries.size();
     entries.push_back({handle, owner, std::move(token), false});
     Resume(entries.size() - 1);
-    if (depth == 0) Compact();
+    Compact();
     return RoutineHandle(state);
 }
 
@@ -100,17 +100,19 @@ void RoutineScheduler::Step() {
 void RoutineScheduler::Stop(const RoutineHandle& routine) {
     for (auto& entry : entries)
         if (!entry.stopped && entry.handle.promise().state == routine.State()) entry.stopped = true;
-    if (depth == 0) Compact();
+    Compact();
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
     for (auto& entry : entries)
         if (entry.owner == owner) entry.stopped = true;
-    if (depth == 0) Compact();
+    Compact();
 }
 
 void RoutineScheduler::Compact() {
-    if (depth > 0) return;  // a routine is running: its frame must not be freed under it
+    // A routine is running (it may have stopped itself, or its component): no frame may be freed under
+    // it. Stopped routines go at the next compaction outside any routine.
+    if (depth > 0) return;
     size_t out = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
         Entry& entry = entries[i];

@@ -84,6 +84,57 @@ TEST(Routines, EndWhenTheComponentIsDestroyedOrItsObjectHidden) {
     EXPECT_FALSE(b->StartCoroutine(b->Frames(1)).IsRunning());
 }
 
+// A routine that writes into its component after every frame, and one that stops itself midway and
+// goes on to its next wait, which it must never wake from.
+struct Writer : Component {
+    int steps = 0;
+    std::vector<int> trail;
+    RoutineHandle self;
+    Routine Count() {
+        while (true) {
+            co_await NextFrame();
+            ++steps;
+        }
+    }
+    Routine StopSelf(int how) {
+        std::vector<int> local{1, 2, 3};  // lives in the routine's frame
+        co_await NextFrame();
+        if (how == 0) StopCoroutine(self);
+        if (how == 1) StopAllCoroutines();
+        if (how == 2) gameObject()->SetActive(false);
+        trail.push_back(local.back());  // the frame is still there until the routine next waits
+        co_await NextFrame();
+        trail.push_back(-1);
+    }
+};
+
+TEST(Routines, DestroyingTheComponentAloneEndsItsRoutines) {
+    Engine engine;
+    SceneObject* object = engine.CreateObject("o");
+    auto* writer = object->AddComponent<Writer>();
+    auto* survivor = object->AddComponent<Writer>();
+    writer->StartCoroutine(writer->Count());
+    survivor->StartCoroutine(survivor->Count());
+    engine.Tick(frame);
+    engine.Destroy(writer);
+    for (int i = 0; i < 3; ++i) engine.Tick(frame);  // a resumed routine would write into freed memory
+    EXPECT_EQ(survivor->steps, 4);
+    EXPECT_EQ(engine.routines.Count(), 1u);
+}
+
+TEST(Routines, RoutineThatStopsItselfRunsOnToItsWaitAndEnds) {
+    for (int how : {0, 1, 2}) {
+        SCOPED_TRACE(how);
+        Engine engine;
+        auto* writer = engine.CreateObject("o")->AddComponent<Writer>();
+        writer->self = writer->StartCoroutine(writer->StopSelf(how));
+        for (int i = 0; i < 3; ++i) engine.Tick(frame);
+        EXPECT_EQ(writer->trail, (std::vector<int>{3}));
+        EXPECT_FALSE(writer->self.IsRunning());
+        EXPECT_EQ(engine.routines.Count(), 0u);
+    }
+}
+
 TEST(Routines, StopEndsOnlyThatRoutine) {
     Engine engine;
     auto* r = engine.CreateObject("r")->AddComponent<Runner>();

@@ -13,6 +13,15 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+// A span of driven time is held to an hour of frames: beyond that (or not a number) it would only
+// overflow the frame count.
+double Capped(double seconds) {
+    constexpr double maxSeconds = 3600;
+    return seconds < maxSeconds ? seconds : maxSeconds;
+}
+}  // namespace
+
 RuntimeOptions SceneDriver::TestOptions() {
     static std::atomic<int> counter{0};
     RuntimeOptions options;
@@ -64,7 +73,7 @@ void SceneDriver::Frames(int count) {
     }
 }
 
-void SceneDriver::Wait(double seconds) { Frames(static_cast<int>(std::ceil(seconds / frameTime - 1e-6))); }
+void SceneDriver::Wait(double seconds) { Frames(static_cast<int>(std::ceil(Capped(seconds) / frameTime - 1e-6))); }
 
 void SceneDriver::PointerFrame(int button, bool down, bool up, Vec2 canvas) {
     runtime->input.BeginFrame();
@@ -104,7 +113,7 @@ void SceneDriver::PressButton1() {
 }
 
 void SceneDriver::Swipe(Vec2 from, Vec2 to, double seconds) {
-    int frames = std::max(1, static_cast<int>(std::ceil(seconds / frameTime)));
+    int frames = std::max(1, static_cast<int>(std::ceil(Capped(seconds) / frameTime)));
     PointerFrame(0, true, false, from);
     for (int i = 1; i <= frames; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(frames);
@@ -114,7 +123,7 @@ void SceneDriver::Swipe(Vec2 from, Vec2 to, double seconds) {
 }
 
 void SceneDriver::HoldAt(Vec2 canvas, double seconds) {
-    int frames = std::max(1, static_cast<int>(std::ceil(seconds / frameTime)));
+    int frames = std::max(1, static_cast<int>(std::ceil(Capped(seconds) / frameTime)));
     PointerFrame(0, true, false, canvas);
     for (int i = 1; i < frames; ++i) PointerFrame(0, false, false, canvas);
     PointerFrame(0, false, true, canvas);

@@ -51,9 +51,10 @@ void TweenState::Goto(float time) {
         GotoOnce(endsAtStart ? 0 : duration);
         return;
     }
-    int loopIndex = static_cast<int>(std::floor(time / duration));
-    float local = time - static_cast<float>(loopIndex) * duration;
-    if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) local = duration - local;
+    // Rounds counted in floating point: an endless loop of a short tween outgrows any int.
+    float loopIndex = std::floor(time / duration);
+    float local = time - loopIndex * duration;
+    if (loopType == LoopType::Yoyo && std::fmod(loopIndex, 2.0f) == 1.0f) local = duration - local;
     GotoOnce(local);
 }
 

@@ -14,17 +14,17 @@ namespace platform::ui {
 
 // The look shared by every screen.
 namespace palette {
-inline const Color backgroundTop = Color::FromHex(0x1B1F3B);
-inline const Color backgroundBottom = Color::FromHex(0x2A2F5E);
-inline const Color panel = Color::FromHex(0xFFFFFF, 0.96f);
-inline const Color darkText = Color::FromHex(0x222842);
-inline const Color lightText = Color::FromHex(0xFFFFFF);
-inline const Color primary = Color::FromHex(0xFF5C8A);
-inline const Color secondary = Color::FromHex(0x4FC3F7);
-inline const Color accent = Color::FromHex(0xFFD54F);
-inline const Color success = Color::FromHex(0x43D17A);
-inline const Color danger = Color::FromHex(0xFF5252);
-inline const Color shadow = Color::FromHex(0x000000, 0.25f);
+inline constexpr Color backgroundTop = Color::FromHex(0x1B1F3B);
+inline constexpr Color backgroundBottom = Color::FromHex(0x2A2F5E);
+inline constexpr Color panel = Color::FromHex(0xFFFFFF, 0.96f);
+inline constexpr Color darkText = Color::FromHex(0x222842);
+inline constexpr Color lightText = Color::FromHex(0xFFFFFF);
+inline constexpr Color primary = Color::FromHex(0xFF5C8A);
+inline constexpr Color secondary = Color::FromHex(0x4FC3F7);
+inline constexpr Color accent = Color::FromHex(0xFFD54F);
+inline constexpr Color success = Color::FromHex(0x43D17A);
+inline constexpr Color danger = Color::FromHex(0xFF5252);
+inline constexpr Color shadow = Color::FromHex(0x000000, 0.25f);
 inline constexpr float cornerRadius = 36;
 inline constexpr float shadowOffset = 10;
 }  // namespace palette

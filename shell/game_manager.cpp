@@ -1,4 +1,4 @@
-#include "four_in_a_row/game_manager.h"
+#include "shell/game_manager.h"
 
 #include "platform/core/engine.h"
 #include "platform/device/device.h"

@@ -1,0 +1,54 @@
+// The shipped levels, loaded from their files and proved one by one.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "paint_maze/level_file.h"
+#include "paint_maze/solver.h"
+
+namespace PM {
+namespace {
+
+TEST(ShippedLevelsTest, EachPaintableEnclosedAndNoEasierThanTheOneBefore) {
+    constexpr int kSlack = 2;
+    int previousBest = 0;  // the best roll count of the level before (an upper bound when not proved)
+    for (int index = 0; index < levelFileCount; ++index) {
+        SCOPED_TRACE("level " + std::to_string(index + 1));
+        const std::filesystem::path path = LevelFilePath(index);
+        ASSERT_FALSE(path.empty()) << LevelAssetName(index) << " is not among the assets";
+        std::string error;
+        const std::optional<Level> level = LoadLevelFile(path, &error);
+        ASSERT_TRUE(level) << error;
+        // Small enough for a portrait phone with large tiles.
+        EXPECT_LE(level->width, 11);
+        EXPECT_LE(level->depth, 17);
+        EXPECT_GE(level->depth, level->width);
+        EXPECT_TRUE(IsPaintable(*level));
+        EXPECT_TRUE(IsEnclosed(*level));
+        const std::optional<Solution> best = Solve(*level);
+        ASSERT_TRUE(best) << "no sequence of rolls paints every tile";
+        EXPECT_EQ(static_cast<int>(PaintedBy(*level, best->rolls).size()), level->FloorCount());
+        // The rolls every solution needs are at least the previous level's best, less the slack.
+        EXPECT_GE(best->lowerBound, previousBest - kSlack);
+        previousBest = static_cast<int>(best->rolls.size());
+    }
+}
+
+TEST(ShippedLevelsTest, TheFirstIsAQuickFiveByFiveRoom) {
+    const std::optional<Level> level = LoadLevelFile(LevelFilePath(0), nullptr);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->width, 7);
+    EXPECT_EQ(level->depth, 7);
+    const std::optional<Solution> best = Solve(*level);
+    ASSERT_TRUE(best && best->shortest);
+    EXPECT_GE(best->rolls.size(), 3u);
+    EXPECT_LE(best->rolls.size(), 5u);
+}
+
+TEST(ShippedLevelsTest, AMissingLevelIsNotFound) {
+    EXPECT_TRUE(LevelFilePath(levelFileCount).empty());
+}
+
+}  // namespace
+}  // namespace PM
