@@ -38,11 +38,12 @@ namespace {
 constexpr float kFieldOfView = 40;
 constexpr float kCameraDistance = 19.5f;
 const float kHalfHeight = kCameraDistance * std::tan(kFieldOfView * 3.14159265f / 360.0f);  // about 7.1
-// The camera starts where the thirteen starting bars (from -4 up, 1.5 apart) fill the view and a few
-// units below it, and the topmost is about to reach the destroyer; that many keep the bars coming in
-// from below the view's edge.
-constexpr int kBars = 13;
-constexpr float kCameraStartY = 6.4f;
+// The camera starts where the sixteen starting bars (from -4 up, 1.5 apart) fill the view and half a
+// view below it, and the topmost is about to reach the destroyer (not yet touching it: nothing may
+// enter it before the spawner wakes). So many keep new bars coming in
+// well below the view's edge, where a ball plunging through a run of gaps still finds one.
+constexpr int kBars = 16;
+constexpr float kCameraStartY = 11.0f;
 constexpr float kSpawnBelowTop = 3.2f;
 
 const Color kWallColor = Color::FromHex(0x323872);
@@ -76,7 +77,7 @@ BoxCollider* Volume(SceneObject* object, Vec3 size, bool trigger) {
 // The wall blocks and back tiles, world-fixed and recycled as the camera passes.
 void BuildShaftDecor(Engine& engine, DecorScroller* scroller) {
     constexpr float blockHeight = 1.5f;
-    constexpr int blocks = 14;
+    constexpr int blocks = 14;  // 21 units: the view and a margin either side
     const float top = kCameraStartY + kHalfHeight + 2;
     SceneObject* decor = engine.CreateObject("ShaftDecor");
     for (int i = 0; i < blocks; ++i) {
@@ -111,13 +112,18 @@ void BuildCamera(Engine& engine) {
     SceneObject* ceiling = WorldObject(engine, "Ceiling", cameraObject, {0, kHalfHeight + 0.35f, z});
     ceiling->tag = "Dead";
     Volume(ceiling, {2 * world::wallInner, 0.6f, 2}, true);
+    // A ball that slips past the lowest bar would fall for ever: a deep hazard below the bars takes it.
+    SceneObject* floor = WorldObject(engine, "Floor", cameraObject, {0, -(kHalfHeight + 12), z});
+    floor->tag = "Dead";
+    Volume(floor, {2 * world::wallInner + 2, 6, 3}, true);
     SceneObject* destroyer = WorldObject(engine, "TileDestroyer", cameraObject, {0, kHalfHeight + 1.5f, z});
-    Volume(destroyer, {2 * world::wallInner + 4, 1.5f, 4}, true);
+    // Inside the walls and clear of the ceiling: it takes whatever it touches.
+    Volume(destroyer, {2 * world::wallInner - 0.1f, 1.5f, 4}, true);
     destroyer->AddComponent<TileDestroyer>();
     for (int side : {-1, 1}) {
         SceneObject* wall = WorldObject(engine, side < 0 ? "WallLeft" : "WallRight", cameraObject,
                                         {side * (world::wallInner + 0.5f), 0, z});
-        Volume(wall, {1, 2 * kHalfHeight + 8, 3}, false);
+        Volume(wall, {1, 2 * kHalfHeight + 32, 3}, false);  // down past the floor
     }
     SceneObject* spawnPoint = WorldObject(engine, "PlayerSpawn", cameraObject, {0, kHalfHeight - kSpawnBelowTop, z});
     spawnPoint->AddComponent<PlayerSpawn>()->playerPrefabs = world::BallTemplate(engine);
@@ -129,7 +135,8 @@ void BuildCamera(Engine& engine) {
 
 // The bars the scene starts with: plain ones in a loose zigzag, so the first drops are easy to read.
 void BuildStartingBars(Engine& engine) {
-    const float xs[kBars] = {-1.2f, 1.4f, -1.6f, 1.6f, -1.4f, 1.8f, -1.8f, 0.0f, -1.8f, 1.5f, -1.5f, 1.2f, -1.2f};
+    const float xs[kBars] = {1.0f,  -1.2f, 1.4f, -1.6f, 1.6f, -1.4f, 1.8f, -1.8f,
+                             1.5f, -1.6f, 0.0f, -1.8f, 1.5f, -1.5f, 1.2f, -1.2f};
     for (int k = 0; k < kBars; ++k) {
         const float y = -4 + 1.5f * static_cast<float>(k);
         engine.Instantiate(world::BarTemplate(engine, world::BarKind::Plain, kBarColors[k % 3]), Vec3{xs[k], y, 0}, Quat{});
@@ -258,6 +265,6 @@ void BuildFallingBallScene(Engine& engine) {
     engine.CreateObject("Spawner")->AddComponent<Spawner>()->bars = world::SpawnerBars(engine);
     BuildCamera(engine);
     BuildStartingBars(engine);
-    // The first ball waits a little above the middle of the view, over the bar at 6.5.
-    engine.Instantiate(world::BallTemplate(engine), Vec3{0, 7.4f, 0}, Quat{});
+    // The first ball waits a little above the middle of the view, over the bar at 11.
+    engine.Instantiate(world::BallTemplate(engine), Vec3{0, 11.9f, 0}, Quat{});
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -291,7 +292,7 @@ TEST_F(FallingBallScene, WhateverEntersTheDestroyerGoesAndBringsExactlyOneBarBel
 TEST_F(FallingBallScene, LeftAloneTheBallRidesItsBarIntoTheCeilingWhileTheBarCountHolds) {
     Open();
     const int bars = Count("Bar");
-    EXPECT_EQ(bars, 13);
+    EXPECT_EQ(bars, 16);
     Play();
     bool stood = false;
     int frames = 0;
@@ -304,6 +305,24 @@ TEST_F(FallingBallScene, LeftAloneTheBallRidesItsBarIntoTheCeilingWhileTheBarCou
     EXPECT_EQ(Ui().health, 2) << "the ceiling is a hazard";
     EXPECT_LT(Plummet::Spawner::Instance->LastHeight(), -4.0f) << "bars were replaced as they left";
     EXPECT_GT(frames, 60) << "the first bar gives the player a moment";
+    for (const char* part : {"WallLeft", "WallRight", "Ceiling", "Floor", "PlayerSpawn"})
+        EXPECT_NE(driver.Find(part), nullptr) << part << " rides with the camera untouched by the destroyer";
+}
+
+// Bars are only made as others leave the top, so a ball that slips past the lowest would fall for ever.
+TEST_F(FallingBallScene, TheDeepBelowTheLowestBarIsAHazard) {
+    Open();
+    Play();
+    float lowest = 1e9f;
+    for (auto& o : GetEngine().Objects())
+        if (o->name == "Bar") lowest = std::min(lowest, o->transform()->GetPosition().y);
+    SceneObject* floor = driver.Find("Floor");
+    ASSERT_NE(floor, nullptr);
+    const float floorTop = floor->transform()->GetPosition().y + 3;
+    EXPECT_LT(floorTop, lowest - Plummet::world::barHeight / 2) << "it never reaches a ball resting on a bar";
+    Ball()->transform()->SetPosition(floor->transform()->GetPosition());
+    driver.Frames(3);
+    EXPECT_EQ(Ui().health, 2);
 }
 
 TEST_F(FallingBallScene, TheBestScoreIsStoredWhenBeatenAndShownEitherWay) {

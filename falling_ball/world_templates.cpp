@@ -49,15 +49,19 @@ void HeartShape(Engine& engine, SceneObject* parent, float size, Color color) {
     AddMesh(point, Mesh::Box(), color, false);
 }
 
-// A row of red spikes over a dark red stretch of the bar; the volume round the spikes is the hazard.
+// A row of red spikes over a dark red stretch of the bar with nothing solid beneath: a ball that rolls
+// or drops onto it sinks among the spikes into the hazard volume. The volume's top stays below the
+// bar's top face, so the destroyer above the view meets the bar's solid part first and takes the whole
+// bar at once (it sees volumes too, and each thing it takes brings a new bar).
 void SpikeSection(Engine& engine, SceneObject* bar, float centreX, float width) {
     SceneObject* spikes = Piece(engine, "Spikes", bar, {centreX, 0, 0});
     spikes->tag = "Dead";
     constexpr float tips = barHeight / 2 + 0.26f;
     auto* volume = spikes->AddComponent<BoxCollider>();
     volume->isTrigger = true;
-    volume->size = Vec3{width - 0.06f, tips - barHeight / 2 + 0.04f, barDepth};
-    volume->center = Vec3{0, (tips + barHeight / 2) / 2, 0};
+    constexpr float top = barHeight / 2 - 0.12f, bottom = -barHeight / 2 - 0.3f;
+    volume->size = Vec3{width - 0.06f, top - bottom, barDepth};
+    volume->center = Vec3{0, (top + bottom) / 2, 0};
     AddMesh(Piece(engine, "SpikeBase", spikes, {}), Mesh::RoundedBox({width, barHeight, barDepth}, 0.13f), kSpikeBase);
     const int count = 4;
     const float step = width / count;
@@ -76,12 +80,11 @@ void SlabLook(Engine& engine, SceneObject* bar, float x0, float x1, Color color)
     AddMesh(Piece(engine, "Slab", bar, {(x0 + x1) / 2, 0, 0}), Mesh::RoundedBox({x1 - x0, barHeight, barDepth}, 0.13f), color);
 }
 
-// The bar's one solid box. Kinematic, so that the moving volumes (the destroyer above the view) see
-// it: they see bodies, never static things or other volumes, so a bar's spikes and heart never reach
-// the destroyer on their own and each bar brings exactly one new one.
-void SolidBar(SceneObject* bar) {
+// The bar's one solid box, from x0 to x1 of the bar's own space, on a kinematic body: bars never move.
+void SolidBar(SceneObject* bar, float x0, float x1) {
     auto* solid = bar->AddComponent<BoxCollider>();
-    solid->size = Vec3{barWidth, barHeight, barDepth};
+    solid->size = Vec3{x1 - x0, barHeight, barDepth};
+    solid->center = Vec3{(x0 + x1) / 2, 0, 0};
     auto* body = bar->AddComponent<Rigidbody>();
     body->isKinematic = true;
     body->useGravity = false;
@@ -121,18 +124,23 @@ Prefab BarTemplate(Engine& engine, BarKind kind, Color color) {
         SceneObject* bar = engine.CreateObject("Bar", parent);
         const float half = barWidth / 2;
         const float spikeWidth = 0.9f;
-        SolidBar(bar);
         switch (kind) {
-            case BarKind::Plain: SlabLook(engine, bar, -half, half, color); break;
+            case BarKind::Plain:
+                SolidBar(bar, -half, half);
+                SlabLook(engine, bar, -half, half, color);
+                break;
             case BarKind::SpikesLeft:
+                SolidBar(bar, -half + spikeWidth, half);
                 SlabLook(engine, bar, -half + spikeWidth, half, color);
                 SpikeSection(engine, bar, -half + spikeWidth / 2, spikeWidth);
                 break;
             case BarKind::SpikesRight:
+                SolidBar(bar, -half, half - spikeWidth);
                 SlabLook(engine, bar, -half, half - spikeWidth, color);
                 SpikeSection(engine, bar, half - spikeWidth / 2, spikeWidth);
                 break;
             case BarKind::Heart: {
+                SolidBar(bar, -half, half);
                 SlabLook(engine, bar, -half, half, color);
                 SceneObject* heart = Piece(engine, "Heart", bar, {0, barHeight / 2 + 0.5f, 0});
                 heart->tag = "life";
