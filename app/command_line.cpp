@@ -10,16 +10,24 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 }  // namespace
 
+#ifndef PASTIME_VERSION
+#define PASTIME_VERSION "unknown"
+#endif
+
+std::string VersionText() { return std::string("pastime ") + PASTIME_VERSION + "\n"; }
+
 std::string UsageText() {
     return "Usage: pastime [flags]\n"
            "  --help               show this list\n"
+           "  --version            print the version\n"
            "  --headless           no window: offscreen video and dummy audio\n"
            "  --data-dir DIR       where settings live (default $XDG_DATA_HOME/pastime or ~/.local/share/pastime)\n"
            "  --seed N             fix the random source\n"
            "  --frames N           stop after N frames\n"
            "  --script FILE        play an input script; exit 0 when every expectation holds, else 1\n"
            "  --screenshot FILE    write the last drawn frame as PNG\n"
-           "  --ads=house|none|fail-load   advertisements: house ads (default), none, or every load failing\n";
+           "  --ads=house|none|fail-load   advertisements: house ads (default), none, or every load failing\n"
+           "  --scene-test 3d      open the 3D test scene (arrow keys roll the ball, space makes it hop)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -38,6 +46,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         std::string text;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--data-dir") {
@@ -56,6 +66,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.script)) return result;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) return result;
+        } else if (arg == "--scene-test") {
+            if (!value(o.sceneTest)) return result;
+            if (o.sceneTest != "3d") return result.error = "--scene-test takes 3d, not '" + o.sceneTest + "'", result;
         } else if (arg.rfind("--ads=", 0) == 0) {
             o.ads = arg.substr(6);
             if (o.ads != "house" && o.ads != "none" && o.ads != "fail-load")

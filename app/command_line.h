@@ -8,6 +8,7 @@
 // The game's flags. An unknown flag or a bad value is a one-line error.
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::string dataDir;
     std::optional<uint32_t> seed;
@@ -15,6 +16,7 @@ struct CommandLine {
     std::string script;
     std::string screenshot;
     std::string ads = "house";
+    std::string sceneTest;  // a test scene to open instead of the menu ("3d")
 };
 
 struct ParseResult {
@@ -24,3 +26,5 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
+// "pastime VERSION".
+std::string VersionText();

@@ -3,9 +3,10 @@
 #include "app/command_line.h"
 
 TEST(CommandLine, GoodFlags) {
-    auto r = ParseCommandLine({"--headless", "--seed", "42", "--frames", "10", "--data-dir", "/tmp/x", "--ads=none",
+    auto r = ParseCommandLine({"--version", "--headless", "--seed", "42", "--frames", "10", "--data-dir", "/tmp/x", "--ads=none",
                                "--script", "a.script", "--screenshot", "s.png"});
     ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.version);
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.frames, 10);

@@ -1,8 +1,10 @@
 #include "app/scene_list.h"
 
+#include "app/world_test_scene.h"
 #include "code_breaking/code_breaking_scene.h"
 #include "falling_ball/falling_ball_scene.h"
 #include "four_in_a_row/four_in_a_row_scene.h"
+#include "paint_maze/paint_maze_scene.h"
 #include "platform/core/engine.h"
 #include "shell/game_catalog.h"
 #include "tic_tac_toe/tic_tac_toe_scene.h"
@@ -12,6 +14,9 @@ void RegisterScenes(platform::Engine& engine) {
                                    {"FourInARow", BuildFourInARowScene},
                                    {"TicTakToe", BuildTicTacToeScene},
                                    {"UnlockPuzzle", BuildCodeBreakingScene},
+                                   {"PaintMaze", [](platform::Engine& e) { BuildPaintMazeScene(e); }},
                                    {"Plummet", BuildFallingBallScene},
                                });
+    // Not in the menu: opened by --scene-test to look at the 3D parts together.
+    engine.scenes.AddScene(kWorldTestSceneName, BuildWorldTestScene);
 }

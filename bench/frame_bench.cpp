@@ -9,6 +9,9 @@
 #include "falling_ball/game_manager.h"
 #include "falling_ball/player_controller.h"
 #include "falling_ball/ui_manager.h"
+#include "paint_maze/level_file.h"
+#include "paint_maze/stored_level.h"
+#include "paint_maze/tap_to_play.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/ui_builder.h"
@@ -77,6 +80,41 @@ void BM_SceneFrame(benchmark::State& state) {
     for (auto _ : state) runtime.Tick(1.0 / 60);
 }
 BENCHMARK(BM_SceneFrame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// The index of the paint maze's largest level (most cells).
+int LargestMazeIndex() {
+    int best = 0, bestArea = 0;
+    for (int i = 0; i < PM::levelFileCount; ++i) {
+        std::string error;
+        if (auto level = PM::LoadLevelFile(PM::LevelFilePath(i), &error); level && level->width * level->depth > bestArea)
+            best = i, bestArea = level->width * level->depth;
+    }
+    return best;
+}
+
+// A drawn frame of the paint maze with level 1 (argument 0) or the largest level (1), the camera
+// settled and the ball rolling to and fro across it.
+void BM_PaintMazeFrame(benchmark::State& state) {
+    Runtime runtime(HeadlessOptions());
+    RegisterShellAssets(runtime.engine.resources);
+    RegisterScenes(runtime.engine);
+    runtime.engine.settings.SetInt(PM::levelKey, state.range(0) == 0 ? 0 : LargestMazeIndex());
+    runtime.engine.scenes.LoadScene("PaintMaze");
+    runtime.engine.scenes.ApplyPendingLoad();
+    for (int i = 0; i < 3; ++i) runtime.Tick(1.0 / 60);
+    if (auto* tap = runtime.engine.FindObjectOfType<TapToPlay>()) tap->Play();
+    for (int i = 0; i < 90; ++i) runtime.Tick(1.0 / 60);
+    int frame = 0;
+    const KeyCode keys[2] = {KeyCode::Right, KeyCode::Left};
+    for (auto _ : state) {
+        runtime.input.BeginFrame();
+        if (frame % 30 == 0) runtime.input.KeyDown(keys[(frame / 30) % 2]);
+        else runtime.input.KeyUp(keys[(frame / 30) % 2]);
+        runtime.Tick(1.0 / 60);
+        ++frame;
+    }
+}
+BENCHMARK(BM_PaintMazeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The falling ball mid-game: its bars scrolling, the ball steering, and a fresh death burst every 40
 // frames, so one is always flying; lives never run out, so the game never ends. Argument 0: the frame

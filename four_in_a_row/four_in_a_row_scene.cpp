@@ -38,7 +38,6 @@ const Color kRed = Color::FromHex(0xFF5252);
 const Color kRedRim = Color::FromHex(0xC62828, 0.6f);
 const Color kBlue = Color::FromHex(0x4FC3F7);
 const Color kBlueRim = Color::FromHex(0x0277BD, 0.6f);
-const Color kSubtleText = Color::FromHex(0xB8BEE8);
 
 // The colours the drawer offers; the first is also the board's colour before any choice.
 constexpr std::array<uint32_t, 8> kBoardColours = {0x2D5BD3, 0x7B3FE4, 0xE0457B, 0xFF8A3D,

@@ -28,7 +28,6 @@ constexpr float kLineThickness = 34;
 
 const Color kBoardColour = Color::FromHex(0x343A73);
 const Color kGridColour = Color::FromHex(0xFFFFFF, 0.85f);
-const Color kSubtleText = Color::FromHex(0xB8BEE8);
 
 const tic_tac_toe::Picture kFree{Sprite{SpriteShape::Square}, Color(1, 1, 1, 0), FillType::Radial360, 0};
 // The nought is drawn round like a pen stroke; the cross wipes in from the left.

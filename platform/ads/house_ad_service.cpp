@@ -54,7 +54,7 @@ private:
         InputState& input = GetEngine().input;
         saved = input;
         for (int i = 0; i < 3; ++i) input.held[i] = input.wentDown[i] = input.wentUp[i] = false;
-        for (int i = 0; i < 7; ++i) input.keyHeld[i] = input.keyDown[i] = input.keyUp[i] = false;
+        for (int i = 0; i < kKeyCodeCount; ++i) input.keyHeld[i] = input.keyDown[i] = input.keyUp[i] = false;
         input.axis = 0;
     }
     void RestoreInput() {

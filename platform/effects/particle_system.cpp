@@ -9,6 +9,10 @@ namespace platform {
 void ParticleSystem::Awake() {
     WorldDrawable::Awake();
     emitter.Seed(ParticleSeed(GetEngine()));
+}
+
+// In Start, not Awake, so a builder's settings made after adding the component count.
+void ParticleSystem::Start() {
     if (playOnAwake) Play();
 }
 

@@ -23,6 +23,10 @@ ScreenParticles::ScreenParticles() {
 
 void ScreenParticles::Awake() {
     emitter.Seed(ParticleSeed(GetEngine()));
+}
+
+// In Start, not Awake, so a builder's settings made after adding the component count.
+void ScreenParticles::Start() {
     if (playOnAwake) Play();
 }
 

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-enum class KeyCode { Escape, Left, Right, A, D, Space, Return };
+enum class KeyCode { Escape, Left, Right, A, D, Space, Return, Up, Down, W, S };
+inline constexpr int kKeyCodeCount = 11;
 
 // The frame's input: the primary pointer (left mouse button or a touch) and pointer button 1 (right mouse
 // button), keys, the smoothed horizontal axis. Fed by SDL events or by a script; positions are window
@@ -29,9 +30,9 @@ public:
     bool wentDown[3] = {};
     bool wentUp[3] = {};
     Vec2 position;
-    bool keyHeld[7] = {};
-    bool keyDown[7] = {};
-    bool keyUp[7] = {};
+    bool keyHeld[kKeyCodeCount] = {};
+    bool keyDown[kKeyCodeCount] = {};
+    bool keyUp[kKeyCodeCount] = {};
     float axis = 0;
     int screenWidth = 1080;
     int screenHeight = 1920;

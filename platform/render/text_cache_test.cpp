@@ -14,7 +14,7 @@ protected:
         renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(renderer, nullptr);
         cache = std::make_unique<TextCache>(renderer);
-        ASSERT_TRUE(cache->HasFont()) << "fonts are looked up under $PASTIME_SOURCE_DIR/assets";
+        ASSERT_TRUE(cache->HasFont()) << "fonts are looked up in the source tree the build came from";
     }
     void TearDown() override {
         cache.reset();

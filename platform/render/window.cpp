@@ -1,11 +1,28 @@
 #include "platform/render/window.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "platform/core/log.h"
 
 namespace platform {
+
+namespace {
+// A GPU shows itself as a DRM device; without one, Mesa's GL would be llvmpipe. Browsers always
+// draw through WebGL.
+bool HasGpuDevice() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+}  // namespace
 
 Window::~Window() { Close(); }
 
@@ -24,7 +41,8 @@ bool Window::Open(bool headless, int width, int height) {
     // Without a screen, SDL would otherwise put a GL context (and all of Mesa) behind the window surface.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) headless = true;
-    if (headless) {
+    // Where GL could only be a software rasteriser, SDL's own software renderer starts and draws faster.
+    if (headless || !HasGpuDevice()) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     }

@@ -41,7 +41,7 @@ void WorldBuilder::Begin(const CameraView& v) {
     order.clear();
     batches.clear();
     background.reset();
-    SetLight(kDefaultLightDirection, Color{0.62f, 0.6f, 0.57f, 1}, 1, Color{0.45f, 0.46f, 0.52f, 1});
+    SetLight(kDefaultLightDirection, Color{1.0f, 0.97f, 0.92f, 1}, 1, Color{0.42f, 0.44f, 0.54f, 1});
 }
 
 void WorldBuilder::SetLight(Vec3 direction, Color color, float intensity, Color ambient) {
@@ -52,9 +52,11 @@ void WorldBuilder::SetLight(Vec3 direction, Color color, float intensity, Color 
 }
 
 Color WorldBuilder::Shade(Vec3 n, const Color& base) const {
+    // Between the ambient level (faces turned away) and full light (faces turned to it): a white light
+    // of intensity 1 never washes a colour out.
     float d = std::max(0.0f, n.Dot(toLight));
-    return {base.r * (ambientColor.r + lightColor.r * d), base.g * (ambientColor.g + lightColor.g * d),
-            base.b * (ambientColor.b + lightColor.b * d), base.a};
+    return {base.r * (ambientColor.r + (1 - ambientColor.r) * lightColor.r * d), base.g * (ambientColor.g + (1 - ambientColor.g) * lightColor.g * d),
+            base.b * (ambientColor.b + (1 - ambientColor.b) * lightColor.b * d), base.a};
 }
 
 bool WorldBuilder::OpenPiece(Vec3 lo, Vec3 hi, WorldLook look, bool blend, const void* source) {
@@ -324,11 +326,9 @@ void WorldBuilder::Sort() {
     }
     for (int i = 0; i < n; ++i) edgeStart[static_cast<size_t>(i) + 1] += edgeStart[static_cast<size_t>(i)];
     edgeTargets.resize(edges.size());
-    {
-        // Fill using indegree-free cursors: reuse heap as the cursor array.
-        heap.assign(edgeStart.begin(), edgeStart.end() - 1);
-        for (auto [from, to] : edges) edgeTargets[static_cast<size_t>(heap[static_cast<size_t>(from)]++)] = to;
-    }
+    // Each piece's successors, laid out by piece (the heap's buffer serves as the write cursors).
+    heap.assign(edgeStart.begin(), edgeStart.end() - 1);
+    for (auto [from, to] : edges) edgeTargets[static_cast<size_t>(heap[static_cast<size_t>(from)]++)] = to;
     // Of the pieces free to go, the farthest goes first (ties: building order), so the result depends
     // only on where things are, and changes only where two pieces really change places.
     auto later = [&](int a, int b) {
@@ -392,8 +392,8 @@ void WorldBuilder::PaintDiscTexture(uint32_t* argb) {
                 // A hard disc with a one-pixel soft rim.
                 a = std::clamp((0.94f - r) * static_cast<float>(half) * 0.5f + 0.5f, 0.0f, 1.0f);
             } else {
-                // Dense in the middle, fading smoothly to nothing at the rim.
-                float t = std::clamp(1.0f - r, 0.0f, 1.0f);
+                // Dense over the middle half, fading smoothly to nothing at the rim.
+                float t = std::clamp((1.0f - r) / 0.6f, 0.0f, 1.0f);
                 a = t * t * (3 - 2 * t);
             }
             argb[y * w + x] = static_cast<uint32_t>(std::lround(a * 255.0f)) << 24 | 0x00FFFFFFu;

@@ -92,8 +92,8 @@ private:
 
     CameraView view;
     Vec3 toLight{0, 1, 0};
-    Color lightColor{0.62f, 0.6f, 0.57f, 1};
-    Color ambientColor{0.45f, 0.46f, 0.52f, 1};
+    Color lightColor{1.0f, 0.97f, 0.92f, 1};
+    Color ambientColor{0.42f, 0.44f, 0.54f, 1};
 
     std::vector<WorldPiece> pieces;
     std::vector<SDL_Vertex> raw;     // pieces' triangles, in building order

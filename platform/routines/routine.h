@@ -1,8 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <memory>
 #include <utility>
+
+#include "platform/routines/coroutine.h"
 
 namespace platform {
 

@@ -24,10 +24,14 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
         case SDLK_AC_BACK: return KeyCode::Escape;
         case SDLK_LEFT: return KeyCode::Left;
         case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
         case SDLK_a: return KeyCode::A;
         case SDLK_d: return KeyCode::D;
         case SDLK_SPACE: return KeyCode::Space;
         case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_w: return KeyCode::W;
+        case SDLK_s: return KeyCode::S;
         default: return std::nullopt;
     }
 }

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/storage/file_sync.h"
 
 namespace platform {
 
@@ -126,6 +127,7 @@ bool Settings::Save() {
     }
     reportedWriteFailure = false;
     dirty = false;
+    PersistWrittenFiles();
     return true;
 }
 

@@ -75,7 +75,10 @@ bool ScriptRunner::RunLine(const std::string& line, std::string& problem, bool& 
         if (key == "back") driver.Key(KeyCode::Escape);
         else if (key == "left") driver.Key(KeyCode::Left);
         else if (key == "right") driver.Key(KeyCode::Right);
-        else return problem = "expected: key back|left|right", false;
+        else if (key == "up") driver.Key(KeyCode::Up);
+        else if (key == "down") driver.Key(KeyCode::Down);
+        else if (key == "space") driver.Key(KeyCode::Space);
+        else return problem = "expected: key back|left|right|up|down|space", false;
     } else if (command == "axis") {
         if (!ReadNumbers(in, n, 2)) return problem = "expected: axis VALUE SECONDS", false;
         driver.HoldAxis(n[0], n[1]);

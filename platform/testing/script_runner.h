@@ -8,7 +8,7 @@
 namespace platform {
 
 // Plays an input script line by line: wait S, tap NAME, tap-at X Y, swipe X1 Y1 X2 Y2 S, hold-at X Y S,
-// key back|left|right, axis V S, expect-text NAME "TEXT", expect-active NAME, expect-hidden NAME,
+// key back|left|right|up|down, axis V S, expect-text NAME "TEXT", expect-active NAME, expect-hidden NAME,
 // screenshot FILE, quit. Blank lines and lines starting with # are skipped. Positions are canvas units.
 class ScriptRunner {
 public:

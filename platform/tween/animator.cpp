@@ -13,7 +13,7 @@ void Animator::SetBool(const std::string& name, bool value) {
     BoolClip& b = it->second;
     if (value) {
         if (b.playing) b.stopping = false;  // still in its last round: carry on
-        else Start(b);
+        else Begin(b);
     } else if (b.playing) {
         b.stopping = true;
     }
@@ -24,7 +24,7 @@ void Animator::AddBoolClip(const std::string& flag, TransformClip clip) {
     if (b.playing) Rest(b);
     b = BoolClip{};
     b.clip = std::move(clip);
-    if (GetBool(flag)) Start(b);
+    if (GetBool(flag)) Begin(b);
 }
 
 bool Animator::IsPlaying(const std::string& flag) const {
@@ -32,7 +32,7 @@ bool Animator::IsPlaying(const std::string& flag) const {
     return it != boolClips.end() && it->second.playing;
 }
 
-void Animator::Start(BoolClip& b) {
+void Animator::Begin(BoolClip& b) {
     Transform* t = transform();
     if (!t) return;
     b.restPosition = t->localPosition;

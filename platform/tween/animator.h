@@ -53,7 +53,7 @@ private:
         Vec3 restPosition;
         Vec3 restScale{1, 1, 1};
     };
-    void Start(BoolClip& b);
+    void Begin(BoolClip& b);
     void Rest(BoolClip& b);
 
     std::map<std::string, Clip> clips;

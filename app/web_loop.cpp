@@ -1,0 +1,49 @@
+#include "app/web_loop.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+struct WebLoop {
+    std::unique_ptr<platform::Runtime> runtime;
+    double lastMs = 0;
+    long frames = 0;
+    WebFrameStats stats;
+};
+
+WebLoop* loop = nullptr;
+
+void Frame(void*) {
+    double now = emscripten_get_now();
+    double seconds = loop->frames == 0 ? 1.0 / 60.0 : (now - loop->lastMs) / 1000.0;
+    loop->lastMs = now;
+    // A page has nothing to return to: a request to quit leaves the app running.
+    loop->runtime->PollEvents();
+    loop->runtime->Tick(seconds);
+    double spent = emscripten_get_now() - now;
+    loop->stats.frames++;
+    loop->stats.totalMs += spent;
+    loop->stats.maxMs = std::max(loop->stats.maxMs, spent);
+    if (loop->frames++ == 0) {
+        // The page's start-up figure: milliseconds from navigation to the first drawn frame.
+        EM_ASM({ Module.pastimeFirstFrameMs = performance.now(); if (Module.onFirstFrame) Module.onFirstFrame(); });
+    }
+}
+
+}  // namespace
+
+void RunWebLoop(std::unique_ptr<platform::Runtime> runtime) {
+    loop = new WebLoop{std::move(runtime)};  // kept for the life of the page
+    // 0 frames per second: the browser's animation frames pace the loop.
+    emscripten_set_main_loop_arg(Frame, nullptr, 0, false);
+}
+
+WebFrameStats TakeWebFrameStats() {
+    if (!loop) return {};
+    return std::exchange(loop->stats, WebFrameStats{});
+}
+
+platform::Runtime* WebRuntime() { return loop ? loop->runtime.get() : nullptr; }

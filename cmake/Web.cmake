@@ -1,0 +1,27 @@
+# The browser build (emcmake): SDL2, SDL2_ttf, SDL2_image, FreeType and Bullet come as static
+# WebAssembly libraries from PASTIME_WEB_PREFIX (scripts/web builds them from Debian's sources),
+# standing in for the pkg-config targets of the desktop build.
+set(PASTIME_WEB_PREFIX "" CACHE PATH "Prefix holding the WebAssembly builds of the libraries")
+set(PASTIME_WEB_OUTPUT "${PROJECT_BINARY_DIR}" CACHE PATH "Where pastime.html and its files go")
+if(NOT EXISTS "${PASTIME_WEB_PREFIX}/lib/libSDL2.a")
+  message(FATAL_ERROR "No WebAssembly SDL2 under PASTIME_WEB_PREFIX='${PASTIME_WEB_PREFIX}': run ./scripts/web")
+endif()
+set(web_lib ${PASTIME_WEB_PREFIX}/lib)
+
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
+target_include_directories(PkgConfig::SDL2 INTERFACE ${PASTIME_WEB_PREFIX}/include/SDL2 ${PASTIME_WEB_PREFIX}/include)
+target_link_libraries(PkgConfig::SDL2 INTERFACE
+  ${web_lib}/libSDL2_ttf.a ${web_lib}/libfreetype.a ${web_lib}/libSDL2_image.a ${web_lib}/libSDL2.a)
+
+add_library(PkgConfig::BULLET INTERFACE IMPORTED)
+target_include_directories(PkgConfig::BULLET INTERFACE ${PASTIME_WEB_PREFIX}/include/bullet)
+target_link_libraries(PkgConfig::BULLET INTERFACE
+  ${web_lib}/libBulletDynamics.a ${web_lib}/libBulletCollision.a ${web_lib}/libLinearMath.a)
+
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${PASTIME_WEB_PREFIX}/include)
+
+# This libc++ has coroutines only as <experimental/coroutine> (see platform/core/coroutine.h);
+# a corrupt settings file is read with exceptions caught, so they stay on.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine -fconstexpr-steps=20000000)
+add_link_options(-fexceptions)

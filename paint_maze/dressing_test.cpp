@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "paint_maze/camera_controller.h"
+#include "paint_maze/sc.h"
+#include "platform/core/engine.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(CameraController, CoversTheSameShareOfTheWayEachFrameAndNeverOvershoots) {
+    struct Case {
+        const char* name;
+        Vec3 start;
+        double frame;
+        float expectedX;
+    };
+    const Case cases[] = {
+        {"already there stays", {12, 0, 0}, 1.0 / 60, 12},
+        {"one 60 Hz frame covers 1/12 of the way", {0, 0, 0}, 1.0 / 60, 1},
+        {"a 0.2 s frame arrives", {0, 0, 0}, 0.2, 12},
+        {"a longer frame arrives and stops", {0, 0, 0}, 0.3, 12},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        SceneObject* camera = engine.CreateObject("Main Camera");
+        camera->transform()->SetPosition(c.start);
+        auto* glide = camera->AddComponent<CameraController>();
+        glide->position = Vec3{12, 0, 0};
+        engine.Tick(c.frame);
+        EXPECT_NEAR(camera->transform()->GetPosition().x, c.expectedX, 1e-4f) << c.name;
+    }
+}
+
+struct FillFixture {
+    Engine engine;
+    std::vector<double> copiesAt;
+    std::vector<SceneObject*> copies;
+
+    Sc* Build(int tiles, bool withUntagged) {
+        SceneObject* root = engine.CreateObject("Level");
+        for (int i = 0; i < tiles; ++i) {
+            if (withUntagged && i == 1) engine.CreateObject("Wall", root)->transform()->localPosition = Vec3{-5, 0, 0};
+            SceneObject* tile = engine.CreateObject("Tile", root);
+            tile->tag = "GroundPiece";
+            tile->transform()->localPosition = Vec3{static_cast<float>(i), 0, 0};
+        }
+        auto* fill = root->AddComponent<Sc>();
+        fill->prefabs = [this](SceneObject* parent) {
+            copiesAt.push_back(engine.clock.time);
+            copies.push_back(engine.CreateObject("Copy", parent));
+            return copies.back();
+        };
+        engine.Tick(1.0 / 60);  // first active: positions gathered
+        return fill;
+    }
+};
+
+TEST(ScFill, CopiesOnEveryTileButTheFirstOneFifthOfASecondApart) {
+    FillFixture f;
+    Sc* fill = f.Build(4, true);
+    ASSERT_EQ(fill->groundPieces.size(), 4u);  // the untagged child is skipped
+    const double start = f.engine.clock.time;
+    fill->Fill();
+    for (int i = 0; i < 90; ++i) f.engine.Tick(1.0 / 60);
+    ASSERT_EQ(f.copiesAt.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(f.copiesAt[i] - start, 0.2 * static_cast<double>(i + 1), 1.0 / 60 + 1e-6) << i;
+        EXPECT_EQ(f.copies[i]->transform()->GetPosition().x, static_cast<float>(i + 1)) << "on tile " << i + 1;
+    }
+}
+
+TEST(ScFill, OneTileMakesNoCopy) {
+    FillFixture f;
+    Sc* fill = f.Build(1, false);
+    fill->Fill();
+    for (int i = 0; i < 60; ++i) f.engine.Tick(1.0 / 60);
+    EXPECT_TRUE(f.copiesAt.empty());
+}
+
+}  // namespace

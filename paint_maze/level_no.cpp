@@ -1,0 +1,14 @@
+#include "paint_maze/level_no.h"
+
+#include <string>
+
+#include "paint_maze/stored_level.h"
+#include "platform/core/scene_object.h"
+#include "platform//ui/graphics.h"
+
+using namespace platform;
+
+void LevelNo::Start() {
+    levelNoText = GetComponent<Text>();
+    if (Text* label = levelNoText.Get()) label->text = "Level " + std::to_string(PM::StoredLevel(GetEngine()) + 1);
+}

@@ -1,0 +1,470 @@
+#include "paint_maze/paint_maze_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "paint_maze/ball.h"
+#include "paint_maze/game_manager.h"
+#include "paint_maze/ground_piece.h"
+#include "paint_maze/level_complete_time.h"
+#include "paint_maze/level_file.h"
+#include "paint_maze/level_manager.h"
+#include "paint_maze/stored_level.h"
+#include "platform/ads/scripted_ad_service.h"
+#include "platform/core/engine.h"
+#include "platform/effects/particle_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/testing/scene_driver.h"
+#include "shell/google_ad_manager.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kMazeScene = 4;
+
+PM::Level Parse(const char* text) {
+    std::string error;
+    auto level = PM::ParseLevel(text, &error);
+    EXPECT_TRUE(level) << error;
+    return level ? *level : PM::Level{};
+}
+
+// An open room with the ball in the middle.
+const char* kRoom =
+    "#######\n"
+    "#.....#\n"
+    "#.....#\n"
+    "#..S..#\n"
+    "#.....#\n"
+    "#.....#\n"
+    "#######\n";
+
+// Five tiles to the right of the start and one above it.
+const char* kCorridor =
+    "########\n"
+    "#.######\n"
+    "#S.....#\n"
+    "########\n";
+
+const char* kTiny =
+    "#####\n"
+    "#S..#\n"
+    "#####\n";
+
+class PaintMazeSceneTest : public ::testing::Test {
+protected:
+    // The menu at 0 holds the advertising manager, as the app's does; the maze at its build number.
+    void Register(Engine& engine) {
+        engine.scenes.AddScene("Menu", [this](Engine& e) {
+            e.CreateObject("Menu");
+            e.CreateObject("GoogleAdManager")->AddComponent<GoogleAdManager>()->service = ads;
+        });
+        for (const char* name : {"FourInARow", "TicTakToe", "UnlockPuzzle"}) engine.scenes.AddScene(name, [](Engine&) {});
+        engine.scenes.AddScene("PaintMaze", [this](Engine& e) { BuildPaintMazeScene(e, levels); });
+        engine.scenes.AddScene("Plummet", [](Engine&) {});
+    }
+
+    // Into the maze with this stored level (none: absent), the interstitial loaded and waiting.
+    void Open(std::vector<PM::Level> mazes, int stored = -1) {
+        levels = std::move(mazes);
+        driver = std::make_unique<SceneDriver>([this](Engine& e) { Register(e); });
+        if (stored >= 0) Engine_().settings.SetInt(PM::levelKey, stored);
+        driver->LoadScene(0);
+        driver->Frames(1);
+        if (!ads->interstitials.empty()) ads->interstitials.back()->CompleteLoad();
+        driver->LoadScene("PaintMaze");
+        driver->Frames(3);
+        ASSERT_NE(Manager(), nullptr);
+    }
+
+    void Play() {
+        ASSERT_TRUE(driver->Tap("TapToPlay"));
+        driver->Frames(2);
+    }
+
+    Engine& Engine_() { return driver->GetEngine(); }
+    PM::GameManager* Manager() { return PM::GameManager::singleton.Get(); }
+    Ball* TheBall() { return Ball::instance.Get(); }
+    LevelCompleteTime* Clock() { return Engine_().FindObjectOfType<LevelCompleteTime>(); }
+    int Stored() { return PM::StoredLevel(Engine_()); }
+    bool Active(const std::string& name) { return driver->Find(name) != nullptr; }
+    int AdShows() {
+        int shows = 0;
+        for (auto& ad : ads->interstitials) shows += ad->showCalls;
+        return shows;
+    }
+    int StarsShown() {
+        int shown = 0;
+        for (int i = 0; i < 3; ++i) shown += Active("stars" + std::to_string(i)) ? 1 : 0;
+        return shown;
+    }
+    Vec3 BallAt() { return TheBall()->transform()->GetPosition(); }
+
+    // The tile whose top centre is nearest the point, and the rest.
+    GroundPiece* TileAt(float x, float z) {
+        for (GroundPiece* piece : Engine_().FindObjectsOfType<GroundPiece>()) {
+            Vec3 p = piece->transform()->GetPosition();
+            if (std::fabs(p.x - x) < 0.3f && std::fabs(p.z - z) < 0.3f) return piece;
+        }
+        return nullptr;
+    }
+    void PaintAllBut(GroundPiece* spared) {
+        for (GroundPiece* piece : Engine_().FindObjectsOfType<GroundPiece>())
+            if (piece != spared && !piece->isColored) piece->Colored(Color(1, 0, 0, 1));
+    }
+
+    // One frame of the primary pointer in window pixels (y up).
+    enum class Phase { Down, Move, Up };
+    void Pointer(Phase phase, Vec2 pixel) {
+        auto& input = driver->GetRuntime().input;
+        input.BeginFrame();
+        if (phase == Phase::Down) input.PointerDown(0, pixel);
+        else if (phase == Phase::Up) input.PointerUp(0, pixel);
+        else input.PointerMove(pixel);
+        driver->GetRuntime().Tick(SceneDriver::frameTime);
+    }
+    // A held drag in small steps, with a physics step after each.
+    void Drag(Vec2 from, Vec2 to, int steps) {
+        for (int i = 1; i <= steps; ++i) {
+            Pointer(Phase::Move, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            Pointer(Phase::Move, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        }
+    }
+
+    std::shared_ptr<ScriptedAdService> ads = std::make_shared<ScriptedAdService>();
+    std::vector<PM::Level> levels;
+    std::unique_ptr<SceneDriver> driver;
+};
+
+TEST_F(PaintMazeSceneTest, BuildsTheLevelOfTheStoredNumberAndLabelsIt) {
+    struct Case {
+        int stored;  // -1: absent
+        int lowest, highest;
+        const char* label;
+    };
+    const Case cases[] = {{-1, 0, 0, "Level 1"}, {98, 98, 98, "Level 99"}, {99, 5, 99, "Level 100"},
+                          {250, 5, 99, "Level 251"}};
+    for (const Case& c : cases) {
+        Open({}, c.stored);
+        auto* manager = Engine_().FindObjectOfType<LevelManager>();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_GE(manager->BuiltIndex(), c.lowest) << c.stored;
+        EXPECT_LE(manager->BuiltIndex(), c.highest) << c.stored;
+        EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), c.label);
+        EXPECT_GT(Manager()->TileCount(), 0u);
+    }
+}
+
+TEST_F(PaintMazeSceneTest, SlowDragAddsUpFromWhereThePointerWentDown) {
+    Open({Parse(kRoom)});
+    Play();
+    const Vec3 start = BallAt();
+    const Vec2 down{100, 300};
+    Pointer(Phase::Down, down);
+    Drag(down, down + Vec2{20, 0}, 10);
+    driver->Wait(0.3);
+    EXPECT_FALSE(TheBall()->IsTravelling());
+    EXPECT_NEAR(BallAt().x, start.x, 0.05f) << "20 px is not a swipe";
+    EXPECT_EQ(TheBall()->SwipeReference(), down) << "a short drag keeps its reference";
+    Drag(down + Vec2{20, 0}, down + Vec2{23, 0}, 3);
+    driver->Wait(0.5);
+    EXPECT_NEAR(BallAt().x, start.x + 2, 0.1f) << "23 px from the press rolls right to the wall";
+    EXPECT_NEAR(BallAt().z, start.z, 0.05f);
+}
+
+TEST_F(PaintMazeSceneTest, DiagonalDragStartsNothingAndTheNextIsMeasuredFromIt) {
+    Open({Parse(kRoom)});
+    Play();
+    const Vec3 start = BallAt();
+    const Vec2 down{300, 300}, judged{330, 330};
+    Pointer(Phase::Down, down);
+    Pointer(Phase::Move, judged);
+    Pointer(Phase::Move, judged);
+    driver->Wait(0.2);
+    EXPECT_NEAR(BallAt().x, start.x, 0.05f);
+    EXPECT_NEAR(BallAt().z, start.z, 0.05f);
+    EXPECT_EQ(TheBall()->SwipeReference(), judged);
+    // From the judged point this is a swipe to the left; from the press it would be one upwards.
+    Pointer(Phase::Move, judged + Vec2{-25, 10});
+    Pointer(Phase::Move, judged + Vec2{-25, 10});
+    driver->Wait(0.5);
+    EXPECT_NEAR(BallAt().x, start.x - 2, 0.1f);
+    EXPECT_NEAR(BallAt().z, start.z, 0.05f);
+}
+
+TEST_F(PaintMazeSceneTest, WhileNotStartedMovementIsIgnoredButAReleaseClearsTheReference) {
+    Open({Parse(kRoom)});
+    Play();
+    const Vec3 start = BallAt();
+    const Vec2 down{100, 300};
+    Pointer(Phase::Down, down);
+    Pointer(Phase::Move, down);
+    ASSERT_EQ(TheBall()->SwipeReference(), down);
+    TheBall()->isGameStarted = false;
+    Drag(down, down + Vec2{200, 0}, 4);
+    driver->Wait(0.3);
+    EXPECT_NEAR(BallAt().x, start.x, 0.05f);
+    EXPECT_EQ(TheBall()->SwipeReference(), down);
+    // A frame may hold no physics step, and then no step sees its release; press again until one does.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const double before = Engine_().clock.fixedTime;
+        Pointer(Phase::Up, down + Vec2{200, 0});
+        if (Engine_().clock.fixedTime != before) break;
+        Pointer(Phase::Down, down + Vec2{200, 0});
+    }
+    EXPECT_EQ(TheBall()->SwipeReference(), Vec2{});
+}
+
+TEST_F(PaintMazeSceneTest, ReleaseDuringARollKeepsTheReferenceForTheNextTouch) {
+    Open({Parse(kRoom)});
+    Play();
+    const Vec3 start = BallAt();
+    const Vec2 down{100, 300}, swiped{180, 300};
+    Pointer(Phase::Down, down);
+    Pointer(Phase::Move, swiped);
+    Pointer(Phase::Move, swiped);
+    ASSERT_TRUE(TheBall()->IsTravelling());
+    Pointer(Phase::Up, swiped);
+    EXPECT_EQ(TheBall()->SwipeReference(), swiped) << "released during the roll";
+    driver->Wait(0.5);
+    ASSERT_FALSE(TheBall()->IsTravelling());
+    // A fresh touch 30 px above where the roll began rolls forward at once, with no drag.
+    Pointer(Phase::Down, swiped + Vec2{0, 30});
+    Pointer(Phase::Move, swiped + Vec2{0, 30});
+    driver->Wait(0.5);
+    EXPECT_NEAR(BallAt().x, start.x + 2, 0.1f);
+    EXPECT_NEAR(BallAt().z, start.z + 2, 0.1f);
+}
+
+TEST_F(PaintMazeSceneTest, ArrowKeysAndWasdRollInTheirDirections) {
+    Open({Parse(kRoom)});
+    Play();
+    struct Step {
+        KeyCode key;
+        float x, z;  // where the ball comes to rest, from the middle of the room
+    };
+    const Step steps[] = {{KeyCode::Right, 2, 0}, {KeyCode::Up, 2, 2},  {KeyCode::A, -2, 2}, {KeyCode::S, -2, -2},
+                          {KeyCode::D, 2, -2},    {KeyCode::W, 2, 2},   {KeyCode::Left, -2, 2}, {KeyCode::Down, -2, -2}};
+    const Vec3 start = BallAt();
+    for (const Step& s : steps) {
+        driver->Key(s.key);
+        driver->Wait(0.6);
+        EXPECT_NEAR(BallAt().x, start.x + s.x, 0.1f) << static_cast<int>(s.key);
+        EXPECT_NEAR(BallAt().z, start.z + s.z, 0.1f) << static_cast<int>(s.key);
+    }
+}
+
+TEST_F(PaintMazeSceneTest, ARollPaintsEachTileOnceAndRollingBackRaisesDustWithoutRepainting) {
+    Open({Parse(kCorridor)});
+    Play();
+    const Vec3 start = BallAt();
+    std::vector<GroundPiece*> row;
+    for (int i = 1; i <= 5; ++i) row.push_back(TileAt(start.x + static_cast<float>(i), start.z));
+    for (GroundPiece* tile : row) {
+        ASSERT_NE(tile, nullptr);
+        EXPECT_FALSE(tile->isColored);
+    }
+    driver->Key(KeyCode::Right);
+    driver->Wait(0.8);
+    EXPECT_NEAR(BallAt().x, start.x + 5, 0.1f);
+    const Color mark(0, 0, 0, 1);
+    for (GroundPiece* tile : row) {
+        EXPECT_TRUE(tile->isColored);
+        EXPECT_EQ(tile->GetComponent<MeshRenderer>()->material().color, TheBall()->SelectedColor());
+        tile->GetComponent<MeshRenderer>()->material().color = mark;
+        tile->gameObject()->GetComponentInChildren<ParticleSystem>()->Clear();
+    }
+    EXPECT_FALSE(Manager()->levelClear);
+
+    driver->Key(KeyCode::Left);
+    driver->Wait(0.3);
+    for (GroundPiece* tile : row) {
+        EXPECT_EQ(tile->GetComponent<MeshRenderer>()->material().color, mark) << "painted once only";
+        EXPECT_GT(tile->gameObject()->GetComponentInChildren<ParticleSystem>()->particleCount(), 0) << "dust on the way back";
+    }
+    driver->Wait(0.5);
+    driver->Key(KeyCode::Up);
+    driver->Wait(0.5);
+    EXPECT_TRUE(Manager()->levelClear);
+}
+
+TEST_F(PaintMazeSceneTest, CompletionStopsARollWhereItIs) {
+    Open({Parse(kRoom)});
+    Play();
+    const Vec3 start = BallAt();
+    GroundPiece* last = TileAt(start.x + 1, start.z);
+    ASSERT_NE(last, nullptr);
+    PaintAllBut(last);
+    ASSERT_FALSE(Manager()->levelClear);
+    driver->Key(KeyCode::Right);
+    driver->Wait(1);
+    EXPECT_TRUE(Manager()->levelClear);
+    EXPECT_LT(BallAt().x, start.x + 1.7f) << "the ball stopped before the wall";
+    EXPECT_EQ(TheBall()->speed, 0);
+}
+
+TEST_F(PaintMazeSceneTest, OneRollPaintingEverythingCompletesOnce) {
+    Open({Parse(kTiny)});
+    Play();
+    driver->Key(KeyCode::Right);
+    driver->Wait(5);
+    EXPECT_EQ(AdShows(), 1);
+    EXPECT_EQ(Stored(), 1) << "one level higher, not two";
+}
+
+TEST_F(PaintMazeSceneTest, StarsByTheTimeFromTheTap) {
+    Open({Parse(kTiny)});
+    driver->Wait(1);
+    EXPECT_EQ(Clock()->timeCount, 0) << "the clock waits for the tap";
+    Play();
+    driver->Wait(0.5);
+    EXPECT_GT(Clock()->timeCount, 0.4f);
+
+    struct Case {
+        float seconds;
+        int stars;
+    };
+    for (const Case& c : {Case{20, 3}, Case{60, 2}, Case{60.01f, 1}}) {
+        Open({Parse(kTiny)});
+        Play();
+        Clock()->timeCount = c.seconds;
+        PaintAllBut(nullptr);
+        driver->Wait(2);
+        EXPECT_EQ(StarsShown(), c.stars) << c.seconds << " s";
+    }
+}
+
+TEST_F(PaintMazeSceneTest, AfterCompletionAdThenStarsOneByOneThenTheNextLevel) {
+    Open({Parse(kTiny)}, 3);
+    Play();
+    PM::GameManager* first = Manager();
+    PaintAllBut(nullptr);
+    EXPECT_TRUE(Active("LevelComplete"));
+    EXPECT_FALSE(Active("LevelHud"));
+    EXPECT_TRUE(Active("starBg"));
+    struct Moment {
+        double at;
+        int ads, stars;
+    };
+    double now = 0;
+    for (const Moment& m : {Moment{0.45, 0, 0}, Moment{0.55, 1, 1}, Moment{1.05, 1, 2}, Moment{1.55, 1, 3}}) {
+        driver->Wait(m.at - now);
+        now = m.at;
+        EXPECT_EQ(AdShows(), m.ads) << m.at;
+        EXPECT_EQ(StarsShown(), m.stars) << m.at;
+    }
+    driver->Wait(4.15 - now);
+    EXPECT_EQ(Stored(), 3);
+    EXPECT_EQ(Manager(), first);
+    driver->Wait(0.1);
+    EXPECT_EQ(Stored(), 4);
+    ASSERT_NE(Manager(), nullptr);
+    EXPECT_NE(Manager(), first);
+    EXPECT_FALSE(Manager()->levelClear);
+    EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Level 5");
+}
+
+TEST_F(PaintMazeSceneTest, RestartOrSkipWhileTheNextLevelIsPending) {
+    struct Case {
+        const char* button;
+        int raise;
+    };
+    for (const Case& c : {Case{"btnRestart", 0}, Case{"btnSkip", 1}}) {
+        Open({Parse(kTiny)}, 7);
+        Play();
+        PaintAllBut(nullptr);
+        driver->Wait(2);
+        ASSERT_TRUE(driver->Tap(c.button)) << c.button;
+        driver->Wait(3.5);
+        EXPECT_EQ(Stored(), 7 + c.raise) << c.button;
+        EXPECT_FALSE(Manager()->levelClear) << c.button;
+    }
+}
+
+TEST_F(PaintMazeSceneTest, ClockRunningOutEndsTheLevelAndTryAgainReplaysIt) {
+    Open({Parse(kRoom)}, 2);
+    Play();
+    Clock()->timeCount = 89.9f;
+    driver->Wait(0.2);
+    EXPECT_TRUE(Active("LevelNotComplete"));
+    EXPECT_FALSE(Active("Slider"));
+    EXPECT_FALSE(TheBall()->enabled());
+    const Vec3 at = BallAt();
+    driver->Key(KeyCode::Right);
+    driver->Wait(0.6);
+    EXPECT_NEAR(BallAt().x, at.x, 0.05f) << "the ball no longer moves";
+    EXPECT_EQ(AdShows(), 1);
+
+    PM::GameManager* ended = Manager();
+    ASSERT_TRUE(driver->Tap("btnPlayAgain"));
+    driver->Frames(3);
+    EXPECT_NE(Manager(), ended);
+    EXPECT_EQ(Stored(), 2);
+    EXPECT_FALSE(Active("LevelNotComplete"));
+    EXPECT_TRUE(Active("Slider"));
+}
+
+TEST_F(PaintMazeSceneTest, HelpHoldsTheClockAndTheBall) {
+    Open({Parse(kRoom)});
+    Play();
+    driver->Wait(0.2);
+    ASSERT_TRUE(driver->Tap("btnHelp"));
+    driver->Wait(0.5);
+    const float held = Clock()->timeCount;
+    driver->Wait(1);
+    EXPECT_EQ(Clock()->timeCount, held);
+    EXPECT_FALSE(TheBall()->isGameStarted);
+    ASSERT_TRUE(driver->Tap("btnHelpBack"));
+    driver->Wait(0.5);
+    EXPECT_GT(Clock()->timeCount, held);
+    EXPECT_TRUE(TheBall()->isGameStarted);
+}
+
+TEST_F(PaintMazeSceneTest, HomeShowsTheLoadingScreenOnTheWayToTheMenu) {
+    Open({Parse(kRoom)});
+    ASSERT_TRUE(driver->Tap("btnHome"));
+    EXPECT_TRUE(Active("loadScreen"));
+    EXPECT_FALSE(Active("MainMenu"));
+    EXPECT_EQ(driver->TextOf("txtProgress").value_or("").back(), '%');
+    driver->Wait(1);
+    EXPECT_EQ(Engine_().scenes.GetActiveScene().buildIndex, 0);
+}
+
+// The whole maze shows below the top bar, the smallest level and the largest alike.
+TEST_F(PaintMazeSceneTest, CameraFramesTheWholeMaze) {
+    int largest = 0;
+    size_t largestArea = 0;
+    for (int i = 0; i < PM::levelFileCount; ++i) {
+        std::string error;
+        auto level = PM::LoadLevelFile(PM::LevelFilePath(i), &error);
+        ASSERT_TRUE(level) << i << ": " << error;
+        const size_t area = static_cast<size_t>(level->width * level->depth);
+        if (area > largestArea) largestArea = area, largest = i;
+    }
+    for (int stored : {0, largest}) {
+        Open({}, stored);
+        driver->Wait(2);  // the glide settles
+        auto* camera = Engine_().FindObjectOfType<Camera>();
+        ASSERT_NE(camera, nullptr);
+        const float w = static_cast<float>(camera->pixelWidth()), h = static_cast<float>(camera->pixelHeight());
+        const float barBottom = h * (1 - 340.0f / 1920.0f);
+        for (GroundPiece* piece : Engine_().FindObjectsOfType<GroundPiece>())
+            for (float dx : {-0.5f, 0.5f})
+                for (float dz : {-0.5f, 0.5f}) {
+                    const Vec3 p = piece->transform()->GetPosition();
+                    const Vec2 s = camera->WorldToScreenPoint({p.x + dx, 0.15f, p.z + dz});
+                    EXPECT_GE(s.x, 0) << "level " << stored + 1;
+                    EXPECT_LE(s.x, w) << "level " << stored + 1;
+                    EXPECT_GE(s.y, 0) << "level " << stored + 1;
+                    EXPECT_LE(s.y, barBottom) << "level " << stored + 1;
+                }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#include "paint_maze/tap_to_play.h"
+
+#include "paint_maze/ball.h"
+#include "paint_maze/level_complete_time.h"
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+
+using namespace platform;
+
+void TapToPlay::Play() {
+    if (Ball* ball = Ball::instance.Get()) ball->isGameStarted = true;
+    if (auto* clock = GetEngine().FindObjectOfType<LevelCompleteTime>()) clock->startCount = true;
+    gameObject()->SetActive(false);
+}
+
+void TapToPlay::Update() {
+    const Input& input = GetEngine().input;
+    if (input.GetKeyDown(KeyCode::Space) || input.GetKeyDown(KeyCode::Return)) Play();
+}
