@@ -25,6 +25,7 @@ std::string UsageText() {
            "  --seed N             fix the random source\n"
            "  --frames N           stop after N frames\n"
            "  --script FILE        play an input script; exit 0 when every expectation holds, else 1\n"
+           "  --monkey N           play N random events over every scene; one summary line, exit 0 unless one failed\n"
            "  --screenshot FILE    write the last drawn frame as PNG\n"
            "  --ads=house|none|fail-load   advertisements: house ads (default), none, or every load failing\n"
            "  --scene-test 3d      open the 3D test scene (arrow keys roll the ball, space makes it hop)\n";
@@ -64,6 +65,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.frames = frames;
         } else if (arg == "--script") {
             if (!value(o.script)) return result;
+        } else if (arg == "--monkey") {
+            if (!value(text)) return result;
+            long events = 0;
+            if (!ParseNumber(text, events) || events <= 0) return result.error = "--monkey takes a positive whole number, not '" + text + "'", result;
+            o.monkey = events;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) return result;
         } else if (arg == "--scene-test") {
@@ -78,5 +84,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
     }
+    if (o.monkey && !o.script.empty()) result.error = "--monkey and --script cannot run together";
     return result;
 }

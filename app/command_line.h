@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<uint32_t> seed;
     std::optional<long> frames;
     std::string script;
+    std::optional<long> monkey;  // random events to play
     std::string screenshot;
     std::string ads = "house";
     std::string sceneTest;  // a test scene to open instead of the menu ("3d")

@@ -14,11 +14,12 @@ TEST(CommandLine, GoodFlags) {
     EXPECT_EQ(r.options.ads, "none");
     EXPECT_EQ(r.options.script, "a.script");
     EXPECT_EQ(r.options.screenshot, "s.png");
+    EXPECT_EQ(ParseCommandLine({"--monkey", "20000"}).options.monkey, 20000);
 }
 
 TEST(CommandLine, BadFlagsGiveOneLine) {
     for (auto args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "12x"}, {"--frames", "0"}, {"--ads=maybe"}, {"--data-dir"}}) {
+             {"--bogus"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "12x"}, {"--frames", "0"}, {"--monkey", "0"}, {"--monkey", "5", "--script", "a"}, {"--ads=maybe"}, {"--data-dir"}}) {
         auto r = ParseCommandLine(args);
         EXPECT_NE(r.error, "") << args[0];
         EXPECT_EQ(r.error.find('\n'), std::string::npos);

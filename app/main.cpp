@@ -12,7 +12,9 @@
 #include "app/scene_list.h"
 #include "platform/ads/ads_mode.h"
 #include "platform/device/device.h"
+#include "platform/device/stop_signals.h"
 #include "platform/runtime/runtime.h"
+#include "platform/testing/monkey.h"
 #include "platform/testing/script_runner.h"
 #include "shell/shell_assets.h"
 
@@ -37,22 +39,27 @@ void ReportFirstFrame() {
                  std::chrono::duration<double, std::milli>(now).count());
 }
 
-// The desktop loop: one engine frame per display refresh; paced by hand where vsync is missing.
-void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool paceByHand) {
+// The desktop loop: one engine frame at a time, never more than 60 a second. An interactive window
+// sleeps in the event queue between frames while nothing changes; other runs tick every frame.
+void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool interactive) {
     using Clock = std::chrono::steady_clock;
-    constexpr auto frameBudget = std::chrono::microseconds(16667);
+    const auto frameBudget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(platform::kFrameSeconds));
+    // The one cap. Presents wait for the display only where it refreshes 60 times a second or fewer,
+    // so this sleep never pushes a frame past its refresh; other runs go as fast as they can.
+    const bool paceByHand = !frameLimit;
     auto last = Clock::now();
     for (long frame = 0; !frameLimit || frame < *frameLimit; ++frame) {
+        if (interactive && frame > 0) runtime.WaitForNextFrame();
+        if (paceByHand && frame > 0) {
+            auto since = Clock::now() - last;
+            if (since < frameBudget) std::this_thread::sleep_for(frameBudget - since);
+        }
         if (!runtime.PollEvents()) break;
         auto now = Clock::now();
-        double seconds = frame == 0 ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+        double seconds = frame == 0 ? platform::kFrameSeconds : std::chrono::duration<double>(now - last).count();
         last = now;
         runtime.Tick(seconds);
         if (frame == 0 && std::getenv("PASTIME_STARTUP_REPORT")) ReportFirstFrame();
-        if (paceByHand && !frameLimit) {
-            auto spent = Clock::now() - now;
-            if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
-        }
     }
 }
 #endif
@@ -75,10 +82,31 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Scripted and monkey runs step frames themselves and never read the window's quit event, so
+    // SIGINT and SIGTERM are theirs, from the start (SDL leaves a handler already in place alone).
+    if (!o.script.empty() || o.monkey) platform::StopSignals::Install();
+
+    // A script is read and checked whole before any window opens.
+    std::vector<platform::ScriptCommand> script;
+    if (!o.script.empty()) {
+        std::string message;
+        if (!platform::ScriptRunner::Load(o.script, &script, &message)) {
+            std::fprintf(stderr, "pastime: %s\n", message.c_str());
+            return 1;
+        }
+    }
+
     platform::RuntimeOptions options;
     options.headless = o.headless;
     options.dataDir = o.dataDir.empty() ? platform::Settings::DefaultDirectory() : std::filesystem::path(o.dataDir);
     options.seed = o.seed ? *o.seed : std::random_device{}();
+    if (o.monkey && o.screenshot.empty()) {
+        // Drawing costs far more than the games' own work: a long run draws a sample of its frames,
+        // in a small window.
+        options.windowWidth = 180;
+        options.windowHeight = 320;
+        options.drawEvery = 7;
+    }
     auto runtimeOwner = std::make_unique<platform::Runtime>(options);
     platform::Runtime& runtime = *runtimeOwner;
     if (!o.screenshot.empty()) runtime.CaptureFrames(true);
@@ -91,16 +119,29 @@ int main(int argc, char** argv) {
     runtime.engine.scenes.ApplyPendingLoad();
 
     int exitCode = 0;
-    if (!o.script.empty()) {
+    if (!o.script.empty() || o.monkey) {
         platform::SceneDriver driver(runtime);
-        platform::ScriptRunner runner(driver, std::cerr);
-        exitCode = runner.RunFile(o.script) ? 0 : 1;
+        driver.StopWhen([] { return platform::StopSignals::Received() != 0; });
+        if (o.monkey) {
+            runtime.CaptureFrames(!o.screenshot.empty());
+            platform::MonkeyReport report = platform::Monkey(driver, options.seed).Play(*o.monkey);
+            std::printf("%s\n", report.Summary().c_str());
+            exitCode = report.failure.empty() ? 0 : 1;
+        } else {
+            exitCode = platform::ScriptRunner(driver, std::cerr).Run(script, o.script) ? 0 : 1;
+        }
+        if (int signal = platform::StopSignals::Received()) {
+            std::fprintf(stderr, "pastime: stopped by %s\n", platform::StopSignals::NameOf(signal));
+            exitCode = 128 + signal;
+        }
     } else {
 #ifdef __EMSCRIPTEN__
         RunWebLoop(std::move(runtimeOwner));
         return 0;
 #else
-        RunLoop(runtime, o.frames, true);
+        bool interactive = !o.frames && !o.headless && runtime.HasWindow();
+        runtime.DrawOnlyChanges(interactive);
+        RunLoop(runtime, o.frames, interactive);
 #endif
     }
     if (!o.screenshot.empty() && !runtime.SaveScreenshot(o.screenshot)) exitCode = exitCode ? exitCode : 1;

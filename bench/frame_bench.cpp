@@ -14,6 +14,7 @@
 #include "paint_maze/tap_to_play.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/shell_assets.h"
 
@@ -69,7 +70,30 @@ void BM_PaintWalkOfFortyControls(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintWalkOfFortyControls)->Unit(benchmark::kMicrosecond);
 
-// A drawn frame of each scene of the build, a second after it opened (argument: the build index).
+// The menu scene opens under its loading bar: the bar's frame, and the menu's own once the bar is gone.
+enum MenuView { kLoadingBar, kMenu, kMenuSettings };
+
+void StartMenu(Runtime& runtime, MenuView view) {
+    RegisterShellAssets(runtime.engine.resources);
+    RegisterScenes(runtime.engine);
+    runtime.engine.scenes.LoadScene(0);
+    runtime.engine.scenes.ApplyPendingLoad();
+    for (int i = 0; i < 60; ++i) runtime.Tick(1.0 / 60);
+    if (view == kLoadingBar) return;
+    for (int i = 0; i < 60 * 20 && runtime.engine.Find("PanelLoadingBar"); ++i) runtime.Tick(1.0 / 60);
+    if (view == kMenuSettings)
+        if (SceneObject* open = runtime.engine.Find("btnSetting")) open->GetComponent<Button>()->onClick.Invoke();
+    for (int i = 0; i < 60; ++i) runtime.Tick(1.0 / 60);
+}
+
+void BM_MenuFrame(benchmark::State& state) {
+    Runtime runtime(HeadlessOptions());
+    StartMenu(runtime, static_cast<MenuView>(state.range(0)));
+    for (auto _ : state) runtime.Tick(1.0 / 60);
+}
+BENCHMARK(BM_MenuFrame)->ArgName("loadingBar0_menu1_settings2")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// A drawn frame of each game scene, a second after it opened (argument: the build index).
 void BM_SceneFrame(benchmark::State& state) {
     Runtime runtime(HeadlessOptions());
     RegisterShellAssets(runtime.engine.resources);
@@ -79,7 +103,7 @@ void BM_SceneFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) runtime.Tick(1.0 / 60);
     for (auto _ : state) runtime.Tick(1.0 / 60);
 }
-BENCHMARK(BM_SceneFrame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 
 // The index of the paint maze's largest level (most cells).
 int LargestMazeIndex() {

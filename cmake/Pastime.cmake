@@ -8,6 +8,12 @@ if(PASTIME_SANITIZE)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
+if(PASTIME_FUZZ)
+  # Everything carries the fuzzer's coverage counters; only the fuzz targets link its driver.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # pastime_library(name SOURCES ... LIBS ...)
 function(pastime_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

@@ -87,6 +87,7 @@ void FourInARow::SetBoardColor() {
         // Read for every cell: a colour stored meanwhile is taken by the cells still to come.
         const std::string stored = GetEngine().settings.GetString(Constant::selectedcColor, "");
         image->color = ParseHtmlColor("#" + stored).value_or(kDefaultBoardColor);
+        image->color.a = 1;  // a stored alpha is ignored: a see-through board would hide the pieces
     }
 }
 

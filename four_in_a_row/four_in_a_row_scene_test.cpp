@@ -361,6 +361,17 @@ TEST_F(FourInARowScene, ChosenColourIsStoredAndPaintsTheBoard) {
     for (int k = 0; k < 42; ++k) EXPECT_EQ(CellColour(k), Color(0, 1, 0, 1)) << k;
 }
 
+TEST_F(FourInARowScene, AStoredColourPaintsOpaqueWhateverItsAlpha) {
+    const std::pair<const char*, Color> cases[] = {
+        {"00FF0000", Color(0, 1, 0, 1)}, {"00FF0080", Color(0, 1, 0, 1)}, {"00FF00", Color(0, 1, 0, 1)},
+        {"00FF00G0", Color::FromHex(0x2D5BD3)}, {"", Color::FromHex(0x2D5BD3)}};
+    for (const auto& [stored, painted] : cases) {
+        driver.GetEngine().settings.SetString(Constant::selectedcColor, stored);
+        OpenScene();
+        for (int k = 0; k < 42; ++k) EXPECT_EQ(CellColour(k), painted) << stored << " cell " << k;
+    }
+}
+
 TEST_F(FourInARowScene, ComputerLooksAsFarAheadAsTheChosenLevel) {
     // After the human's piece in column 3, two plies of search choose column 0, three column 3 and
     // five column 2.

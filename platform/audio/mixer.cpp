@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/core/log.h"
 
@@ -31,7 +32,10 @@ bool Mixer::Open(bool headless) {
     want.freq = AudioClip::kSampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
-    want.samples = 1024;
+    // The dummy driver sleeps a buffer's length between calls, and closing waits out that sleep: nobody
+    // hears it, so a short buffer lets a headless run end without the wait.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    want.samples = driver && std::string_view(driver) == "dummy" ? 64 : 1024;
     want.callback = &Mixer::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};

@@ -20,6 +20,7 @@ Engine::~Engine() {
 SceneObject* Engine::CreateObject(std::string name, SceneObject* parent, std::unique_ptr<Transform> transform) {
     auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
     SceneObject* raw = object.get();
+    objectsChanged = true;
     raw->sceneIndex = scenes.GetActiveScene().buildIndex;
     objects.push_back(std::move(object));
     if (parent) {
@@ -115,6 +116,7 @@ void Engine::DestroyTree(SceneObject* root) {
         for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) stack.push_back(*it);
     }
     for (SceneObject* o : tree) o->destroying = true;
+    objectsChanged = true;
     for (SceneObject* o : tree)
         for (size_t i = 0; i < o->components.size(); ++i)
             if (o->components[i]->enableCalled) CallOnDisable(o->components[i].get());
@@ -149,6 +151,7 @@ void Engine::DestroyComponentNow(Component* c) {
     routines.StopAll(c);
     order[c->orderIndex] = nullptr;
     ++destroyedSinceCompact;
+    objectsChanged = true;
     std::erase_if(o->components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 
@@ -265,11 +268,14 @@ void Engine::Tick(double frameSeconds) {
     });
 
     ApplyDestructions();
+    bool loading = scenes.IsLoading();
     scenes.AdvanceAsync();
     scenes.ApplyPendingLoad();
+    objectsChanged = objectsChanged || loading;
 
     onDraw.Invoke();
     onEndOfFrame.Invoke();
+    NoteActivity();
     if (settings.IsDirty()) settings.Save();
 
     if (destroyedSinceCompact > order.size() / 2) {
@@ -277,6 +283,20 @@ void Engine::Tick(double frameSeconds) {
         std::erase(order, nullptr);
         for (size_t i = 0; i < order.size(); ++i) order[i]->orderIndex = i;
     }
+}
+
+void Engine::NoteActivity() {
+    activity = {};
+    activity.worldChanged = frameRequested || objectsChanged || routines.ResumedInLastStep() > 0 || scenes.IsLoading();
+    activity.animating = tweens.Count() > 0;
+    activity.nextTimed = routines.SecondsToNextDue();
+    for (const auto& p : pendingDestroys) {
+        if (clock.timeScale <= 0) break;
+        double seconds = std::max(0.0, (p.at - clock.time) / clock.timeScale);
+        if (!activity.nextTimed || seconds < *activity.nextTimed) activity.nextTimed = seconds;
+    }
+    frameRequested = false;
+    objectsChanged = false;
 }
 
 }  // namespace platform

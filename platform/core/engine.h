@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/event.h"
+#include "platform/core/frame_pacing.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
@@ -89,6 +90,15 @@ public:
     Event<> onDraw;
     Event<> onEndOfFrame;
 
+    // Layers that change the picture outside the canvases (physics, particles, the 3D world) call this in
+    // each frame their state moves: that frame is drawn and the next follows without an idle wait. A
+    // request made between frames counts for the next one.
+    void RequestFrame() { frameRequested = true; }
+    bool FrameRequested() const { return frameRequested; }
+    // What the last frame did inside the engine (the runtime adds input and drawing), for the desktop
+    // loop's idle wait.
+    const FrameActivity& LastActivity() const { return activity; }
+
     // A service of another layer that lives as long as this engine (the mixer, the physics world, ...),
     // made on first use as T(Engine&), or T() when it needs no engine. Extensions outlive every object, so components can leave them in
     // OnDisable and OnDestroy; they go in reverse order of making.
@@ -131,6 +141,10 @@ private:
     };
     std::vector<PendingDestroy> pendingDestroys;
     double fixedAccumulator = 0;
+    bool frameRequested = false;
+    bool objectsChanged = false;  // made or removed during the frame
+    FrameActivity activity;
+    void NoteActivity();
     int wakeHolds = 0;
     struct PendingWake {
         std::weak_ptr<LifeToken> token;

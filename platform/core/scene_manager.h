@@ -51,6 +51,7 @@ public:
     void AdvanceAsync();
     void ApplyPendingLoad();
     bool HasPendingLoad() const { return pending.has_value(); }
+    bool IsLoading() const { return pending.has_value() || asyncOperation != nullptr; }
 
 private:
     struct Entry {

@@ -24,6 +24,8 @@ public:
     // Asks the app to close after this frame.
     void Quit() { quit = true; }
     bool QuitRequested() const { return quit; }
+    // Takes a quit request back (a monkey run goes on instead of closing).
+    void CancelQuit() { quit = false; }
 
 private:
     bool quit = false;

@@ -41,6 +41,7 @@ void ParticleSystem::Update() {
     Quat rotation;
     Pose(origin, rotation);
     emitter.Step(*this, GetEngine().clock.deltaTime, origin, rotation);
+    if (emitter.IsPlaying() || !emitter.Particles().empty()) GetEngine().RequestFrame();
 }
 
 void ParticleSystem::BuildWorld(WorldBuilder& builder) {

@@ -42,7 +42,10 @@ void ScreenParticles::Play() { emitter.Play(); }
 void ScreenParticles::Stop() { emitter.Stop(); }
 void ScreenParticles::Emit(int count) { emitter.Emit(*this, count, Origin(), Quat{}); }
 
-void ScreenParticles::Update() { emitter.Step(*this, GetEngine().clock.deltaTime, Origin(), Quat{}); }
+void ScreenParticles::Update() {
+    emitter.Step(*this, GetEngine().clock.deltaTime, Origin(), Quat{});
+    if (emitter.IsPlaying() || !emitter.Particles().empty()) GetEngine().RequestFrame();
+}
 
 void ScreenParticles::Paint(UiPainter& painter, const CanvasRect&, float alphaScale) {
     const auto& list = emitter.Particles();

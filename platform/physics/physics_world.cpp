@@ -561,6 +561,13 @@ void PhysicsWorld::Step(float seconds) {
     impl->world.stepSimulation(seconds, 1, seconds);
     SyncOut();
     ReportTriggers();
+    // A body that moves keeps the frames coming (and drawn) until it comes to rest.
+    const btCollisionObjectArray& objects = impl->world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (!objects[i]->isStaticOrKinematicObject() && objects[i]->isActive()) {
+            engine.RequestFrame();
+            break;
+        }
 }
 
 void PhysicsWorld::ReportTriggers() {

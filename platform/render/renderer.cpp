@@ -41,7 +41,11 @@ SDL_FPoint Turn(SDL_FPoint p, SDL_FPoint pivot, float cosA, float sinA) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r) : renderer(r), sprites(r), texts(r) { UpdateOutputSize(); }
+Renderer::Renderer(SDL_Renderer* r) : renderer(r), sprites(r), texts(r) {
+    SDL_RendererInfo info{};
+    software = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    UpdateOutputSize();
+}
 
 Renderer::~Renderer() {
     if (background) SDL_DestroyTexture(background);
@@ -129,6 +133,38 @@ void Renderer::SetClipRect(std::optional<SDL_FRect> pixelRect) {
     SDL_RenderSetClipRect(renderer, &area);
 }
 
+void Renderer::SetHiddenRect(std::optional<SDL_FRect> pixelRect) {
+    hidden.reset();
+    if (!pixelRect) return;
+    // Only pixels the cover paints whole count as hidden, so its edges shrink to whole pixels.
+    SDL_FRect r = Offset(*pixelRect, shake);
+    float x0 = std::ceil(r.x), y0 = std::ceil(r.y), x1 = std::floor(r.x + r.w), y1 = std::floor(r.y + r.h);
+    if (x1 > x0 && y1 > y0) hidden = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+void Renderer::FillVisible(const SDL_FRect& given) {
+    if (!hidden || !software) {
+        SDL_RenderFillRectF(renderer, &given);
+        return;
+    }
+    // The software renderer truncates a fill to whole pixels; the bands keep exactly those pixels.
+    SDL_FRect r{std::trunc(given.x), std::trunc(given.y), std::max(1.0f, std::trunc(given.w)), std::max(1.0f, std::trunc(given.h))};
+    const SDL_FRect& h = *hidden;
+    float hx0 = std::max(r.x, h.x), hy0 = std::max(r.y, h.y);
+    float hx1 = std::min(r.x + r.w, h.x + h.w), hy1 = std::min(r.y + r.h, h.y + h.h);
+    if (hx1 <= hx0 || hy1 <= hy0) {
+        SDL_RenderFillRectF(renderer, &r);
+        return;
+    }
+    // Up to four bands round the hidden part: above, below, then left and right of it.
+    SDL_FRect bands[4] = {{r.x, r.y, r.w, hy0 - r.y},
+                          {r.x, hy1, r.w, r.y + r.h - hy1},
+                          {r.x, hy0, hx0 - r.x, hy1 - hy0},
+                          {hx1, hy0, r.x + r.w - hx1, hy1 - hy0}};
+    for (const SDL_FRect& band : bands)
+        if (band.w > 0 && band.h > 0) SDL_RenderFillRectF(renderer, &band);
+}
+
 void Renderer::FillRect(SDL_FRect pixelRect, Color color) {
     if (color.a <= 0.0f || pixelRect.w <= 0 || pixelRect.h <= 0) return;
     SDL_Color c = ToSdl(color);
@@ -174,7 +210,7 @@ void Renderer::DrawSprite(const Sprite& sprite, SDL_FRect pixelRect, Color tint,
         SDL_FRect part = FillArea(rect, fill);
         SDL_SetRenderDrawBlendMode(renderer, BlendFor(color.a));
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer, &part);
+        FillVisible(part);
         return;
     }
     // Turned or radially filled rounded shapes are rasterised whole: turned pieces would show seams.
@@ -227,7 +263,8 @@ void Renderer::DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect,
     const float xs[4] = {std::round(outer.x), std::round(outer.x + corner), std::round(outer.x + outer.w - corner), std::round(outer.x + outer.w)};
     const float ys[4] = {std::round(outer.y), std::round(outer.y + corner), std::round(outer.y + outer.h - corner), std::round(outer.y + outer.h)};
     const float c = static_cast<float>(slices.corner);
-    const float us[4] = {0, c, c + 1, 2 * c + 1};
+    const float m = static_cast<float>(slices.middle);
+    const float us[4] = {0, c, c + m, 2 * c + m};
     // The shown area snaps to whole pixels too: a fractional edge would be truncated by the software
     // renderer and open a one-pixel gap between pieces.
     SDL_FRect shown = FillArea(outer, fill);
@@ -255,10 +292,23 @@ void Renderer::DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect,
                 float x0 = std::max(dst.x, fillRect.x), y0 = std::max(dst.y, fillRect.y);
                 float x1 = std::min(dst.x + dst.w, fillRect.x + fillRect.w), y1 = std::min(dst.y + dst.h, fillRect.y + fillRect.h);
                 SDL_FRect part{x0, y0, x1 - x0, y1 - y0};
-                if (part.w > 0 && part.h > 0) SDL_RenderFillRectF(renderer, &part);
+                if (part.w > 0 && part.h > 0) FillVisible(part);
                 continue;
             }
-            CopyClipped(pieces, {us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]}, dst, fillRect, {0, 0}, 0.0f);
+            SDL_FRect src{us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]};
+            // An edge as thick as its piece is laid in unstretched lengths where the texture has them.
+            bool alongX = i == 1 && dst.h == src.h && m > 1, alongY = j == 1 && dst.w == src.w && m > 1;
+            if (alongX || alongY) {
+                float length = alongX ? dst.w : dst.h;
+                for (float at = 0; at < length; at += m) {
+                    float piece = std::min(m, length - at);
+                    SDL_FRect part = alongX ? SDL_FRect{dst.x + at, dst.y, piece, dst.h} : SDL_FRect{dst.x, dst.y + at, dst.w, piece};
+                    SDL_FRect from = alongX ? SDL_FRect{src.x, src.y, piece, src.h} : SDL_FRect{src.x, src.y, src.w, piece};
+                    CopyClipped(pieces, from, part, fillRect, {0, 0}, 0.0f);
+                }
+                continue;
+            }
+            CopyClipped(pieces, src, dst, fillRect, {0, 0}, 0.0f);
         }
     }
 }

@@ -40,6 +40,7 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* Handle() const { return renderer; }
+    bool IsSoftware() const { return software; }
 
     // Clears to the background gradient over the whole window and rereads the window size.
     void BeginFrame();
@@ -74,6 +75,8 @@ public:
     // Limits drawing to a pixel rectangle (scroll views); none lifts the limit.
     void SetClipRect(std::optional<SDL_FRect> pixelRect);
     std::optional<SDL_FRect> ClipRect() const { return clip; }
+    // Pixels that later opaque drawing will cover: solid fills leave them out. None lifts it.
+    void SetHiddenRect(std::optional<SDL_FRect> pixelRect);
 
     // While on, every frame's pixels are read back before it is presented, for screenshots.
     void SetCaptureFrames(bool on) {
@@ -97,6 +100,8 @@ private:
     void DrawRadial(SDL_Texture* texture, SDL_FRect rect, SDL_Color tint, const FillSpec& fill, float angle);
     void CopyClipped(SDL_Texture* texture, SDL_FRect src, SDL_FRect dst, const SDL_FRect& fillRect, SDL_FPoint pivot, float angle);
     bool DrawBackground();
+    // A plain fill in the colour and blend mode already set, less the hidden rectangle.
+    void FillVisible(const SDL_FRect& rect);
 
     SDL_Renderer* renderer;
     CanvasMapping mapping;
@@ -104,6 +109,8 @@ private:
     TextCache texts;
     SDL_FPoint shake{0, 0};
     std::optional<SDL_FRect> clip;
+    std::optional<SDL_FRect> hidden;  // whole pixels, shake applied
+    bool software = false;            // SDL's own renderer: every pixel drawn costs the processor
     bool inFrame = false;
     bool captureFrames = false;
     FramePixels lastFrame;

@@ -26,7 +26,7 @@ size_t SpriteCache::KeyHash::operator()(const Key& k) const {
 
 namespace {
 // Textures up to this many pixels keep their pixels for tinted copies.
-constexpr int kKeepPixelsUpTo = 160 * 160;
+constexpr int kKeepPixelsUpTo = 200 * 200;
 // Tinted copies alive at once; a fade makes a new tint every frame, so old ones go early.
 constexpr size_t kMaxTinted = 256;
 
@@ -34,6 +34,19 @@ uint32_t TintPixel(uint32_t p, SDL_Color t) {
     uint32_t a = ((p >> 24) & 0xFF) * t.a / 255, r = ((p >> 16) & 0xFF) * t.r / 255;
     uint32_t g = ((p >> 8) & 0xFF) * t.g / 255, b = (p & 0xFF) * t.b / 255;
     return a << 24 | r << 16 | g << 8 | b;
+}
+// Edges this long let the software renderer tile a shadow's edge at its own size: its blitter stretches
+// a blended texture pixel by pixel, many times slower than it copies one.
+constexpr int kSoftwareEdge = 32;
+
+// The nine-slice raster with its one-pixel middle row and column repeated to `middle` pixels.
+RasterImage WidenMiddle(const RasterImage& image, int corner, int middle) {
+    int size = 2 * corner + middle;
+    RasterImage wide{size, size, std::vector<uint32_t>(static_cast<size_t>(size) * size)};
+    auto from = [&](int v) { return v < corner ? v : v < corner + middle ? corner : v - middle + 1; };
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) wide.pixels[static_cast<size_t>(y) * size + x] = image.At(from(x), from(y));
+    return wide;
 }
 }  // namespace
 
@@ -135,6 +148,11 @@ const SpriteCache::Texture* SpriteCache::NineSlice(SpriteShape shape, float radi
     Key key{static_cast<int>(shape), -1, -1, quarters};
     return Find(key, [&] {
         NineSliceImage slices = RasteriseNineSlice(shape, quarters / 4.0f);
+        int middle = 1;
+        if (bakeTints && shape == SpriteShape::Shadow && slices.image.width == 2 * slices.corner + 1) {
+            middle = kSoftwareEdge;
+            slices.image = WidenMiddle(slices.image, slices.corner, middle);
+        }
         SDL_Texture* texture = Upload(slices.image);
         // Pieces are drawn at their own size or stretched along an edge whose profile is constant that
         // way, so nearest sampling looks the same and spares the software renderer a filtering pass.
@@ -142,6 +160,7 @@ const SpriteCache::Texture* SpriteCache::NineSlice(SpriteShape shape, float radi
         Texture made = Made(slices.image, texture);
         made.corner = slices.corner;
         made.spread = slices.spread;
+        made.middle = middle;
         return made;
     });
 }

@@ -24,6 +24,7 @@ public:
         int height = 0;
         int corner = 0;  // nine-slice corner size in pixels
         int spread = 0;  // nine-slice growth beyond the drawn rectangle
+        int middle = 1;  // nine-slice edge length between corners, in pixels (all alike along the edge)
         uint64_t lastUsedFrame = 0;
         uint64_t id = 0;
         // Kept for small textures, so tinted copies can be made without rasterising again.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/log.h"
+#include "platform/render/renderer_choice.h"
 
 namespace platform {
 
@@ -42,27 +43,68 @@ bool Window::Open(bool headless, int width, int height) {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) headless = true;
     // Where GL could only be a software rasteriser, SDL's own software renderer starts and draws faster.
-    if (headless || !HasGpuDevice()) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    // Without a GPU device GL could only be a software rasteriser: skip GL altogether. With one, the
+    // renderer string is still checked below, since a GPU device can sit beside a software GL.
+    // SDL_RENDER_DRIVER in the environment still chooses (measurements compare the two).
+    const char* forced = SDL_getenv("SDL_RENDER_DRIVER");
+    const bool forcedGl = forced && std::string_view(forced) != "software";
+    const bool tryGl = !headless && (forcedGl || HasGpuDevice());
+    if (!tryGl) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Made once, hidden until its renderer is chosen: a GL window from the start, so SDL's GL renderer
+    // need not make the window again, and SDL's software renderer draws into the same one.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | (tryGl ? SDL_WINDOW_OPENGL : 0);
     window = SDL_CreateWindow("Pastime", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window && (flags & SDL_WINDOW_OPENGL)) {
+        // No GL at all: the software renderer needs none.
+        flags &= ~static_cast<Uint32>(SDL_WINDOW_OPENGL);
+        window = SDL_CreateWindow("Pastime", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    }
     if (!window) {
         Log::Write(std::string("Window failed: ") + SDL_GetError());
         Close();
         return false;
     }
-    sdlRenderer = headless ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    sdlRenderer = flags & SDL_WINDOW_OPENGL ? CreateAccelerated() : nullptr;
+    if (!sdlRenderer) {
+        // Without this SDL would show the software renderer's frames through a GL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!sdlRenderer) {
         Log::Write(std::string("Window failed: no renderer: ") + SDL_GetError());
         Close();
         return false;
     }
+    if (!headless) SDL_ShowWindow(window);
     SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
     renderer = std::make_unique<Renderer>(sdlRenderer);
     return true;
+}
+
+SDL_Renderer* Window::CreateAccelerated() {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window);
+    int refresh = display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (PresentInStepWithDisplay(refresh) ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, flags);
+    if (!accelerated) return nullptr;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(accelerated, &info);
+    std::string_view name = info.name ? info.name : "";
+    if (name.starts_with("opengl")) {
+        // The GL renderer leaves its context current, so the driver can be asked what it runs on.
+        using GetString = const unsigned char* (*)(unsigned int);
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        constexpr unsigned int kGlRenderer = 0x1F01;
+        const unsigned char* glRenderer = getString ? getString(kGlRenderer) : nullptr;
+        std::string described = glRenderer ? reinterpret_cast<const char*>(glRenderer) : "";
+        if (IsSoftwareRasteriser(described)) {
+            Log::Write("Drawing with SDL's software renderer: GL runs on the processor here (" + described + ")");
+            SDL_DestroyRenderer(accelerated);
+            return nullptr;
+        }
+    }
+    return accelerated;
 }
 
 void Window::Close() {

@@ -39,6 +39,9 @@ public:
     void SetSize(int width, int height);
 
 private:
+    // An accelerated renderer that draws on real graphics hardware, or null.
+    SDL_Renderer* CreateAccelerated();
+
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<Renderer> renderer;

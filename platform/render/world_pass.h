@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 class Engine;
@@ -9,5 +11,11 @@ class Renderer;
 // clear colour if it has one (else the background already drawn stays), then the pieces back to front.
 // Draw it after BeginFrame and before the canvases. False when there is no camera.
 bool DrawWorld(Engine& engine, Renderer& renderer);
+// The same in two steps, so a frame can tell whether the world it would draw changed: builds the
+// triangles (false when there is no camera), then draws what was built.
+bool BuildWorld(Engine& engine, Renderer& renderer);
+void DrawBuiltWorld(Engine& engine, Renderer& renderer);
+// Stays the same while the built world would draw the same triangles.
+uint64_t BuiltWorldSignature(Engine& engine);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/routines/routine_scheduler.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -84,6 +85,7 @@ bool RoutineScheduler::IsDue(const Entry& entry) const {
 }
 
 void RoutineScheduler::Step() {
+    resumedInLastStep = 0;
     size_t count = entries.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = entries[i];
@@ -92,7 +94,10 @@ void RoutineScheduler::Step() {
             entry.stopped = true;
             continue;
         }
-        if (IsDue(entry)) Resume(i);
+        if (IsDue(entry)) {
+            Resume(i);
+            ++resumedInLastStep;
+        }
     }
     Compact();
 }
@@ -133,6 +138,30 @@ void RoutineScheduler::Clear() {
     depth = 0;
     Compact();
     depth = saved;
+}
+
+std::optional<double> RoutineScheduler::SecondsToNextDue() const {
+    std::optional<double> soonest;
+    auto consider = [&soonest](double seconds) {
+        seconds = std::max(0.0, seconds);
+        if (!soonest || seconds < *soonest) soonest = seconds;
+    };
+    for (const Entry& entry : entries) {
+        if (entry.stopped) continue;
+        const auto& p = entry.handle.promise();
+        switch (p.wait) {
+            case WaitKind::GameSeconds:
+                if (clock.timeScale > 0) consider((p.until - clock.time) / clock.timeScale);
+                break;
+            case WaitKind::RealSeconds: consider(p.until - clock.unscaledTime); break;
+            case WaitKind::NextFrame:
+            case WaitKind::None: consider(0); break;
+            case WaitKind::Routine:
+                if (!p.waitingOn || p.waitingOn->finished) consider(0);
+                break;
+        }
+    }
+    return soonest;
 }
 
 size_t RoutineScheduler::Count() const {

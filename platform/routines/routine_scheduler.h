@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/handle.h"
@@ -25,6 +26,11 @@ public:
     void Step();
     void Clear();
     size_t Count() const;
+    // How many routines the last Step resumed.
+    size_t ResumedInLastStep() const { return resumedInLastStep; }
+    // Real seconds until the earliest wait of a live routine ends: 0 for one waiting a frame, none when
+    // every routine waits on another routine (or on game time that stands still) or there are none.
+    std::optional<double> SecondsToNextDue() const;
 
     // For the awaiters: the clock and the frame now.
     const Clock& GetClock() const { return clock; }
@@ -46,6 +52,7 @@ private:
     const Clock& clock;
     std::vector<Entry> entries;
     int depth = 0;
+    size_t resumedInLastStep = 0;
 };
 
 }  // namespace platform

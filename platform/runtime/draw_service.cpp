@@ -81,3 +81,11 @@ void DrawService::PopClip() {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+void DrawService::SetHidden(std::optional<CanvasRect> rect) {
+    renderer.SetHiddenRect(rect ? std::optional<SDL_FRect>(ToPixels(*rect)) : std::nullopt);
+}
+
+}  // namespace platform

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "platform/render/renderer.h"
+#include "platform/runtime/picture.h"
 #include "platform/ui/canvas.h"
 
 namespace platform {
 
 // Draws the interface through the SDL renderer: canvas units to window pixels, text at the pixel size
 // it is shown at (cached by the renderer's text cache).
-class DrawService : public UiPainter {
+class DrawService : public Picture::Target {
 public:
     explicit DrawService(Renderer& renderer) : renderer(renderer) {}
 
@@ -17,6 +18,7 @@ public:
     void DrawText(const Text& text, const CanvasRect& rect, Color color) override;
     void PushClip(const CanvasRect& rect) override;
     void PopClip() override;
+    void SetHidden(std::optional<CanvasRect> rect) override;
     void DrawTriangles(const Vec2* points, const Color* colors, int count) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/mixer.h"
@@ -35,14 +36,23 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
         default: return std::nullopt;
     }
 }
+// Something held changes the frame over time (the axis eases, a held press may start a drag).
+bool AnyHeld(const InputState& input) {
+    for (bool held : input.held)
+        if (held) return true;
+    for (bool held : input.keyHeld)
+        if (held) return true;
+    return input.axis != 0.0f;
+}
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : mixer(engine.Extension<Mixer>()) {
     engine.random.Seed(options.seed);
+    drawEvery = std::max(1, options.drawEvery);
     if (!options.dataDir.empty()) engine.settings = Settings(options.dataDir);
     if (options.openWindow) {
         window = std::make_unique<Window>();
-        if (!window->Open(options.headless)) window.reset();
+        if (!window->Open(options.headless, options.windowWidth, options.windowHeight)) window.reset();
     }
     mixer.Open(options.headless);
     RegisterSynthesisedSounds(engine.resources);
@@ -83,7 +93,9 @@ bool Runtime::PollEvents() {
         float height = window ? static_cast<float>(window->PixelHeight()) : 0.0f;
         return Vec2{p.x, height - p.y};  // y up, as the games expect
     };
+    eventsRead = false;
     while (SDL_PollEvent(&event)) {
+        eventsRead = true;
         if (rumble) rumble->OnEvent(event);
         switch (event.type) {
             case SDL_QUIT: open = false; break;
@@ -118,6 +130,9 @@ bool Runtime::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window) window->GetRenderer().UpdateOutputSize();
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED)
+                    windowDirty = true;
                 break;
             default: break;
         }
@@ -131,7 +146,8 @@ void Runtime::Tick(double frameSeconds) {
 }
 
 void Runtime::Draw() {
-    if (!window) return;
+    if (!window || ++framesSinceDraw < drawEvery) return;
+    framesSinceDraw = 0;
     Renderer& renderer = window->GetRenderer();
     if (shakeLeft > 0) {
         shakeLeft -= engine.clock.unscaledDeltaTime;
@@ -141,10 +157,42 @@ void Runtime::Draw() {
     } else {
         renderer.SetShakeOffset(0, 0);
     }
+    renderer.UpdateOutputSize();
+    bool world = BuildWorld(engine, renderer);
+    picture.Clear();
+    PaintCanvases(engine, picture);
+    uint64_t signature = picture.Signature() ^ (world ? BuiltWorldSignature(engine) * 31 : 0) ^ (static_cast<uint64_t>(renderer.PixelWidth()) << 40) ^
+                         (static_cast<uint64_t>(renderer.PixelHeight()) << 20);
+    SDL_FPoint shake = renderer.ShakeOffset();
+    signature ^= static_cast<uint64_t>(std::lround(shake.x * 7 + shake.y * 131)) * 0x9E3779B97F4A7C15ull;
+    pictureChanged = signature != lastSignature;
+    bool draw = !drawOnlyChanges || pictureChanged || windowDirty || engine.FrameRequested();
+    lastSignature = signature;
+    if (!draw) return;
+    windowDirty = false;
+    picture.FindHidden(renderer.CanvasScale());
     renderer.BeginFrame();
-    DrawWorld(engine, renderer);
-    PaintCanvases(engine, *drawService);
+    if (world) DrawBuiltWorld(engine, renderer);
+    picture.PlayInto(*drawService);
     renderer.EndFrame();
+    ++drawnFrames;
+}
+
+FrameActivity Runtime::LastActivity() const {
+    FrameActivity activity = engine.LastActivity();
+    activity.inputArrived = eventsRead;
+    activity.inputHeld = AnyHeld(input);
+    activity.pictureChanged = pictureChanged;
+    return activity;
+}
+
+void Runtime::WaitForNextFrame() {
+    // Kept under the frame-time clamp, so the frame that wakes gets all the game time that passed.
+    std::optional<double> wait = IdleWait(LastActivity(), engine.maxFrameTime * 0.9);
+    if (wait && *wait <= 0) return;
+    int milliseconds = wait ? static_cast<int>(std::ceil(*wait * 1000)) : -1;
+    if (milliseconds < 0) SDL_WaitEvent(nullptr);
+    else SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 bool Runtime::SaveScreenshot(const std::string& path) {

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/frame_pacing.h"
 #include "platform/input/input.h"
 #include "platform/storage/settings.h"
+#include "platform/runtime/picture.h"
 #include "platform/ui/ui_events.h"
 
 namespace platform {
@@ -22,6 +24,9 @@ struct RuntimeOptions {
     bool openWindow = true;          // draw frames (needed for screenshots)
     std::filesystem::path dataDir;   // empty: settings kept in memory only
     uint32_t seed = 1;
+    int windowWidth = 540;           // window points
+    int windowHeight = 960;
+    int drawEvery = 1;               // draw one frame in this many (long random runs draw a sample)
 };
 
 // The machine around one engine: the window with its drawing, the audio device, SDL's events read
@@ -42,6 +47,16 @@ public:
     bool PollEvents();
     // One frame: interface events, then the engine's frame, then drawing.
     void Tick(double frameSeconds);
+    // Draws and presents only frames whose picture changed (or that a layer asked for, or after the
+    // window was resized or uncovered); interactive windowed runs. Off: every frame is drawn.
+    void DrawOnlyChanges(bool on) { drawOnlyChanges = on; }
+    // Frames drawn and presented so far.
+    uint64_t DrawnFrames() const { return drawnFrames; }
+    // What the last frame did, with its input and drawing.
+    FrameActivity LastActivity() const;
+    // Blocks until an event arrives or the next frame is due (see IdleWait); for the desktop loop,
+    // never inside a frame.
+    void WaitForNextFrame();
     bool SaveScreenshot(const std::string& path);
     // Keeps a copy of every drawn frame, so a screenshot shows the last one.
     void CaptureFrames(bool on);
@@ -63,6 +78,15 @@ private:
     std::unique_ptr<Rumble> rumble;
     bool quitRequested = false;
     float shakeLeft = 0;
+    int drawEvery = 1;
+    long framesSinceDraw = 0;
+    bool drawOnlyChanges = false;
+    bool windowDirty = true;  // resized or uncovered: draw the next frame whatever it shows
+    bool eventsRead = false;
+    bool pictureChanged = false;
+    uint64_t lastSignature = 0;
+    uint64_t drawnFrames = 0;
+    Picture picture;
 };
 
 }  // namespace platform

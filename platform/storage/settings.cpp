@@ -1,7 +1,9 @@
 #include "platform/storage/settings.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -37,39 +39,130 @@ bool WriteDurably(const fs::path& path, const std::string& text) {
 }
 }  // namespace
 
+namespace {
+// Reads the whole file; false (with the reason) when it cannot be read, which is not corruption.
+bool ReadWhole(const fs::path& path, std::string& text, std::string& reason) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        reason = "it is not a regular file";
+        return false;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    char buffer[4096];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            reason = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+const char* KindOf(const nlohmann::json& value) {
+    if (value.is_object()) return "an object";
+    if (value.is_array()) return "a list";
+    if (value.is_number_float()) return "a fractional number";
+    if (value.is_number()) return "a whole number outside 32 bits";
+    if (value.is_boolean()) return "true or false";
+    return "null";
+}
+
+fs::path TemporaryOf(const fs::path& file) {
+    fs::path temporary = file;
+    temporary += ".tmp";
+    return temporary;
+}
+}  // namespace
+
 Settings::Settings(fs::path directory) : file(directory / "settings.json"), persistent(true) {
     std::error_code error;
     fs::create_directories(directory, error);
-    if (error) Log::Write("Cannot create the data directory " + directory.string() + ": " + error.message());
-    Load();
+    std::string reason = error ? error.message() : "";
+    if (!error && !fs::is_directory(directory, error)) reason = "it is not a directory";
+    // A directory we may read but not write still gives this run the stored values.
+    bool readable = reason.empty();
+    if (readable && ::access(directory.c_str(), W_OK | X_OK) != 0) reason = std::strerror(errno);
+    if (!reason.empty()) {
+        Log::Write("Settings will not be saved this run: cannot use the data directory " + directory.string() + " (" +
+                   reason + ")");
+        persistent = false;
+    } else {
+        // A save killed before its rename leaves its temporary file behind; the real file is whole.
+        fs::remove(TemporaryOf(file), error);
+    }
+    if (readable) Load();
 }
 
 void Settings::Load() {
     std::error_code error;
-    if (!fs::exists(file, error)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    bool good = static_cast<bool>(in) || in.eof();
-    nlohmann::json document = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (!good || document.is_discarded() || !document.is_object()) {
-        fs::path aside = file;
-        aside += ".corrupt";
-        fs::rename(file, aside, error);
-        Log::Write("Settings file " + file.string() + " is unreadable; moved it to " + aside.string() +
-                   " and using defaults");
+    if (!fs::exists(fs::symlink_status(file, error)) && !fs::exists(file, error)) return;
+    std::string text, reason;
+    if (!ReadWhole(file, text, reason)) {
+        Log::Write("Cannot read the settings file " + file.string() + " (" + reason + "); using defaults" +
+                   (persistent ? ", and settings will not be saved this run" : ""));
+        persistent = false;
+        return;
+    }
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        SetAside();
         return;
     }
     for (auto& [key, value] : document.items()) {
-        if (value.is_number_integer()) {
-            auto n = value.get<int64_t>();
-            if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max())
-                values[key] = static_cast<int32_t>(n);
-        } else if (value.is_string()) {
+        if (value.is_string()) {
             values[key] = value.get<std::string>();
+            continue;
         }
-        // Values of other kinds were never written by us: they are left out.
+        if (value.is_number_unsigned() && value.get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()}) {
+            values[key] = static_cast<int32_t>(value.get<uint64_t>());
+            continue;
+        }
+        if (value.is_number_integer() && !value.is_number_unsigned()) {
+            auto n = value.get<int64_t>();
+            if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max()) {
+                values[key] = static_cast<int32_t>(n);
+                continue;
+            }
+        }
+        // Not ours, or from a later version: it stays in the file as it is.
+        foreign[key] = value.dump();
+        Log::Write("Settings key \"" + key + "\" holds " + KindOf(value) + ", which is not used; keeping it in the file");
     }
+}
+
+void Settings::SetAside() {
+    std::error_code error;
+    fs::path aside;
+    for (int n = 0; n < 1000; ++n) {
+        fs::path candidate = file;
+        candidate += n == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
+        if (!fs::exists(fs::symlink_status(candidate, error))) {
+            aside = candidate;
+            break;
+        }
+    }
+    std::string reason = aside.empty() ? "a thousand earlier ones are there" : "";
+    if (!aside.empty()) {
+        fs::rename(file, aside, error);
+        if (error) reason = error.message();
+    }
+    if (!reason.empty()) {
+        Log::Write("Settings file " + file.string() + " is unreadable and could not be moved aside (" + reason +
+                   "); using defaults" + (persistent ? ", and settings will not be saved this run" : ""));
+        persistent = false;
+        return;
+    }
+    Log::Write("Settings file " + file.string() + " is unreadable; moved it to " + aside.string() + " and using defaults");
 }
 
 int32_t Settings::GetInt(const std::string& key, int32_t defaultValue) const {
@@ -87,6 +180,7 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
 }
 
 void Settings::Store(const std::string& key, Value value) {
+    if (foreign.erase(key) > 0) dirty = true;
     auto it = values.find(key);
     if (it != values.end() && it->second == value) return;  // unchanged: nothing to write
     values[key] = std::move(value);
@@ -100,7 +194,7 @@ void Settings::SetString(const std::string& key, const std::string& value) { Sto
 bool Settings::HasKey(const std::string& key) const { return values.count(key) > 0; }
 
 void Settings::DeleteKey(const std::string& key) {
-    if (values.erase(key) > 0) dirty = true;
+    if (values.erase(key) + foreign.erase(key) > 0) dirty = true;
 }
 
 bool Settings::Save() {
@@ -110,11 +204,12 @@ bool Settings::Save() {
         return true;
     }
     nlohmann::json document = nlohmann::json::object();
+    for (auto& entry : foreign) document[entry.first] = nlohmann::json::parse(entry.second);
     for (auto& entry : values) std::visit([&](auto& v) { document[entry.first] = v; }, entry.second);
-    fs::path temporary = file;
-    temporary += ".tmp";
+    fs::path temporary = TemporaryOf(file);
     std::error_code error;
-    bool ok = WriteDurably(temporary, document.dump(2) + "\n");
+    // A text that is not UTF-8 is written with replacement characters rather than failing the save.
+    bool ok = WriteDurably(temporary, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     if (ok) {
         fs::rename(temporary, file, error);
         ok = !error;

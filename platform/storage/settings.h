@@ -10,7 +10,9 @@ namespace platform {
 
 // The stored settings: 32-bit integers and texts under text keys, kept in one JSON file.
 // Changes are written atomically (temporary file, flush, rename) by Save(); a corrupt file is set
-// aside with a ".corrupt" suffix and defaults are used.
+// aside with a ".corrupt" suffix (".corrupt.1", ".corrupt.2"... when earlier ones are there) and
+// defaults are used. Values of other kinds are left in the file as they are. When the file cannot be
+// read, or the directory cannot be used, the run goes on with defaults and saves nothing.
 class Settings {
 public:
     // Reads the file in the directory (creating the directory when it is missing).
@@ -37,10 +39,12 @@ public:
 private:
     using Value = std::variant<int32_t, std::string>;
     void Load();
+    void SetAside();
     void Store(const std::string& key, Value value);
 
     std::filesystem::path file;
     std::map<std::string, Value> values;
+    std::map<std::string, std::string> foreign;  // entries of kinds we do not use, as JSON text
     bool dirty = false;
     bool persistent = false;
     bool reportedWriteFailure = false;

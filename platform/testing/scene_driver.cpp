@@ -67,21 +67,27 @@ void SceneDriver::LoadScene(const std::string& name) {
 }
 
 void SceneDriver::Frames(int count) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !Stopped(); ++i) {
         runtime->input.BeginFrame();
-        runtime->Tick(frameTime);
+        Step();
     }
+}
+
+void SceneDriver::Step() {
+    runtime->Tick(frameTime);
+    if (afterFrame) afterFrame();
 }
 
 void SceneDriver::Wait(double seconds) { Frames(static_cast<int>(std::ceil(Capped(seconds) / frameTime - 1e-6))); }
 
 void SceneDriver::PointerFrame(int button, bool down, bool up, Vec2 canvas) {
+    if (Stopped()) return;
     runtime->input.BeginFrame();
     Vec2 pixel = runtime->CanvasToPixel(canvas);
     if (down) runtime->input.PointerDown(button, pixel);
     else if (up) runtime->input.PointerUp(button, pixel);
     else runtime->input.PointerMove(pixel);
-    runtime->Tick(frameTime);
+    Step();
 }
 
 SceneObject* SceneDriver::Find(const std::string& name) const { return runtime->engine.Find(name); }
@@ -130,12 +136,13 @@ void SceneDriver::HoldAt(Vec2 canvas, double seconds) {
 }
 
 void SceneDriver::Key(KeyCode key) {
+    if (Stopped()) return;
     runtime->input.BeginFrame();
     runtime->input.KeyDown(key);
-    runtime->Tick(frameTime);
+    Step();
     runtime->input.BeginFrame();
     runtime->input.KeyUp(key);
-    runtime->Tick(frameTime);
+    Step();
 }
 
 void SceneDriver::HoldAxis(float value, double seconds) {

@@ -52,8 +52,18 @@ public:
     bool Screenshot(const std::string& path);
     const std::filesystem::path& DataDir() const { return dataDir; }
 
+    // Once the condition holds (checked before every frame) no more frames run: a stop signal ends
+    // a long wait at once.
+    void StopWhen(std::function<bool()> condition) { stopWhen = std::move(condition); }
+    bool Stopped() const { return stopWhen && stopWhen(); }
+    // Runs after every frame the driver steps.
+    void AfterEachFrame(std::function<void()> observer) { afterFrame = std::move(observer); }
+
 private:
     void PointerFrame(int button, bool down, bool up, Vec2 canvas);
+    void Step();
+    std::function<bool()> stopWhen;
+    std::function<void()> afterFrame;
     std::unique_ptr<Runtime> ownedRuntime;
     Runtime* runtime = nullptr;
     std::filesystem::path dataDir;

@@ -1,0 +1,73 @@
+// The settings loader on any file: a file set aside as corrupt keeps the very bytes it had; a file
+// that loads saves and loads again to the same values, and what it held of other kinds stays as it was.
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/storage/settings.h"
+#include "tests/fuzz/fuzz_check.h"
+
+namespace fs = std::filesystem;
+using platform::Settings;
+
+namespace {
+fs::path Directory() {
+    // Memory-backed where there is one: every save flushes to the disk.
+    fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    return base / ("pastime-fuzz-settings-" + std::to_string(::getpid()));
+}
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool SameValue(const Settings& a, const Settings& b, const std::string& key) {
+    return a.HasKey(key) == b.HasKey(key) && a.GetInt(key, 1) == b.GetInt(key, 1) && a.GetInt(key, 2) == b.GetInt(key, 2) &&
+           a.GetString(key, "\x01") == b.GetString(key, "\x01");
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const fs::path dir = Directory();
+    static bool quiet = (platform::Log::SetSink([](const std::string&) {}), true);
+    (void)quiet;
+    fs::create_directories(dir);
+    for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    std::ofstream(dir / "settings.json", std::ios::binary) << input;
+
+    const nlohmann::json document = nlohmann::json::parse(input, nullptr, false);
+    Settings first(dir);
+    const bool setAside = fs::exists(dir / "settings.json.corrupt");
+    if (document.is_discarded() || !document.is_object()) {
+        FUZZ_CHECK(setAside, "a corrupt file is set aside");
+        FUZZ_CHECK(Read(dir / "settings.json.corrupt") == input, "the set-aside file equals its input");
+        return 0;
+    }
+    FUZZ_CHECK(!setAside, "a good file stays in place");
+
+    const std::string touched = "\x01touched";  // a key the input's own keys cannot shadow below
+    first.SetInt(touched, 7);
+    FUZZ_CHECK(first.Save(), "the save succeeds");
+    Settings second(dir);
+    FUZZ_CHECK(second.GetInt(touched) == 7, "the new value is saved");
+    const nlohmann::json saved = nlohmann::json::parse(Read(dir / "settings.json"), nullptr, false);
+    FUZZ_CHECK(saved.is_object(), "the saved file is a JSON object");
+    for (auto& [key, value] : document.items()) {
+        if (key == touched) continue;
+        FUZZ_CHECK(SameValue(first, second, key), "saving and loading again gives the same values");
+        if (!first.HasKey(key))
+            FUZZ_CHECK(saved.contains(key) && saved[key].dump() == value.dump(), "a value of another kind stays as it was");
+    }
+    return 0;
+}
