@@ -2,6 +2,7 @@
 
 #include "app/world_test_scene.h"
 #include "code_breaking/code_breaking_scene.h"
+#include "falling_ball/falling_ball_scene.h"
 #include "four_in_a_row/four_in_a_row_scene.h"
 #include "paint_maze/paint_maze_scene.h"
 #include "platform/core/engine.h"
@@ -14,6 +15,7 @@ void RegisterScenes(platform::Engine& engine) {
                                    {"TicTakToe", BuildTicTacToeScene},
                                    {"UnlockPuzzle", BuildCodeBreakingScene},
                                    {"PaintMaze", [](platform::Engine& e) { BuildPaintMazeScene(e); }},
+                                   {"Plummet", BuildFallingBallScene},
                                });
     // Not in the menu: opened by --scene-test to look at the 3D parts together.
     engine.scenes.AddScene(kWorldTestSceneName, BuildWorldTestScene);

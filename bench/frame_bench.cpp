@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/scene_list.h"
+#include "falling_ball/game_manager.h"
+#include "falling_ball/player_controller.h"
+#include "falling_ball/ui_manager.h"
 #include "paint_maze/level_file.h"
 #include "paint_maze/stored_level.h"
 #include "paint_maze/tap_to_play.h"
@@ -135,6 +139,45 @@ void BM_PaintMazeFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintMazeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The falling ball mid-game: its bars scrolling, the ball steering, and a fresh death burst every 40
+// frames, so one is always flying; lives never run out, so the game never ends. Argument 0: the frame
+// without drawing (our own work), 1: drawn by SDL's software renderer, 2: drawn in a real window by
+// the accelerated renderer where the display has one (run with DISPLAY set, for example under Xvfb).
+void BM_PlummetMidGame(benchmark::State& state) {
+    RuntimeOptions options = HeadlessOptions();
+    options.openWindow = state.range(0) != 0;
+    if (state.range(0) == 2) {
+        if (!std::getenv("DISPLAY")) {
+            state.SkipWithError("needs a display");
+            return;
+        }
+        SDL_setenv("SDL_VIDEODRIVER", "x11", 1);
+        options.headless = false;
+    }
+    Runtime runtime(options);
+    RegisterShellAssets(runtime.engine.resources);
+    RegisterScenes(runtime.engine);
+    runtime.engine.scenes.LoadScene("Plummet");
+    runtime.engine.scenes.ApplyPendingLoad();
+    runtime.Tick(1.0 / 60);
+    Plummet::GameManager::Instance->StartPlay();
+    Plummet::UIManager::Instance->health = 1000000;
+    runtime.input.SetAxisTarget(1);
+    for (int i = 0; i < 120; ++i) runtime.Tick(1.0 / 60);
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 40 == 0)
+            if (auto* ball = runtime.engine.FindObjectOfType<Plummet::PlayerController>())
+                Plummet::UIManager::Instance->DeathEffect(*ball->transform());
+        runtime.input.SetAxisTarget((frame / 90) % 2 ? 1.0f : -1.0f);
+        runtime.Tick(1.0 / 60);
+    }
+    int bars = 0;
+    for (auto& object : runtime.engine.Objects()) bars += object->name == "Bar";
+    state.counters["bars"] = bars;
+}
+BENCHMARK(BM_PlummetMidGame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first drawn frame of the menu: window, audio, sounds, scene.
 void BM_StartToFirstFrame(benchmark::State& state) {

@@ -1,0 +1,270 @@
+#include "falling_ball/falling_ball_scene.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "falling_ball/audio_manager.h"
+#include "falling_ball/button_manager.h"
+#include "falling_ball/camera_controller.h"
+#include "falling_ball/decor_scroller.h"
+#include "falling_ball/game_manager.h"
+#include "falling_ball/lives_hearts.h"
+#include "falling_ball/player_spawn.h"
+#include "falling_ball/score_manager.h"
+#include "falling_ball/sound_manager.h"
+#include "falling_ball/spawner.h"
+#include "falling_ball/tile_destroyer.h"
+#include "falling_ball/ui_manager.h"
+#include "falling_ball/world_templates.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/resources/resources.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/ui_builder.h"
+#include "shell/home_call_back.h"
+
+using namespace platform;
+using namespace platform::ui;
+using namespace Plummet;
+
+namespace {
+
+// The view: a perspective camera straight down the shaft's axis. At the bars' depth it shows
+// 2 x kHalfHeight units of height, and in portrait a little more than the walls' span.
+constexpr float kFieldOfView = 40;
+constexpr float kCameraDistance = 19.5f;
+const float kHalfHeight = kCameraDistance * std::tan(kFieldOfView * 3.14159265f / 360.0f);  // about 7.1
+// The camera starts where the sixteen starting bars (from -4 up, 1.5 apart) fill the view and half a
+// view below it, and the topmost is about to reach the destroyer (not yet touching it: nothing may
+// enter it before the spawner wakes). So many keep new bars coming in
+// well below the view's edge, where a ball plunging through a run of gaps still finds one.
+constexpr int kBars = 16;
+constexpr float kCameraStartY = 11.0f;
+constexpr float kSpawnBelowTop = 3.2f;
+
+const Color kWallColor = Color::FromHex(0x323872);
+const Color kWallColorAlt = Color::FromHex(0x2D3367);
+const Color kBackColor = Color::FromHex(0x232850);
+const Color kBackColorAlt = Color::FromHex(0x262C58);
+const Color kBarColors[] = {Color::FromHex(0x4FC3F7), Color::FromHex(0x43D17A), Color::FromHex(0x9D8CFF)};
+
+SceneObject* WorldObject(Engine& engine, const std::string& name, SceneObject* parent, Vec3 position) {
+    SceneObject* object = engine.CreateObject(name, parent);
+    object->transform()->localPosition = position;
+    return object;
+}
+
+void AddBox(SceneObject* object, Vec3 size, Color color) {
+    object->transform()->localScale = size;
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->mesh = Mesh::Box();
+    renderer->material().color = color;
+    renderer->material().smooth = false;
+}
+
+// A volume that moves with the camera.
+BoxCollider* Volume(SceneObject* object, Vec3 size, bool trigger) {
+    auto* box = object->AddComponent<BoxCollider>();
+    box->size = size;
+    box->isTrigger = trigger;
+    return box;
+}
+
+// The wall blocks and back tiles, world-fixed and recycled as the camera passes.
+void BuildShaftDecor(Engine& engine, DecorScroller* scroller) {
+    constexpr float blockHeight = 1.5f;
+    constexpr int blocks = 14;  // 21 units: the view and a margin either side
+    const float top = kCameraStartY + kHalfHeight + 2;
+    SceneObject* decor = engine.CreateObject("ShaftDecor");
+    for (int i = 0; i < blocks; ++i) {
+        const float y = top - blockHeight * (static_cast<float>(i) + 0.5f);
+        for (int side : {-1, 1}) {
+            // Wide blocks, so that a wide window still sees walls out to its edges.
+            const float width = 9;
+            SceneObject* block = WorldObject(engine, side < 0 ? "WallBlockLeft" : "WallBlockRight", decor,
+                                             {side * (world::wallInner + width / 2), y, 0});
+            AddBox(block, {width, blockHeight - 0.08f, 2.4f}, (i + (side > 0)) % 2 ? kWallColor : kWallColorAlt);
+            scroller->pieces.emplace_back(block->transform());
+        }
+        SceneObject* tile = WorldObject(engine, "BackTile", decor, {0, y, 1.3f});
+        AddBox(tile, {2 * world::wallInner, blockHeight - 0.06f, 0.3f}, i % 2 ? kBackColor : kBackColorAlt);
+        scroller->pieces.emplace_back(tile->transform());
+    }
+    scroller->span = blockHeight * blocks;
+    scroller->recycleAbove = kHalfHeight + 2;
+}
+
+void BuildCamera(Engine& engine) {
+    SceneObject* cameraObject = WorldObject(engine, "Main Camera", nullptr, {0, kCameraStartY, -kCameraDistance});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->projection = Camera::Projection::Perspective;
+    camera->fieldOfView = kFieldOfView;
+    camera->farClipPlane = 60;
+    cameraObject->AddComponent<CameraController>();
+    BuildShaftDecor(engine, cameraObject->AddComponent<DecorScroller>());
+
+    // What rides with the camera sits at the bars' depth.
+    const float z = kCameraDistance;
+    SceneObject* ceiling = WorldObject(engine, "Ceiling", cameraObject, {0, kHalfHeight + 0.35f, z});
+    ceiling->tag = "Dead";
+    Volume(ceiling, {2 * world::wallInner, 0.6f, 2}, true);
+    // A ball that slips past the lowest bar would fall for ever: a deep hazard below the bars takes it.
+    SceneObject* floor = WorldObject(engine, "Floor", cameraObject, {0, -(kHalfHeight + 12), z});
+    floor->tag = "Dead";
+    Volume(floor, {2 * world::wallInner + 2, 6, 3}, true);
+    SceneObject* destroyer = WorldObject(engine, "TileDestroyer", cameraObject, {0, kHalfHeight + 1.5f, z});
+    // Inside the walls and clear of the ceiling: it takes whatever it touches.
+    Volume(destroyer, {2 * world::wallInner - 0.1f, 1.5f, 4}, true);
+    destroyer->AddComponent<TileDestroyer>();
+    for (int side : {-1, 1}) {
+        SceneObject* wall = WorldObject(engine, side < 0 ? "WallLeft" : "WallRight", cameraObject,
+                                        {side * (world::wallInner + 0.5f), 0, z});
+        Volume(wall, {1, 2 * kHalfHeight + 32, 3}, false);  // down past the floor
+    }
+    SceneObject* spawnPoint = WorldObject(engine, "PlayerSpawn", cameraObject, {0, kHalfHeight - kSpawnBelowTop, z});
+    spawnPoint->AddComponent<PlayerSpawn>()->playerPrefabs = world::BallTemplate(engine);
+
+    SceneObject* light = engine.CreateObject("Directional Light");
+    light->transform()->localRotation = Quat::Euler(48, -28, 0);
+    light->AddComponent<Light>();
+}
+
+// The bars the scene starts with: plain ones in a loose zigzag, so the first drops are easy to read.
+void BuildStartingBars(Engine& engine) {
+    const float xs[kBars] = {1.0f,  -1.2f, 1.4f, -1.6f, 1.6f, -1.4f, 1.8f, -1.8f,
+                             1.5f, -1.6f, 0.0f, -1.8f, 1.5f, -1.5f, 1.2f, -1.2f};
+    for (int k = 0; k < kBars; ++k) {
+        const float y = -4 + 1.5f * static_cast<float>(k);
+        engine.Instantiate(world::BarTemplate(engine, world::BarKind::Plain, kBarColors[k % 3]), Vec3{xs[k], y, 0}, Quat{});
+    }
+}
+
+Text* Label(const std::string& name, SceneObject* parent, const std::string& text, float size, Color color, float x,
+            float y, float width, float height, bool bold = false) {
+    return CreateText(name, parent, text, size, color, x, y, width, height, bold);
+}
+
+// A strip along the top edge: home, the lives, the score and the mute switch.
+void BuildTopBar(SceneObject* canvas, UIManager* ui) {
+    SceneObject* bar = CreateUIObject("TopBar", canvas);
+    Rect(bar)->SetAnchors({0, 1}, {1, 1})->SetPivot({0.5f, 1});
+    Rect(bar)->sizeDelta = {0, 240};
+    Rect(bar)->anchoredPosition = {0, 0};
+
+    Button* home = CreateIconButton("btnHome", bar, SpriteShape::Home, palette::primary, 0, 0, 140);
+    Rect(home->gameObject())->SetAnchor({0, 0.5f});
+    Rect(home->gameObject())->anchoredPosition = {110, -10};
+    home->gameObject()->AddComponent<HomeCallBack>();
+
+    SceneObject* lives = CreateUIObject("Lives", bar);
+    Rect(lives)->SetAnchor({0, 0.5f});
+    Rect(lives)->SetSize(260, 150);
+    Rect(lives)->anchoredPosition = {300, -10};
+    Image* heart = CreateImage("imgHeart", lives, Sprite{SpriteShape::Heart}, palette::primary, -60, 12, 96, 96);
+    heart->raycastTarget = false;
+    ui->healthText = Label("healthText", lives, "3", 76, palette::lightText, 50, 12, 110, 100, true);
+    auto* hearts = lives->AddComponent<LivesHearts>();
+    for (int i = 0; i < 5; ++i) {
+        Image* pip = CreateImage("LifePip" + std::to_string(i), lives, Sprite{SpriteShape::Heart}, palette::primary,
+                                 -96 + 40 * static_cast<float>(i), -58, 32, 32);
+        pip->raycastTarget = false;
+        hearts->pips.emplace_back(pip);
+    }
+
+    Label("txtScoreCaption", bar, "SCORE", 34, palette::lightText.WithAlpha(0.6f), 20, 46, 300, 50, true);
+    ui->scoreText = Label("scoreText", bar, "0", 88, palette::lightText, 20, -34, 380, 110, true);
+
+    auto* sound = bar->AddComponent<SoundManager>();
+    Button* mute = CreateIconButton("mute", bar, SpriteShape::Speaker, palette::secondary, 0, 0, 140);
+    Button* unmute = CreateIconButton("Unmute", bar, SpriteShape::SpeakerMuted, palette::secondary.WithAlpha(0.7f), 0, 0, 140);
+    for (Button* b : {mute, unmute}) {
+        Rect(b->gameObject())->SetAnchor({1, 0.5f});
+        Rect(b->gameObject())->anchoredPosition = {-110, -10};
+    }
+    sound->mute = mute->gameObject();
+    sound->Unmute = unmute->gameObject();
+    Handle<SoundManager> soundHandle(sound);
+    mute->onClick.AddListener([soundHandle] {
+        if (SoundManager* s = soundHandle.Get()) s->Mute();
+    });
+    unmute->onClick.AddListener([soundHandle] {
+        if (SoundManager* s = soundHandle.Get()) s->UnMute();
+    });
+}
+
+// The whole screen is the tap-to-play button; its words pulse gently.
+void BuildTapToPlay(SceneObject* canvas, UIManager* ui) {
+    SceneObject* button = CreateUIObject("tapToPlayButton", canvas);
+    Fill(button);
+    Image* catcher = AddImage(button, Sprite{}, Color(0, 0, 0, 0));
+    auto* tap = button->AddComponent<Button>();
+    tap->targetGraphic = catcher;
+    tap->onClick.AddListener([] {
+        if (GameManager* game = GameManager::Instance.Get()) game->StartPlay();
+    });
+    SceneObject* card = CreatePanel("TapCard", button, Color::FromHex(0x0E1230, 0.78f), 0, -420, 760, 300, 60)
+                            ->gameObject()->Parent();
+    Label("txtTapToPlay", card, "Tap to Play", 96, palette::accent, 0, 50, 720, 120, true);
+    Label("txtHowTo", card, "Hold left or right to steer\nAvoid the red spikes, grab hearts", 38,
+          palette::lightText.WithAlpha(0.85f), 0, -70, 720, 110);
+    ScaleTo(card->transform(), Vec3{1.05f, 1.05f, 1}, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    ui->tapToPlayButton = button;
+}
+
+void BuildGameOverPanel(SceneObject* canvas, UIManager* ui) {
+    SceneObject* cover = CreateUIObject("gameOverPanel", canvas);
+    Fill(cover);
+    AddImage(cover, Sprite{}, Color::FromHex(0x0B0D1F, 0.7f));
+    SceneObject* card = CreatePanel("Card", cover, palette::panel, 0, 0, 860, 900, 48)->gameObject()->Parent();
+    Image* badge = CreateImage("Badge", card, Sprite{SpriteShape::Circle}, palette::danger, 0, 330, 200, 200);
+    badge->raycastTarget = false;
+    Image* icon = CreateImage("BadgeIcon", badge->gameObject(), Sprite{SpriteShape::IconFallingBall}, Color(1, 1, 1, 1), 0, 0, 130, 130);
+    icon->raycastTarget = false;
+    Label("txtGameOver", card, "Game Over", 96, palette::darkText, 0, 160, 760, 120, true);
+    ui->gameOverScoreText = Label("gameOverScoreText", card, "Your Score : 0", 60, palette::darkText, 0, 30, 780, 90, true);
+    ui->bestScoreText = Label("bestScoreText", card, "Best Score : 0", 52, palette::primary, 0, -60, 780, 80, true);
+    Button* again = CreateButton("btnPlayAgain", card, "Play Again", palette::success, 0, -270, 560, 150);
+    Image* refresh = CreateImage("Icon", again->gameObject(), Sprite{SpriteShape::Refresh}, palette::lightText, -200, 0, 70, 70);
+    refresh->raycastTarget = false;
+    again->onClick.AddListener([] {
+        if (GameManager* game = GameManager::Instance.Get()) game->PlayAgain();
+    });
+    cover->SetActive(false);
+    ui->gameOverPanel = cover;
+}
+
+void BuildScreens(Engine& engine) {
+    SceneObject* holder = engine.CreateObject("UIManager");
+    auto* ui = holder->AddComponent<UIManager>();
+    ui->deathEffect = world::DeathBurst(engine);
+
+    Canvas* canvas = CreateCanvas(engine, "Canvas");
+    BuildTapToPlay(canvas->gameObject(), ui);
+    BuildGameOverPanel(canvas->gameObject(), ui);
+    BuildTopBar(canvas->gameObject(), ui);
+}
+
+}  // namespace
+
+void BuildFallingBallScene(Engine& engine) {
+    engine.CreateObject("GameManager")->AddComponent<GameManager>();
+    engine.CreateObject("ButtonManager")->AddComponent<ButtonManager>();
+    BuildScreens(engine);
+    engine.CreateObject("ScoreManager")->AddComponent<ScoreManager>();
+
+    SceneObject* music = engine.CreateObject("BackgroundMusic");
+    auto* source = music->AddComponent<AudioSource>();
+    source->clip = engine.resources.Load<AudioClip>("music-loop");
+    source->loop = true;
+    music->AddComponent<Plummet::AudioManager>()->_audio = source;
+
+    engine.CreateObject("Spawner")->AddComponent<Spawner>()->bars = world::SpawnerBars(engine);
+    BuildCamera(engine);
+    BuildStartingBars(engine);
+    // The first ball waits a little above the middle of the view, over the bar at 11.
+    engine.Instantiate(world::BallTemplate(engine), Vec3{0, 11.9f, 0}, Quat{});
+}

@@ -1,0 +1,406 @@
+#include "falling_ball/falling_ball_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "falling_ball/game_manager.h"
+#include "falling_ball/player_controller.h"
+#include "falling_ball/score_manager.h"
+#include "falling_ball/spawner.h"
+#include "falling_ball/ui_manager.h"
+#include "falling_ball/world_templates.h"
+#include "platform/ads/scripted_ad_service.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/core/engine.h"
+#include "platform/device/device.h"
+#include "platform/storage/settings.h"
+#include "platform/testing/scene_driver.h"
+#include "shell/app_delegate.h"
+#include "shell/google_ad_manager.h"
+
+namespace {
+
+using namespace platform;
+using Plummet::GameManager;
+using Plummet::PlayerController;
+using Plummet::ScoreManager;
+using Plummet::UIManager;
+
+constexpr int kPlummetScene = 5;
+
+// The build's scene list with the falling ball in its place; the menu holds an advertising manager
+// served by a scripted service when asked.
+class FallingBallScene : public ::testing::Test {
+protected:
+
+    void Register(Engine& engine) {
+        engine.scenes.AddScene("Menu", [this](Engine& e) {
+            if (!withAds || GoogleAdManager::Instance) return;
+            e.CreateObject("GoogleAdManager")->AddComponent<GoogleAdManager>()->service = ads;
+        });
+        for (const char* name : {"FourInARow", "TicTakToe", "UnlockPuzzle", "PaintMaze"})
+            engine.scenes.AddScene(name, [](Engine&) {});
+        engine.scenes.AddScene("Plummet", BuildFallingBallScene);
+    }
+
+    void Open() {
+        driver.LoadScene(0);
+        driver.Frames(1);
+        driver.LoadScene("Plummet");
+        driver.Frames(2);
+        ASSERT_TRUE(GameManager::Instance);
+    }
+    void Play() { ASSERT_TRUE(driver.Tap("tapToPlayButton")); }
+
+    Engine& GetEngine() { return driver.GetEngine(); }
+    PlayerController* Ball() { return GetEngine().FindObjectOfType<PlayerController>(); }
+    int Count(const std::string& name) {
+        int n = 0;
+        for (auto& object : GetEngine().Objects())
+            if (object->name == name && !object->IsDestroying() && object->activeInHierarchy()) ++n;
+        return n;
+    }
+    bool Quitting() { return GetEngine().Extension<Application>().QuitRequested(); }
+    AudioListener& Listener() { return GetEngine().Extension<AudioListener>(); }
+    Handheld& Device() { return GetEngine().Extension<Handheld>(); }
+    UIManager& Ui() { return *UIManager::Instance.Get(); }
+    GameManager& Game() { return *GameManager::Instance.Get(); }
+    float CameraY() { return driver.Find("Main Camera")->transform()->GetPosition().y; }
+    std::string TextOf(const std::string& name) { return driver.TextOf(name).value_or("<none>"); }
+    bool Shown(const std::string& name) {
+        SceneObject* object = driver.Find(name);
+        return object && object->activeInHierarchy();
+    }
+
+    // What the physics system does when the ball touches a volume.
+    void Touch(SceneObject* volume) {
+        PlayerController* ball = Ball();
+        ASSERT_NE(ball, nullptr);
+        GetEngine().CallTriggerEnter(ball->gameObject(), volume);
+    }
+    void TouchHazard() { Touch(driver.Find("Ceiling")); }
+    // A heart bar out of everyone's way; returns its pick-up.
+    SceneObject* HeartPickUp() {
+        SceneObject* bar = GetEngine().Instantiate(Plummet::world::BarTemplate(GetEngine(), Plummet::world::BarKind::Heart, Color()),
+                                       Vec3{0, -40, 0}, Quat{});
+        return bar->FindChild("Heart");
+    }
+
+    bool withAds = false;
+    std::shared_ptr<ScriptedAdService> ads = std::make_shared<ScriptedAdService>();
+    // Nothing here looks at pixels, so frames go undrawn.
+    static RuntimeOptions Undrawn() {
+        RuntimeOptions options = SceneDriver::TestOptions();
+        options.openWindow = false;
+        return options;
+    }
+    SceneDriver driver{[this](Engine& e) { Register(e); }, Undrawn()};
+};
+
+TEST_F(FallingBallScene, WaitsForTheTapButTheBackKeyQuitsInEveryState) {
+    Open();
+    const Vec3 ballAt = Ball()->transform()->GetPosition();
+    const float cameraAt = CameraY();
+    driver.Wait(1);
+    EXPECT_EQ(Ball()->transform()->GetPosition(), ballAt) << "the ball hangs still before the tap";
+    EXPECT_EQ(CameraY(), cameraAt);
+    EXPECT_EQ(ScoreManager::Instance->score, 0);
+    EXPECT_EQ(TextOf("scoreText"), "0");
+    EXPECT_TRUE(Shown("tapToPlayButton"));
+    EXPECT_FALSE(Shown("gameOverPanel"));
+    EXPECT_EQ(TextOf("healthText"), "3");
+
+    struct Case {
+        const char* state;
+        std::function<void()> enter;
+    };
+    const Case cases[] = {
+        {"waiting", [] {}},
+        {"playing", [&] { Play(); }},
+        {"game over", [&] { Game().GameOver(); driver.Frames(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        c.enter();
+        driver.Key(KeyCode::Escape);
+        EXPECT_TRUE(Quitting());
+        GetEngine().Extension<Application>() = Application{};
+    }
+}
+
+TEST_F(FallingBallScene, PlayCountsOnePointPerFrameAndScrollsTheCameraEvenAfterTheEnd) {
+    Open();
+    const float cameraAt = CameraY();
+    Play();
+    EXPECT_FALSE(Shown("tapToPlayButton"));
+    const int afterTap = ScoreManager::Instance->score;
+    driver.Frames(60);
+    EXPECT_EQ(ScoreManager::Instance->score, afterTap + 60);
+    EXPECT_EQ(TextOf("scoreText"), std::to_string(afterTap + 60));
+    EXPECT_NEAR(CameraY(), cameraAt - 3.0f * (62.0f / 60.0f), 0.06f) << "3 units per second from the tap's frame";
+
+    Game().GameOver();
+    driver.Frames(1);
+    const int final = ScoreManager::Instance->score;
+    const float cameraAtEnd = CameraY();
+    driver.Frames(30);
+    EXPECT_EQ(ScoreManager::Instance->score, final);
+    EXPECT_NEAR(CameraY(), cameraAtEnd - 1.5f, 0.01f);
+    EXPECT_TRUE(Shown("gameOverPanel"));
+}
+
+TEST_F(FallingBallScene, ThePointerSteersAtItsOwnSpeedByScreenHalf) {
+    Open();
+    Play();
+    Input& input = GetEngine().input;
+    const int h = input.screenWidth / 2;
+    struct Case {
+        const char* name;
+        bool held;
+        float pixelX;
+        float expected;
+    };
+    const Case cases[] = {
+        {"right half over the axis", true, static_cast<float>(h + 1), 3.5f},
+        {"left half", true, static_cast<float>(h - 1), -3.5f},
+        {"exactly on the half leaves the axis", true, static_cast<float>(h), -5.0f},
+        {"no pointer: the axis", false, 0, -5.0f},
+    };
+    input.SetAxisTarget(-1);
+    driver.Wait(0.5);  // the axis eases to full deflection
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.held) input.PointerDown(0, Vec2{c.pixelX, 400});
+        driver.Frames(1);
+        EXPECT_FLOAT_EQ(Ball()->inputDirection, c.expected);
+        if (c.held) input.PointerUp(0, Vec2{c.pixelX, 400});
+        driver.Frames(1);
+    }
+    input.ClearAxisTarget();
+}
+
+TEST_F(FallingBallScene, ThreeHazardsGiveTwoRespawnsTwoSecondsApartThenTheEnd) {
+    struct Case {
+        bool vibration;
+        int vibrations;
+    };
+    for (const Case c : {Case{true, 3}, Case{false, 0}}) {
+        SCOPED_TRACE(c.vibration ? "vibration on" : "vibration off");
+        Open();
+        AppDelegate::SharedManager(GetEngine()).SetVibrationStatus(c.vibration);
+        const int vibratedBefore = Device().VibrationCount();
+        Play();
+        for (int death = 1; death <= 3; ++death) {
+            SCOPED_TRACE("death " + std::to_string(death));
+            const int bursts = Count("DeathBurst");
+            TouchHazard();
+            EXPECT_EQ(Ui().health, 3 - death);
+            EXPECT_EQ(TextOf("healthText"), std::to_string(3 - death));
+            driver.Frames(1);
+            EXPECT_EQ(Ball(), nullptr) << "the ball is gone";
+            EXPECT_EQ(Count("DeathBurst"), bursts + 1);
+            if (death < 3) {
+                EXPECT_FALSE(Game().isGameOver);
+                driver.Wait(1.95);
+                EXPECT_EQ(Ball(), nullptr) << "not before 2 s";
+                driver.Wait(0.1);
+                ASSERT_NE(Ball(), nullptr) << "a new ball 2 s after the death";
+                EXPECT_NEAR(Ball()->transform()->GetPosition().y, driver.Find("PlayerSpawn")->transform()->GetPosition().y, 0.3f);
+            }
+        }
+        EXPECT_TRUE(Game().isGameOver);
+        EXPECT_TRUE(Shown("gameOverPanel"));
+        EXPECT_EQ(TextOf("healthText"), "0");
+        driver.Wait(2.5);
+        EXPECT_EQ(Ball(), nullptr) << "no respawn after the last life";
+        EXPECT_EQ(Device().VibrationCount() - vibratedBefore, c.vibrations);
+    }
+}
+
+TEST_F(FallingBallScene, APickUpIsAlwaysUsedUpButGivesALifeOnlyBelowFive) {
+    struct Case {
+        int health;
+        int after;
+        bool sparkle;
+    };
+    for (const Case c : {Case{5, 5, false}, Case{4, 5, true}, Case{1, 2, true}}) {
+        SCOPED_TRACE("health " + std::to_string(c.health));
+        Open();
+        Play();
+        Ui().health = c.health;
+        Handle<SceneObject> heart = HeartPickUp();
+        const Vec3 heartAt = heart->transform()->GetPosition();
+        Touch(heart.Get());
+        driver.Frames(1);
+        EXPECT_EQ(Ui().health, c.after);
+        EXPECT_FALSE(heart) << "the pick-up is used up";
+        EXPECT_EQ(Count("LifeSparkle"), c.sparkle ? 1 : 0);
+        if (c.sparkle) {
+            EXPECT_EQ(TextOf("healthText"), std::to_string(c.after));
+            const Vec3 at = driver.Find("LifeSparkle")->transform()->GetPosition();
+            EXPECT_NEAR((at - heartAt).Length(), 0, 1e-4f) << "at the pick-up's place";
+            driver.Wait(0.9);
+            EXPECT_EQ(Count("LifeSparkle"), 1);
+            driver.Wait(0.15);
+            EXPECT_EQ(Count("LifeSparkle"), 0) << "gone after 1 s";
+        }
+    }
+}
+
+TEST_F(FallingBallScene, WhateverEntersTheDestroyerGoesAndBringsExactlyOneBarBelowTheLast) {
+    Open();
+    SceneObject* destroyer = driver.Find("TileDestroyer");
+    struct Case {
+        const char* what;
+        std::function<SceneObject*()> make;
+        float expectedY;
+    };
+    const Case cases[] = {
+        {"a bar", [&] { return GetEngine().Instantiate(Plummet::world::BarTemplate(GetEngine(), Plummet::world::BarKind::SpikesLeft, Color()), Vec3{0, 40, 0}, Quat{}); }, -5.5f},
+        {"a pick-up", [&] { return HeartPickUp(); }, -7.0f},
+        {"the ball", [&] { return Ball()->gameObject(); }, -8.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Handle<SceneObject> entering = c.make();
+        driver.Frames(1);
+        const int bars = Count("Bar");
+        GetEngine().CallTriggerEnter(destroyer, entering.Get());
+        driver.Frames(1);
+        EXPECT_FALSE(entering) << "destroyed";
+        const int expectedBars = bars + 1 - (std::string(c.what) == "a bar" ? 1 : 0);
+        EXPECT_EQ(Count("Bar"), expectedBars);
+        EXPECT_FLOAT_EQ(Plummet::Spawner::Instance->LastHeight(), c.expectedY);
+        SceneObject* newest = nullptr;
+        for (auto& o : GetEngine().Objects())
+            if (o->name == "Bar" && std::fabs(o->transform()->GetPosition().y - c.expectedY) < 1e-4f) newest = o.get();
+        ASSERT_NE(newest, nullptr);
+        const float x = newest->transform()->GetPosition().x;
+        EXPECT_GE(x, -1.8f);
+        EXPECT_LE(x, 1.8f);
+    }
+}
+
+// The real world, untouched: the ball rests on its first bar, the bars scroll up into the destroyer and
+// each is replaced by one, until the ceiling takes the ball.
+TEST_F(FallingBallScene, LeftAloneTheBallRidesItsBarIntoTheCeilingWhileTheBarCountHolds) {
+    Open();
+    const int bars = Count("Bar");
+    EXPECT_EQ(bars, 16);
+    Play();
+    bool stood = false;
+    int frames = 0;
+    for (; frames < 600 && Ui().health == 3; ++frames) {
+        driver.Frames(1);
+        if (PlayerController* ball = Ball()) stood = stood || ball->controller->isGrounded();
+        ASSERT_EQ(Count("Bar"), bars) << "frame " << frames;
+    }
+    EXPECT_TRUE(stood) << "the ball landed on a bar";
+    EXPECT_EQ(Ui().health, 2) << "the ceiling is a hazard";
+    EXPECT_LT(Plummet::Spawner::Instance->LastHeight(), -4.0f) << "bars were replaced as they left";
+    EXPECT_GT(frames, 60) << "the first bar gives the player a moment";
+    for (const char* part : {"WallLeft", "WallRight", "Ceiling", "Floor", "PlayerSpawn"})
+        EXPECT_NE(driver.Find(part), nullptr) << part << " rides with the camera untouched by the destroyer";
+}
+
+// Bars are only made as others leave the top, so a ball that slips past the lowest would fall for ever.
+TEST_F(FallingBallScene, TheDeepBelowTheLowestBarIsAHazard) {
+    Open();
+    Play();
+    float lowest = 1e9f;
+    for (auto& o : GetEngine().Objects())
+        if (o->name == "Bar") lowest = std::min(lowest, o->transform()->GetPosition().y);
+    SceneObject* floor = driver.Find("Floor");
+    ASSERT_NE(floor, nullptr);
+    const float floorTop = floor->transform()->GetPosition().y + 3;
+    EXPECT_LT(floorTop, lowest - Plummet::world::barHeight / 2) << "it never reaches a ball resting on a bar";
+    Ball()->transform()->SetPosition(floor->transform()->GetPosition());
+    driver.Frames(3);
+    EXPECT_EQ(Ui().health, 2);
+}
+
+TEST_F(FallingBallScene, TheBestScoreIsStoredWhenBeatenAndShownEitherWay) {
+    struct Case {
+        const char* name;
+        bool stored;
+        int storedBest;
+        int score;
+        int shownBest;
+    };
+    const Case cases[] = {
+        {"first game on the device", false, 0, 137, 137},
+        {"lower than the best", true, 500, 137, 500},
+        {"equal to the best", true, 137, 137, 137},
+        {"beats the best", true, 100, 137, 137},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings& settings = GetEngine().settings;
+        settings.DeleteKey("BestScore");
+        if (c.stored) settings.SetInt("BestScore", c.storedBest);
+        Open();
+        Play();
+        ScoreManager::Instance->score = c.score;
+        Game().GameOver();
+        driver.Frames(3);
+        EXPECT_EQ(TextOf("gameOverScoreText"), "Your Score : " + std::to_string(c.score));
+        EXPECT_EQ(TextOf("bestScoreText"), "Best Score : " + std::to_string(c.shownBest));
+        EXPECT_EQ(settings.GetInt("BestScore", -1), c.shownBest);
+    }
+}
+
+TEST_F(FallingBallScene, MuteOutlivesTheSceneAndUnmuteUndoesIt) {
+    Open();
+    EXPECT_TRUE(Shown("mute"));
+    EXPECT_FALSE(Shown("Unmute"));
+    ASSERT_TRUE(driver.Tap("mute"));
+    EXPECT_TRUE(Listener().IsPaused());
+    EXPECT_TRUE(Shown("Unmute"));
+    EXPECT_FALSE(Shown("mute"));
+    EXPECT_FALSE(Game().isGameStarted) << "the switch is no tap to play";
+
+    Open();  // by way of the menu
+    EXPECT_TRUE(Listener().IsPaused());
+    EXPECT_TRUE(Shown("Unmute"));
+    EXPECT_FALSE(Shown("mute"));
+    ASSERT_TRUE(driver.Tap("Unmute"));
+    EXPECT_FALSE(Listener().IsPaused());
+    EXPECT_TRUE(Shown("mute"));
+}
+
+TEST_F(FallingBallScene, EveryPlayAgainAsksForAnInterstitialAndReloads) {
+    for (bool withManager : {true, false}) {
+        SCOPED_TRACE(withManager ? "with the advertising manager" : "without it");
+        withAds = withManager;
+        Open();
+        ASSERT_EQ(static_cast<bool>(GoogleAdManager::Instance), withManager);
+        for (int round = 1; round <= 2; ++round) {
+            if (withManager) ads->LastInterstitial().CompleteLoad();
+            Play();
+            Game().GameOver();
+            driver.Frames(2);
+            ASSERT_TRUE(driver.Tap("btnPlayAgain"));
+            driver.Frames(1);
+            EXPECT_EQ(GetEngine().scenes.GetActiveScene().buildIndex, kPlummetScene);
+            EXPECT_FALSE(Game().isGameStarted) << "a fresh scene waits for the tap";
+            EXPECT_TRUE(Shown("tapToPlayButton"));
+            if (withManager) {
+                int shown = 0;
+                for (auto& ad : ads->interstitials) shown += ad->showCalls;
+                EXPECT_EQ(shown, round);
+                ads->LastInterstitial().Close();
+                driver.Frames(1);
+            }
+        }
+        if (GoogleAdManager* manager = GoogleAdManager::Instance.Get()) GetEngine().DestroyImmediate(manager->gameObject());
+    }
+}
+
+
+}  // namespace

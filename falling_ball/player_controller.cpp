@@ -1,0 +1,66 @@
+#include "falling_ball/player_controller.h"
+
+#include "falling_ball/game_manager.h"
+#include "falling_ball/ui_manager.h"
+#include "falling_ball/player_spawn.h"
+#include "platform/device/device.h"
+#include "shell/app_delegate.h"
+
+using namespace platform;
+
+namespace Plummet {
+
+void PlayerController::Start() { controller = GetComponent<CharacterController>(); }
+
+void PlayerController::Update() {
+    Input& input = GetEngine().input;
+    if (input.GetKeyDown(KeyCode::Escape)) GetEngine().Extension<Application>().Quit();
+    GameManager* game = GameManager::Instance.Get();
+    if (!game || !game->isGameStarted || game->isGameOver) return;
+    CharacterController* body = controller.Get();
+    if (!body) return;
+
+    const float dt = GetEngine().clock.deltaTime;
+    moveDirection = Vec3{};
+    inputDirection = input.GetAxis("Horizontal") * speed;
+    if (input.GetMouseButton(0)) {
+        const int h = input.screenWidth / 2;
+        const float x = input.mousePosition().x;
+        if (x > static_cast<float>(h)) inputDirection = pointerSpeed;
+        if (x < static_cast<float>(h)) inputDirection = -pointerSpeed;
+    }
+    if (body->isGrounded()) verticalVelocity = 0;
+    else verticalVelocity = verticalVelocity - gravity * dt;
+    moveDirection = Vec3{inputDirection, verticalVelocity, 0};
+    body->Move(moveDirection * dt);
+}
+
+void PlayerController::OnTriggerEnter(SceneObject* other) {
+    // A ball already dying this frame loses no second life.
+    if (!other || gameObject()->IsDestroying()) return;
+    UIManager* ui = UIManager::Instance.Get();
+    if (other->tag == "Dead") {
+        if (AppDelegate::SharedManager(GetEngine()).GetVibrationStatus()) GetEngine().Extension<Handheld>().Vibrate();
+        if (ui && ui->health > 1) {
+            if (PlayerSpawn* spawn = PlayerSpawn::Instance.Get()) spawn->SpawnPlayer();
+        } else if (GameManager* game = GameManager::Instance.Get()) {
+            game->GameOver();
+        }
+        if (ui) {
+            ui->DecreaseHealth();
+            ui->DeathEffect(*transform());
+        }
+        Destroy(gameObject());
+    } else if (other->tag == "life" && !other->IsDestroying()) {  // one life per pick-up
+        if (ui && ui->health <= 4) {
+            ui->IncreaseHealth();
+            if (lifeEffect) {
+                SceneObject* effect = Instantiate(lifeEffect, other->transform()->GetPosition(), transform()->GetRotation());
+                if (effect) Destroy(effect, 1);
+            }
+        }
+        Destroy(other);
+    }
+}
+
+}  // namespace Plummet

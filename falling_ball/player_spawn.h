@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/engine.h"
+#include "platform/core/static_instance.h"
+#include "platform/routines/routine.h"
+
+// The respawn point of the falling ball: a new ball appears here 2 s after a death.
+class PlayerSpawn : public platform::Component {
+public:
+    static inline platform::StaticInstance<PlayerSpawn> Instance;
+
+    platform::Prefab playerPrefabs;
+
+    void SpawnPlayer();
+
+protected:
+    void Awake() override;
+
+private:
+    platform::Routine SpawnWait();
+};
