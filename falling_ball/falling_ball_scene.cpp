@@ -25,7 +25,7 @@
 #include "platform/resources/resources.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_builder.h"
-#include "shell/home_call_back.h"
+#include "shell/top_bar.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -148,22 +148,26 @@ Text* Label(const std::string& name, SceneObject* parent, const std::string& tex
     return CreateText(name, parent, text, size, color, x, y, width, height, bold);
 }
 
-// A strip along the top edge: home, the lives, the score and the mute switch.
-void BuildTopBar(SceneObject* canvas, UIManager* ui) {
-    SceneObject* bar = CreateUIObject("TopBar", canvas);
-    Rect(bar)->SetAnchors({0, 1}, {1, 1})->SetPivot({0.5f, 1});
-    Rect(bar)->sizeDelta = {0, 240};
-    Rect(bar)->anchoredPosition = {0, 0};
-
-    Button* home = CreateIconButton("btnHome", bar, SpriteShape::Home, palette::primary, 0, 0, 140);
-    Rect(home->gameObject())->SetAnchor({0, 0.5f});
-    Rect(home->gameObject())->anchoredPosition = {110, -10};
-    home->gameObject()->AddComponent<HomeCallBack>();
+// The app's top bar: the running score as its title, the lives at the left, the mute switch beside
+// home. The back key keeps this game's own rule (it quits), so it does not go home here.
+void BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
+    TopBarOptions options;
+    options.title = "0";
+    options.titleName = "scoreText";
+    options.backKeyGoesHome = false;
+    options.extras.push_back({"mute", SpriteShape::Speaker, nullptr});
+    TopBar built = BuildTopBar(engine, canvas, options);
+    SceneObject* bar = built.bar;
+    ui->scoreText = built.title;
+    Rect(built.title->gameObject())->anchoredPosition.y -= 24;
+    // Over the number wherever the bar centres it.
+    Label("txtScoreCaption", built.title->gameObject(), "SCORE", 34, palette::lightText.WithAlpha(0.6f), 0, 82, 300, 50,
+          true);
 
     SceneObject* lives = CreateUIObject("Lives", bar);
     Rect(lives)->SetAnchor({0, 0.5f});
     Rect(lives)->SetSize(260, 150);
-    Rect(lives)->anchoredPosition = {300, -10};
+    Rect(lives)->anchoredPosition = {150, 0};
     Image* heart = CreateImage("imgHeart", lives, Sprite{SpriteShape::Heart}, palette::primary, -60, 12, 96, 96);
     heart->raycastTarget = false;
     ui->healthText = Label("healthText", lives, "3", 76, palette::lightText, 50, 12, 110, 100, true);
@@ -175,16 +179,15 @@ void BuildTopBar(SceneObject* canvas, UIManager* ui) {
         hearts->pips.emplace_back(pip);
     }
 
-    Label("txtScoreCaption", bar, "SCORE", 34, palette::lightText.WithAlpha(0.6f), 20, 46, 300, 50, true);
-    ui->scoreText = Label("scoreText", bar, "0", 88, palette::lightText, 20, -34, 380, 110, true);
-
+    // Unmute takes mute's place; the sound manager shows one of the two.
     auto* sound = bar->AddComponent<SoundManager>();
-    Button* mute = CreateIconButton("mute", bar, SpriteShape::Speaker, palette::secondary, 0, 0, 140);
-    Button* unmute = CreateIconButton("Unmute", bar, SpriteShape::SpeakerMuted, palette::secondary.WithAlpha(0.7f), 0, 0, 140);
-    for (Button* b : {mute, unmute}) {
-        Rect(b->gameObject())->SetAnchor({1, 0.5f});
-        Rect(b->gameObject())->anchoredPosition = {-110, -10};
-    }
+    Button* mute = built.extras[0];
+    Button* unmute = CreateIconButton("Unmute", bar, SpriteShape::SpeakerMuted, palette::secondary.WithAlpha(0.7f), 0, 0,
+                                      top_bar::buttonSize);
+    RectTransform* muteRect = Rect(mute->gameObject());
+    RectTransform* unmuteRect = Rect(unmute->gameObject());
+    unmuteRect->SetAnchors(muteRect->anchorMin, muteRect->anchorMax);
+    unmuteRect->anchoredPosition = muteRect->anchoredPosition;
     sound->mute = mute->gameObject();
     sound->Unmute = unmute->gameObject();
     Handle<SoundManager> soundHandle(sound);
@@ -245,7 +248,7 @@ void BuildScreens(Engine& engine) {
     Canvas* canvas = CreateCanvas(engine, "Canvas");
     BuildTapToPlay(canvas->gameObject(), ui);
     BuildGameOverPanel(canvas->gameObject(), ui);
-    BuildTopBar(canvas->gameObject(), ui);
+    BuildGameTopBar(engine, canvas->gameObject(), ui);
 }
 
 }  // namespace
