@@ -178,7 +178,7 @@ Hud BuildHud(SceneObject* root) {
     return hud;
 }
 
-SceneObject* BuildTapToPlay(SceneObject* root, Engine& engine) {
+SceneObject* BuildTapToPlay(SceneObject* root) {
     SceneObject* overlay = CreateUIObject("TapToPlay", root);
     Fill(overlay);
     AddImage(overlay, Sprite{}, Color(0, 0, 0, 0));
@@ -188,13 +188,11 @@ SceneObject* BuildTapToPlay(SceneObject* root, Engine& engine) {
     button->onClick.AddListener(Call(tap, &TapToPlay::Play));
 
     SceneObject* pill = CreatePanel("TapPill", overlay, kTrack, 0, -700, 760, 190, 95)->gameObject()->Parent();
-    Text* title = CreateText("txtTapToPlay", pill, "Tap to play", 70, palette::lightText, 0, 26, 700, 90, true);
+    CreateText("txtTapToPlay", pill, "Tap to play", 70, palette::lightText, 0, 26, 700, 90, true);
     CreateText("txtTapHint", pill, "Swipe to roll and paint every tile", 38, palette::lightText.WithAlpha(0.75f), 0,
                -46, 700, 56);
     // A gentle breathing pulse invites the tap.
     ScaleTo(pill->transform(), Vec3{1.05f, 1.05f, 1}, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
-    (void)engine;
-    (void)title;
     return overlay;
 }
 
@@ -389,7 +387,7 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
 
     Hud hud = BuildHud(mainMenu);
     manager->level = hud.level;
-    BuildTapToPlay(mainMenu, engine);
+    BuildTapToPlay(mainMenu);
     CompletePanel complete = BuildLevelComplete(mainMenu, engine, manager);
     BuildLevelNotComplete(mainMenu, manager);
     auto* colours = complete.panel->AddComponent<TextRandomColor>();

@@ -12,8 +12,8 @@ using namespace platform::ui;
 
 namespace {
 
-Button* BarButton(SceneObject* bar, const TopBarButton& spec, float fromLeft, float fromRight) {
-    Button* button = CreateIconButton(spec.name, bar, spec.icon, palette::secondary, 0, 0, top_bar::buttonSize);
+Button* BarButton(SceneObject* bar, const TopBarButton& wanted, float fromLeft, float fromRight) {
+    Button* button = CreateIconButton(wanted.name, bar, wanted.icon, palette::secondary, 0, 0, top_bar::buttonSize);
     RectTransform* rt = Rect(button->gameObject());
     if (fromRight > 0) {
         rt->SetAnchor({1, 0.5f});
@@ -22,9 +22,9 @@ Button* BarButton(SceneObject* bar, const TopBarButton& spec, float fromLeft, fl
         rt->SetAnchor({0, 0.5f});
         rt->anchoredPosition = {fromLeft, 0};
     }
-    if (spec.iconRotation != 0)
-        if (SceneObject* icon = button->gameObject()->FindChild("Icon")) icon->GetComponent<Image>()->rotation = spec.iconRotation;
-    if (spec.onClick) button->onClick.AddListener(spec.onClick);
+    if (wanted.iconRotation != 0)
+        if (SceneObject* icon = button->gameObject()->FindChild("Icon")) icon->GetComponent<Image>()->rotation = wanted.iconRotation;
+    if (wanted.onClick) button->onClick.AddListener(wanted.onClick);
     return button;
 }
 
