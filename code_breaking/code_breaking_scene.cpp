@@ -62,7 +62,8 @@ Text* Label(const std::string& name, SceneObject* parent, const std::string& tex
 // A wide rounded arrow key; the drawn arrow points up unless turned.
 Button* ArrowKey(const std::string& name, SceneObject* parent, float y, float turn) {
     Button* key = CreateButton(name, parent, "", kArrow, 0, y, kWheelWidth - 20, kArrowHeight);
-    Image* glyph = CreateImage("Icon", key->gameObject(), Sprite{SpriteShape::Arrow}, palette::lightText, 0, 0, 76, 76);
+    Image* glyph =
+        CreateImage("Icon", key->gameObject(), Sprite{SpriteShape::Arrow}, LabelColorOn(kArrow), 0, 0, 76, 76);
     glyph->rotation = turn;
     glyph->raycastTarget = false;
     return key;
@@ -84,8 +85,10 @@ SceneObject* BuildWheel(SceneObject* parent, int index) {
         Image* seam = CreateImage("Seam", drum, Sprite{}, palette::lightText.WithAlpha(0.10f), 0, seamY, kWheelWidth - 36, 3);
         seam->raycastTarget = false;
     }
-    Text* above = Label("txtAbove" + n, drum, "", 40, palette::lightText.WithAlpha(0.28f), 0, 80, kWheelWidth, 56, true);
-    Text* below = Label("txtBelow" + n, drum, "", 40, palette::lightText.WithAlpha(0.28f), 0, -80, kWheelWidth, 56, true);
+    // The neighbour digits are faded, but no further than still reads on the drum.
+    const Color neighbour = ReadableOn(palette::lightText.WithAlpha(0.28f), kDrum);
+    Text* above = Label("txtAbove" + n, drum, "", 40, neighbour, 0, 80, kWheelWidth, 56, true);
+    Text* below = Label("txtBelow" + n, drum, "", 40, neighbour, 0, -80, kWheelWidth, 56, true);
     wheel->txtNum = Label("txtNum" + n, drum, "?", 112, palette::lightText, 0, 0, kWheelWidth, 110, true);
     auto* digits = drum->AddComponent<code_breaking::DrumDigits>();
     digits->wheel = wheel;
@@ -148,7 +151,7 @@ SceneObject* Overlay(SceneObject* cover, float cardHeight) {
 void Badge(SceneObject* card, float y, Color color, SpriteShape icon) {
     Image* disc = CreateImage("Badge", card, Sprite{SpriteShape::Circle}, color, 0, y, 200, 200);
     disc->raycastTarget = false;
-    Image* glyph = CreateImage("BadgeIcon", disc->gameObject(), Sprite{icon}, palette::lightText, 0, 0, 110, 110);
+    Image* glyph = CreateImage("BadgeIcon", disc->gameObject(), Sprite{icon}, LabelColorOn(color), 0, 0, 110, 110);
     glyph->raycastTarget = false;
 }
 
@@ -212,7 +215,8 @@ SceneObject* BuildFailedPanel(SceneObject* parent, RectTransform* history) {
     BuildLastGuess(card, -70, history);
     auto* panel = cover->AddComponent<FailedPanel>();
     Button* addPlay = CreateButton("addPlay", card, "+1 Attempt", palette::success, 0, -240, 600, 140);
-    Image* play = CreateImage("Icon", addPlay->gameObject(), Sprite{SpriteShape::Play}, palette::lightText, -220, 0, 60, 60);
+    Image* play = CreateImage("Icon", addPlay->gameObject(), Sprite{SpriteShape::Play}, LabelColorOn(palette::success),
+                              -220, 0, 60, 60);
     play->raycastTarget = false;
     panel->addPlay = addPlay;
     panel->tryAgain = CreateButton("tryAgain", card, "Try Again", palette::primary, 0, -410, 600, 140);
@@ -225,7 +229,8 @@ SceneObject* BuildMoreAboveCue(SceneObject* frame) {
                              kHistoryHeight / 2, 110, 50);
     tab->cornerRadius = 25;
     tab->raycastTarget = false;
-    Image* arrow = CreateImage("Icon", tab->gameObject(), Sprite{SpriteShape::Arrow}, palette::lightText, 0, 0, 36, 36);
+    Image* arrow = CreateImage("Icon", tab->gameObject(), Sprite{SpriteShape::Arrow}, LabelColorOn(palette::secondary),
+                               0, 0, 36, 36);
     arrow->raycastTarget = false;
     tab->gameObject()->SetActive(false);
     return tab->gameObject();

@@ -229,9 +229,11 @@ void BuildGameOverPanel(SceneObject* canvas, UIManager* ui) {
     icon->raycastTarget = false;
     Label("txtGameOver", card, "Game Over", 96, palette::darkText, 0, 160, 760, 120, true);
     ui->gameOverScoreText = Label("gameOverScoreText", card, "Your Score : 0", 60, palette::darkText, 0, 30, 780, 90, true);
-    ui->bestScoreText = Label("bestScoreText", card, "Best Score : 0", 52, palette::primary, 0, -60, 780, 80, true);
+    ui->bestScoreText = Label("bestScoreText", card, "Best Score : 0", 52, ReadableOn(palette::primary, palette::panelShown),
+                              0, -60, 780, 80, true);
     Button* again = CreateButton("btnPlayAgain", card, "Play Again", palette::success, 0, -270, 560, 150);
-    Image* refresh = CreateImage("Icon", again->gameObject(), Sprite{SpriteShape::Refresh}, palette::lightText, -200, 0, 70, 70);
+    Image* refresh = CreateImage("Icon", again->gameObject(), Sprite{SpriteShape::Refresh}, LabelColorOn(palette::success),
+                                 -200, 0, 70, 70);
     refresh->raycastTarget = false;
     again->onClick.AddListener([] {
         if (GameManager* game = GameManager::Instance.Get()) game->PlayAgain();

@@ -249,7 +249,7 @@ SceneObject* BuildLevelNotComplete(SceneObject* root, PM::GameManager* manager) 
     card->AddComponent<PopIn>()->fromScale = 0.6f;
     Image* badge = CreateImage("Badge", card, Sprite{SpriteShape::Circle}, palette::danger, 0, 250, 190, 190);
     badge->raycastTarget = false;
-    Image* glyph = CreateImage("BadgeIcon", badge->gameObject(), Sprite{SpriteShape::Refresh}, palette::lightText, 0, 0,
+    Image* glyph = CreateImage("BadgeIcon", badge->gameObject(), Sprite{SpriteShape::Refresh}, LabelColorOn(palette::danger), 0, 0,
                                100, 100);
     glyph->raycastTarget = false;
     CreateText("txtTimeUp", card, "Time's Up!", 88, palette::darkText, 0, 70, 780, 120, true);
@@ -412,14 +412,16 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     Button* restart = top.back;
     Button* helpButton = top.extras[0];
     Button* skip = top.extras[1];
+    // The bar's buttons share one fill, so their icons share one colour.
+    const Color glyphColour = LabelColorOn(palette::secondary);
     // Two arrowheads: skip ahead rather than play.
     if (SceneObject* glyph = skip->gameObject()->FindChild("Icon")) {
         Place(glyph, -14, 0, 56, 56);
-        Image* second = CreateImage("Icon2", skip->gameObject(), Sprite{SpriteShape::Play}, palette::lightText, 16, 0, 56, 56);
+        Image* second = CreateImage("Icon2", skip->gameObject(), Sprite{SpriteShape::Play}, glyphColour, 16, 0, 56, 56);
         second->raycastTarget = false;
     }
     if (SceneObject* glyph = helpButton->gameObject()->FindChild("Icon")) glyph->SetActive(false);
-    CreateText("txtHelpMark", helpButton->gameObject(), "?", 80, palette::lightText, 0, 2, 120, 120, true);
+    CreateText("txtHelpMark", helpButton->gameObject(), "?", 80, glyphColour, 0, 2, 120, 120, true);
 
     auto* canvasManager = canvasRoot->AddComponent<CanvasManager>();
     BuildHelpAndInfo(mainMenu, canvasManager);

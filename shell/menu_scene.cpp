@@ -42,7 +42,8 @@ Button* CreateGameButton(SceneObject* content, int index, const GameInfo& game) 
         text->fontSize = 58;
         text->wrap = false;
     }
-    Text* tagline = CreateText("txtTagline", object, game.tagline, 40, palette::darkText.WithAlpha(0.6f), 50, -44, 540, 60);
+    Text* tagline = CreateText("txtTagline", object, game.tagline, 40,
+                                ReadableOn(palette::darkText.WithAlpha(0.6f), palette::panelShown), 50, -44, 540, 60);
     tagline->alignment = TextAnchor::MiddleLeft;
     tagline->wrap = false;
 
@@ -54,7 +55,7 @@ Button* CreateGameButton(SceneObject* content, int index, const GameInfo& game) 
     icon->raycastTarget = false;
     Image* play = CreateImage("imgPlay", object, Sprite{SpriteShape::Circle}, game.color, 370, 0, 110, 110);
     play->raycastTarget = false;
-    Image* arrow = CreateImage("imgPlayArrow", play->gameObject(), Sprite{SpriteShape::Play}, palette::lightText, 4, 0,
+    Image* arrow = CreateImage("imgPlayArrow", play->gameObject(), Sprite{SpriteShape::Play}, LabelColorOn(game.color), 4, 0,
                                48, 48);
     arrow->raycastTarget = false;
 
@@ -82,7 +83,7 @@ void CreateSettingRow(SceneObject* background, const std::string& caption, float
     Text* text = CreateText("txt" + caption, background, caption, 62, palette::darkText, -150, y, 420, 110, true);
     text->alignment = TextAnchor::MiddleLeft;
     Text* state = CreateText(labelName, background, toggle->isOn() ? "On" : "Off", 44,
-                             palette::darkText.WithAlpha(0.55f), 85, y, 120, 110);
+                             ReadableOn(palette::darkText.WithAlpha(0.55f), palette::panelShown), 85, y, 120, 110);
     state->alignment = TextAnchor::MiddleRight;
     state->gameObject()->AddComponent<ToggleStateLabel>()->toggle = toggle;
 }
@@ -115,7 +116,7 @@ void CreateSettingsPanel(SceneObject* canvas) {
     CreateSettingRow(background, "Sound", 70, sound, "txtSoundState");
     CreateSettingRow(background, "Vibration", -110, vibration, "txtVibrationState");
     CreateText("txtSettingsNote", background, "Your choices are kept for next time.", 40,
-               palette::darkText.WithAlpha(0.5f), 0, -280, 720, 80);
+               ReadableOn(palette::darkText.WithAlpha(0.5f), palette::panelShown), 0, -280, 720, 80);
 
     Button* cross = CreateIconButton("btnCross", background, SpriteShape::Cross, palette::danger, 370, 350, 120);
     cross->gameObject()->AddComponent<Closable>();

@@ -292,7 +292,7 @@ void HouseAdService::BuildOverlay() {
     CreateText("txtAdTitle", cardObject, creative.title, 96, palette::darkText, 0, -80, 800, 130, true);
     CreateText("txtAdTagline", cardObject, creative.tagline, 46, palette::darkText.WithAlpha(0.75f), 0, -220, 760, 150);
     Text* where = CreateText("txtAdWhere", cardObject, "Free to play in Pastime", 42,
-                             ReadableOn(creative.color, Color(1, 1, 1, 1)), 0, -370,
+                             ReadableOn(creative.color, palette::panelShown), 0, -370,
                              760, 80, true);
     (void)where;
 

@@ -81,15 +81,26 @@ float ContrastRatio(const Color& a, const Color& b) {
 }
 
 Color ReadableOn(const Color& text, const Color& background, float ratio) {
-    if (ContrastRatio(text, background) >= ratio) return text;
-    const Color towards = Luminance(background) > 0.18f ? Color(0, 0, 0, text.a) : Color(1, 1, 1, text.a);
+    auto reads = [&](const Color& c) { return ContrastRatio(Over(c, background), background) >= ratio; };
+    if (reads(text)) return text;
+    // A faded text keeps its colour and its fading as far as the ratio allows.
+    for (int step = 1; step <= 50 && text.a < 1.0f; ++step) {
+        Color denser = text.WithAlpha(text.a + (1.0f - text.a) * static_cast<float>(step) / 50.0f);
+        if (reads(denser)) return denser;
+    }
+    const Color opaque = text.WithAlpha(1);
+    const Color towards = Luminance(background) > 0.18f ? Color(0, 0, 0, 1) : Color(1, 1, 1, 1);
     // Small steps towards black or white keep as much of the hue as the ratio allows.
     for (int step = 1; step <= 40; ++step) {
-        Color shade = text.Lerp(towards, static_cast<float>(step) / 40.0f);
-        shade.a = text.a;
-        if (ContrastRatio(shade, background) >= ratio) return shade;
+        Color shade = opaque.Lerp(towards, static_cast<float>(step) / 40.0f);
+        if (reads(shade)) return shade;
     }
     return towards;
+}
+
+Color LabelColorOn(const Color& fill, const Color& dark, const Color& below, float ratio) {
+    const Color white(1, 1, 1, 1);
+    return ContrastRatio(white, Over(fill, below)) >= ratio ? white : dark;
 }
 
 }  // namespace platform

@@ -36,12 +36,22 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// What shows where a colour is drawn over an opaque one: the two mixed by the upper one's alpha.
+constexpr Color Over(const Color& top, const Color& below) {
+    return {below.r + (top.r - below.r) * top.a, below.g + (top.g - below.g) * top.a,
+            below.b + (top.b - below.b) * top.a, 1.0f};
+}
+
 // Relative luminance of the opaque colour (sRGB), and the contrast ratio of two colours, 1 to 21.
 float Luminance(const Color& color);
 float ContrastRatio(const Color& a, const Color& b);
-// The colour itself when it reads on the background at the given ratio; otherwise the nearest
-// darker (on a light background) or lighter shade of it that does.
+// The colour itself when it reads on the opaque background at the given ratio, a translucent text
+// counted as it shows over it. Otherwise a faded text first gains opacity up to what the ratio needs;
+// failing that, the nearest darker (on a light background) or lighter shade of it, opaque, that does.
 Color ReadableOn(const Color& text, const Color& background, float ratio = 4.5f);
+// The colour of a label or icon on a filled shape: white where white reaches the ratio on the fill,
+// otherwise `dark`. A translucent fill counts as it shows over `below`.
+Color LabelColorOn(const Color& fill, const Color& dark, const Color& below, float ratio = 4.5f);
 
 // "#RRGGBB" or "#RRGGBBAA"; anything else is none.
 std::optional<Color> ParseHtmlColor(std::string_view text);

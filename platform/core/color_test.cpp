@@ -51,6 +51,40 @@ TEST(Colors, ReadableShadesReachTheContrastAndKeepGoodColours) {
         EXPECT_GE(ContrastRatio(shown, c.background), 4.5f);
         EXPECT_EQ(shown == c.text, c.kept);
     }
+
+    // A faded text counts as it shows over the background: it gains opacity only as far as the ratio
+    // needs and keeps its colour; one that cannot reach it even opaque is shaded, opaque.
+    const Color drum = Color::FromHex(0x0E1230);
+    Color faint = ReadableOn(white.WithAlpha(0.28f), drum);
+    EXPECT_EQ(faint.WithAlpha(1), white);
+    EXPECT_GT(faint.a, 0.28f);
+    EXPECT_LT(faint.a, 0.6f);
+    EXPECT_GE(ContrastRatio(Over(faint, drum), drum), 4.5f);
+    EXPECT_LT(ContrastRatio(Over(faint.WithAlpha(faint.a - 0.03f), drum), drum), 4.5f);
+    Color amber = ReadableOn(Color::FromHex(0xFFD54F, 0.5f), white);
+    EXPECT_EQ(amber.a, 1.0f);
+    EXPECT_GE(ContrastRatio(amber, white), 4.5f);
+}
+
+// A label on a fill is white where white reads on it, else the dark text; a translucent fill counts
+// as it shows over what is beneath it.
+TEST(Colors, LabelColourOnAFill) {
+    const Color white(1, 1, 1, 1), dark = Color::FromHex(0x222842), night = Color::FromHex(0x1B1F3B);
+    struct Case {
+        const char* name;
+        Color fill;
+        Color expected;
+    } cases[] = {
+        {"pink", Color::FromHex(0xFF5C8A), dark},
+        {"sky blue", Color::FromHex(0x4FC3F7), dark},
+        {"amber", Color::FromHex(0xFFD54F), dark},
+        {"red, just short for white", Color::FromHex(0xFF5252), dark},
+        {"deep blue board", Color::FromHex(0x2D5BD3), white},
+        {"night", night, white},
+        {"faint white over the night", white.WithAlpha(0.25f), white},
+        {"dense white over the night", white.WithAlpha(0.9f), dark},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LabelColorOn(c.fill, dark, night), c.expected) << c.name;
 }
 
 TEST(RandomSource, RangesAndRepeatability) {

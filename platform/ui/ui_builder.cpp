@@ -94,7 +94,7 @@ Text* CreateText(const std::string& name, SceneObject* parent, const std::string
 }
 
 Button* CreateButton(const std::string& name, SceneObject* parent, const std::string& label, Color color, float x,
-                     float y, float width, float height, float fontSize, Color labelColor) {
+                     float y, float width, float height, float fontSize, std::optional<Color> labelColor) {
     SceneObject* object = CreateUIObject(name, parent);
     Place(object, x, y, width, height);
     AddImage(object, Sprite{}, Color(0, 0, 0, 0));
@@ -102,14 +102,15 @@ Button* CreateButton(const std::string& name, SceneObject* parent, const std::st
     auto* button = object->AddComponent<Button>();
     button->targetGraphic = face;
     if (!label.empty()) {
-        Text* text = CreateText("Text", object, label, fontSize, labelColor, 0, 0, width - 24, height, true);
+        Text* text = CreateText("Text", object, label, fontSize, labelColor.value_or(LabelColorOn(color)), 0, 0,
+                                width - 24, height, true);
         Fill(text->gameObject(), 8);
     }
     return button;
 }
 
 Button* CreateIconButton(const std::string& name, SceneObject* parent, SpriteShape icon, Color color, float x,
-                         float y, float size, Color iconColor) {
+                         float y, float size, std::optional<Color> iconColor) {
     SceneObject* object = CreateUIObject(name, parent);
     Place(object, x, y, size, size);
     AddImage(object, Sprite{}, Color(0, 0, 0, 0));
@@ -120,7 +121,8 @@ Button* CreateIconButton(const std::string& name, SceneObject* parent, SpriteSha
     shade->raycastTarget = false;
     Image* face = CreateImage("Face", object, Sprite{SpriteShape::Circle}, color, 0, 0, size, size);
     Fill(face->gameObject());
-    Image* glyph = CreateImage("Icon", object, Sprite{icon}, iconColor, 0, 0, size * 0.55f, size * 0.55f);
+    Image* glyph = CreateImage("Icon", object, Sprite{icon}, iconColor.value_or(LabelColorOn(color)), 0, 0,
+                               size * 0.55f, size * 0.55f);
     glyph->raycastTarget = false;
     auto* button = object->AddComponent<Button>();
     button->targetGraphic = face;

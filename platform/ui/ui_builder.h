@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/engine.h"
@@ -27,7 +28,15 @@ inline constexpr Color danger = Color::FromHex(0xFF5252);
 inline constexpr Color shadow = Color::FromHex(0x000000, 0.25f);
 inline constexpr float cornerRadius = 36;
 inline constexpr float shadowOffset = 10;
+// The darkest a panel can show (over black): what text on a panel must read against.
+inline constexpr Color panelShown = Over(panel, Color(0, 0, 0, 1));
 }  // namespace palette
+
+// The label or icon colour for a filled shape of the palette: white where white reads on it at
+// 4.5:1, otherwise the dark text. A translucent fill counts as it shows over the dark background.
+inline Color LabelColorOn(const Color& fill) {
+    return platform::LabelColorOn(fill, palette::darkText, palette::backgroundTop);
+}
 
 // An interface object with a RectTransform, anchored at the parent's centre by default, on the
 // parent's engine (the parent must be given; a top-level object names its engine).
@@ -51,13 +60,14 @@ Image* CreatePanel(const std::string& name, SceneObject* parent, Color color, fl
                    float height, float radius = palette::cornerRadius);
 Text* CreateText(const std::string& name, SceneObject* parent, const std::string& text, float fontSize,
                  Color color, float x, float y, float width, float height, bool bold = false);
-// A rounded, shadowed button with a centred label (child "Text") of the given colour.
+// A rounded, shadowed button with a centred label (child "Text"), by default in the label colour for
+// its fill.
 Button* CreateButton(const std::string& name, SceneObject* parent, const std::string& label, Color color,
                      float x, float y, float width, float height, float fontSize = 56,
-                     Color labelColor = palette::lightText);
-// A round button with an icon.
+                     std::optional<Color> labelColor = std::nullopt);
+// A round button with an icon (child "Icon"), by default in the label colour for its fill.
 Button* CreateIconButton(const std::string& name, SceneObject* parent, SpriteShape icon, Color color, float x,
-                         float y, float size, Color iconColor = palette::lightText);
+                         float y, float size, std::optional<Color> iconColor = std::nullopt);
 // A switch: a rounded track with a knob; the knob's image is the toggle's graphic.
 Toggle* CreateToggle(const std::string& name, SceneObject* parent, bool on, float x, float y);
 // A horizontal bar with a fill; value 0..1.
