@@ -158,6 +158,10 @@ void BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
     options.extras.push_back({"mute", SpriteShape::Speaker, nullptr});
     TopBar built = BuildTopBar(engine, canvas, options);
     SceneObject* bar = built.bar;
+    // The bars and the ball scroll up under the bar: a dark band keeps the score and the lives
+    // readable over the brightest of them, while the ball still shows through it.
+    Image* band = AddImage(bar, Sprite{}, palette::backgroundTop.WithAlpha(0.8f));
+    band->raycastTarget = false;
     ui->scoreText = built.title;
     Rect(built.title->gameObject())->anchoredPosition.y -= 24;
     // Over the number wherever the bar centres it.

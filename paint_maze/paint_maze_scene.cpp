@@ -249,8 +249,8 @@ SceneObject* BuildLevelNotComplete(SceneObject* root, PM::GameManager* manager) 
     card->AddComponent<PopIn>()->fromScale = 0.6f;
     Image* badge = CreateImage("Badge", card, Sprite{SpriteShape::Circle}, palette::danger, 0, 250, 190, 190);
     badge->raycastTarget = false;
-    Image* glyph = CreateImage("BadgeIcon", badge->gameObject(), Sprite{SpriteShape::Refresh}, LabelColorOn(palette::danger), 0, 0,
-                               100, 100);
+    Image* glyph = CreateImage("BadgeIcon", badge->gameObject(), Sprite{SpriteShape::Refresh},
+                               LabelColorOn(palette::danger), 0, 0, 100, 100);
     glyph->raycastTarget = false;
     CreateText("txtTimeUp", card, "Time's Up!", 88, palette::darkText, 0, 70, 780, 120, true);
     CreateText("txtTimeUpBody", card, "Paint every tile within 90 seconds.", 44, palette::darkText.WithAlpha(0.72f), 0,

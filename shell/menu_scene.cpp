@@ -55,8 +55,8 @@ Button* CreateGameButton(SceneObject* content, int index, const GameInfo& game) 
     icon->raycastTarget = false;
     Image* play = CreateImage("imgPlay", object, Sprite{SpriteShape::Circle}, game.color, 370, 0, 110, 110);
     play->raycastTarget = false;
-    Image* arrow = CreateImage("imgPlayArrow", play->gameObject(), Sprite{SpriteShape::Play}, LabelColorOn(game.color), 4, 0,
-                               48, 48);
+    Image* arrow = CreateImage("imgPlayArrow", play->gameObject(), Sprite{SpriteShape::Play}, LabelColorOn(game.color),
+                               4, 0, 48, 48);
     arrow->raycastTarget = false;
 
     object->AddComponent<ButtonAnim>();
