@@ -242,7 +242,13 @@ void BuildWorldTestScene(Engine& engine) {
     Canvas* canvas = CreateCanvas(engine, "Canvas", 0);
     SceneObject* root = canvas->gameObject();
     CreateText("txtTitle", root, "3D test scene", 72, palette::lightText, 0, 840, 960, 110, true);
-    CreateText("txtHint", root, "Arrow keys roll the ball, space makes it hop", 40, palette::lightText.WithAlpha(0.85f), 0, -880, 1000, 80);
+    // The floor can reach under the hint on a tall window: a dark pill keeps it readable there.
+    Image* pill = CreateImage("imgHintPill", root, Sprite{SpriteShape::RoundedRect}, palette::backgroundTop.WithAlpha(0.85f),
+                              0, -880, 960, 96);
+    pill->cornerRadius = 48;
+    pill->raycastTarget = false;
+    CreateText("txtHint", pill->gameObject(), "Arrow keys roll the ball, space makes it hop", 40,
+               palette::lightText.WithAlpha(0.85f), 0, 0, 940, 80);
     SceneObject* confettiObject = CreateUIObject("Confetti", root);
     Place(confettiObject, 0, 500, 10, 10);
     auto* confetti = confettiObject->AddComponent<ScreenParticles>();
