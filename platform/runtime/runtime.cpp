@@ -160,7 +160,7 @@ void Runtime::NoteAttention(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            lastInputAt = engine.clock.unscaledTime;
+            lastAttentionAt = engine.clock.unscaledTime;
             away = false;
             break;
         case SDL_WINDOWEVENT:
@@ -171,7 +171,7 @@ void Runtime::NoteAttention(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
-                    lastInputAt = engine.clock.unscaledTime;
+                    lastAttentionAt = engine.clock.unscaledTime;
                     away = false;
                     break;
                 default: break;
@@ -182,8 +182,10 @@ void Runtime::NoteAttention(const SDL_Event& event) {
 }
 
 void Runtime::Tick(double frameSeconds) {
-    if (restAfter > 0) engine.tweens.SetResting(away || engine.clock.unscaledTime - lastInputAt >= restAfter);
+    if (restAfter > 0) engine.tweens.SetResting(away || engine.clock.unscaledTime - lastAttentionAt >= restAfter);
     engine.Tick(frameSeconds);
+    // A loading bar or a computer's move holds the player's eye as well as a touch does.
+    if (engine.LastActivity().worldChanged || engine.tweens.MovingCount(false) > 0) lastAttentionAt = engine.clock.unscaledTime;
     mixer.Update(static_cast<float>(frameSeconds));
 }
 

@@ -53,8 +53,9 @@ public:
     // window was resized or uncovered); interactive windowed runs. Off: every frame is drawn.
     void DrawOnlyChanges(bool on) { drawOnlyChanges = on; }
     // Decorative loops (a pulsing button, a breathing prompt) come to rest once nobody has touched the
-    // app for this many seconds, or while its window is hidden or out of focus, and wake with the next
-    // input; an idle screen then stops drawing. 0 (scripted and headless runs) never rests them.
+    // app and nothing but decoration has moved for this many seconds, or while its window is hidden or
+    // out of focus, and wake with the next input; an idle screen then stops drawing. 0 (scripted and
+    // headless runs) never rests them.
     void RestWhenIdle(double seconds) { restAfter = seconds; }
     // Frames drawn and presented so far.
     uint64_t DrawnFrames() const { return drawnFrames; }
@@ -94,7 +95,7 @@ private:
     bool windowDirty = true;  // resized or uncovered: draw the next frame whatever it shows
     bool eventsRead = false;
     double restAfter = 0;
-    double lastInputAt = 0;  // unscaled engine time of the last input event
+    double lastAttentionAt = 0;  // unscaled engine time of the last input, or of anything but decoration moving
     bool away = false;       // the window is hidden or lost the focus
     bool pictureChanged = false;
     uint64_t lastSignature = 0;

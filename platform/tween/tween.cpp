@@ -221,10 +221,12 @@ float TweenRunner::NextTime(TweenState& tween, float advanced) {
     return restAt;
 }
 
-size_t TweenRunner::MovingCount() const {
+size_t TweenRunner::MovingCount(bool withDecoration) const {
     size_t moving = 0;
     for (const auto& tween : tweens)
-        if (!tween->killed && !tween->finished && !tween->inSequence && !(resting && tween->atRest)) ++moving;
+        if (!tween->killed && !tween->finished && !tween->inSequence && !(resting && tween->atRest) &&
+            (withDecoration || !tween->idleRest))
+            ++moving;
     return moving;
 }
 

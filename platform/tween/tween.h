@@ -107,8 +107,9 @@ public:
     void Step(float deltaTime, float unscaledDeltaTime);
     void Clear() { tweens.clear(); }
     size_t Count() const { return tweens.size(); }
-    // Animations that will change something at the next step: all but those held at rest.
-    size_t MovingCount() const;
+    // Animations that will change something at the next step: all but those held at rest; without
+    // decoration, only those not marked SetIdleRest.
+    size_t MovingCount(bool withDecoration = true) const;
     // Decorative loops (SetIdleRest) come to rest at their start while this is on.
     void SetResting(bool on) { resting = on; }
     bool Resting() const { return resting; }
