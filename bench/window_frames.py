@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """CPU per drawn frame of each scene in a window, for each renderer, and the idle menu's share of a core.
 
-    bench/window_frames.py [BINARY] [RUNS] [--frames-only]
+    bench/window_frames.py [BINARY] [RUNS] [--frames-only] [--scenes=menu,0,1,...]
 
 Runs the game in the X display of $DISPLAY (or in a private Xvfb when there is none). A scene's frame
 cost is the CPU of a scripted run that stays 10 s longer in the scene, less that of the same run
@@ -17,8 +17,10 @@ import sys
 import tempfile
 import time
 
-args = [a for a in sys.argv[1:] if a != "--frames-only"]
-frames_only = len(args) < len(sys.argv) - 1
+flags = [a for a in sys.argv[1:] if a.startswith("--")]
+args = [a for a in sys.argv[1:] if not a.startswith("--")]
+frames_only = "--frames-only" in flags
+only = next((f.split("=", 1)[1].split(",") for f in flags if f.startswith("--scenes=")), None)
 binary = args[0] if args else "build/release/app/pastime"
 runs = int(args[1]) if len(args) > 1 else 3
 xvfb = None
@@ -35,6 +37,8 @@ env.pop("SDL_VIDEODRIVER", None)
 # The menu is up 11 s after launch (its loading bar); each game is one tap on its card.
 scenes = [("menu", None), ("four in a row", 0), ("tic-tac-toe", 1), ("code breaking", 2),
           ("paint maze", 3), ("falling ball", 4)]
+if only:  # menu, or a card's number
+    scenes = [(n, c) for n, c in scenes if ("menu" if c is None else str(c)) in only]
 renderers = [("software", "software"), ("opengl", "opengl")]
 extra_seconds = 10
 work = tempfile.mkdtemp(prefix="pastime-frames-")
