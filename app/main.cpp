@@ -31,6 +31,9 @@ platform::AdsMode AdsModeOf(const std::string& name) {
 }
 
 #ifndef __EMSCRIPTEN__
+// Long enough for a pulsing button to catch the eye, short enough that an app left open stops drawing.
+constexpr double kRestAfterSeconds = 10;
+
 // For start-up measurements (bench/startup_window.py): when the first frame was presented, on the
 // steady clock the measuring process shares.
 void ReportFirstFrame() {
@@ -143,6 +146,7 @@ int main(int argc, char** argv) {
 #else
         bool interactive = !o.frames && !o.headless && runtime.HasWindow();
         runtime.DrawOnlyChanges(interactive);
+        if (interactive) runtime.RestWhenIdle(kRestAfterSeconds);
         RunLoop(runtime, o.frames, interactive);
 #endif
     }

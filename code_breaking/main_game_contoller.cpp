@@ -79,6 +79,7 @@ void MainGameContoller::BlinkHint() {
     blink.Append(platform::FadeTo(hint, 0, 1))
         .Append(platform::FadeTo(hint, 1, 1))
         .SetLoops(-1, platform::LoopType::Restart)
+        .SetIdleRest()
         .SetTarget(hint);
 }
 

@@ -218,7 +218,7 @@ void BuildTapToPlay(SceneObject* canvas, UIManager* ui) {
     Label("txtTapToPlay", card, "Tap to Play", 96, palette::accent, 0, 50, 720, 120, true);
     Label("txtHowTo", card, "Hold left or right to steer\nAvoid the red spikes, grab hearts", 38,
           palette::lightText.WithAlpha(0.85f), 0, -70, 720, 110);
-    ScaleTo(card->transform(), Vec3{1.05f, 1.05f, 1}, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    ScaleTo(card->transform(), Vec3{1.05f, 1.05f, 1}, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).SetIdleRest();
     ui->tapToPlayButton = button;
 }
 

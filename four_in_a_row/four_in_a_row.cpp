@@ -113,7 +113,7 @@ void FourInARow::Drop(const Prefab& piece, int32_t r, int32_t c, int32_t value) 
 void FourInARow::HighlightWin(const std::vector<CellPosition>& line) {
     for (const CellPosition& cell : line) {
         if (SceneObject* piece = PieceContainer[cell.row][cell.col].Get())
-            ScaleTo(piece->transform(), Vec3{0.6f, 0.6f, 0}, 1).SetLoops(-1);
+            ScaleTo(piece->transform(), Vec3{0.6f, 0.6f, 0}, 1).SetLoops(-1).SetIdleRest();
     }
 }
 

@@ -192,7 +192,7 @@ SceneObject* BuildTapToPlay(SceneObject* root) {
     CreateText("txtTapHint", pill, "Swipe to roll and paint every tile", 38, palette::lightText.WithAlpha(0.75f), 0,
                -46, 700, 56);
     // A gentle breathing pulse invites the tap.
-    ScaleTo(pill->transform(), Vec3{1.05f, 1.05f, 1}, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    ScaleTo(pill->transform(), Vec3{1.05f, 1.05f, 1}, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).SetIdleRest();
     return overlay;
 }
 

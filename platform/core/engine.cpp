@@ -288,7 +288,7 @@ void Engine::Tick(double frameSeconds) {
 void Engine::NoteActivity() {
     activity = {};
     activity.worldChanged = frameRequested || objectsChanged || routines.ResumedInLastStep() > 0 || scenes.IsLoading();
-    activity.animating = tweens.Count() > 0;
+    activity.animating = tweens.MovingCount() > 0;
     activity.nextTimed = routines.SecondsToNextDue();
     for (const auto& p : pendingDestroys) {
         if (clock.timeScale <= 0) break;

@@ -1,5 +1,6 @@
 #include "platform/runtime/picture.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
@@ -171,6 +172,46 @@ TEST(DrawOnlyChanges, PresentsNewPicturesOnly) {
     runtime.DrawOnlyChanges(false);
     runtime.Tick(1.0 / 60);
     EXPECT_EQ(runtime.DrawnFrames(), afterTween + 2);
+}
+
+// Left alone, a pulsing button finishes its round and rests, so the window stops drawing; the next
+// input wakes it, and a window that loses the focus rests it at once.
+TEST(RestWhenIdle, DecorationStopsDrawingUntilInput) {
+    RuntimeOptions options;
+    options.headless = true;
+    Runtime runtime(options);
+    runtime.DrawOnlyChanges(true);
+    runtime.RestWhenIdle(2.5);
+    SceneObject* canvas = ui::CreateCanvas(runtime.engine, "Canvas")->gameObject();
+    Image* card = ui::CreateImage("card", canvas, Sprite{}, Color(1, 0, 0, 1), 0, 0, 400, 400);
+    ScaleTo(card->transform(), 0.9f, 1.0f).SetLoops(-1, LoopType::Yoyo).SetIdleRest();
+    auto runFor = [&](double seconds) {
+        uint64_t before = runtime.DrawnFrames();
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            runtime.PollEvents();
+            runtime.Tick(1.0 / 60);
+        }
+        return runtime.DrawnFrames() - before;
+    };
+    auto push = [](SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); };
+
+    EXPECT_GT(runFor(2.4), 130u);  // pulsing while someone may be watching
+    EXPECT_GT(runFor(1.7), 80u);   // resting from 2.5 s: the round in progress finishes at 4 s
+    EXPECT_EQ(runFor(3), 0u);      // at rest, nothing is drawn
+    EXPECT_FLOAT_EQ(card->transform()->localScale.x, 1.0f);
+    EXPECT_FALSE(IdleWait(runtime.LastActivity(), 0.3).has_value());
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    push(motion);
+    EXPECT_GT(runFor(1), 50u);
+
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(focus);
+    runFor(2.1);
+    EXPECT_EQ(runFor(1), 0u);
 }
 
 }  // namespace

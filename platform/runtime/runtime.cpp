@@ -105,6 +105,7 @@ bool Runtime::PollEvents() {
     while (SDL_PollEvent(&event)) {
         eventsRead = true;
         if (rumble) rumble->OnEvent(event);
+        NoteAttention(event);
         switch (event.type) {
             case SDL_QUIT: open = false; break;
             case SDL_MOUSEBUTTONDOWN:
@@ -148,8 +149,43 @@ bool Runtime::PollEvents() {
     return open && !quitRequested && !engine.Extension<Application>().QuitRequested();
 }
 
+void Runtime::NoteAttention(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            lastAttentionAt = engine.clock.unscaledTime;
+            away = false;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED: away = true; break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                    lastAttentionAt = engine.clock.unscaledTime;
+                    away = false;
+                    break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+
 void Runtime::Tick(double frameSeconds) {
+    if (restAfter > 0) engine.tweens.SetResting(away || engine.clock.unscaledTime - lastAttentionAt >= restAfter);
     engine.Tick(frameSeconds);
+    // A loading bar or a computer's move holds the player's eye as well as a touch does.
+    if (engine.LastActivity().worldChanged || engine.tweens.MovingCount(false) > 0) lastAttentionAt = engine.clock.unscaledTime;
     mixer.Update(static_cast<float>(frameSeconds));
 }
 

@@ -12,6 +12,8 @@
 #include "platform/runtime/picture.h"
 #include "platform/ui/ui_events.h"
 
+union SDL_Event;
+
 namespace platform {
 
 class Window;
@@ -50,6 +52,11 @@ public:
     // Draws and presents only frames whose picture changed (or that a layer asked for, or after the
     // window was resized or uncovered); interactive windowed runs. Off: every frame is drawn.
     void DrawOnlyChanges(bool on) { drawOnlyChanges = on; }
+    // Decorative loops (a pulsing button, a breathing prompt) come to rest once nobody has touched the
+    // app and nothing but decoration has moved for this many seconds, or while its window is hidden or
+    // out of focus, and wake with the next input; an idle screen then stops drawing. 0 (scripted and
+    // headless runs) never rests them.
+    void RestWhenIdle(double seconds) { restAfter = seconds; }
     // Frames drawn and presented so far.
     uint64_t DrawnFrames() const { return drawnFrames; }
     // What the last frame did, with its input and drawing.
@@ -72,6 +79,8 @@ public:
 
 private:
     void Draw();
+    // Input and window events that tell whether anyone is watching.
+    void NoteAttention(const SDL_Event& event);
     // The canvas area the window shows, for layout and presses.
     void SyncCanvasArea();
     std::unique_ptr<Window> window;
@@ -85,6 +94,9 @@ private:
     bool drawOnlyChanges = false;
     bool windowDirty = true;  // resized or uncovered: draw the next frame whatever it shows
     bool eventsRead = false;
+    double restAfter = 0;
+    double lastAttentionAt = 0;  // unscaled engine time of the last input, or of anything but decoration moving
+    bool away = false;       // the window is hidden or lost the focus
     bool pictureChanged = false;
     uint64_t lastSignature = 0;
     uint64_t drawnFrames = 0;

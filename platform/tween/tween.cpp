@@ -81,6 +81,11 @@ Tween& Tween::SetUpdate(bool unscaledTime) {
     return *this;
 }
 
+Tween& Tween::SetIdleRest(bool rests) {
+    if (state) state->idleRest = rests;
+    return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> callback) {
     if (state) state->onComplete = std::move(callback);
     return *this;
@@ -140,6 +145,11 @@ Sequence& Sequence::SetLoops(int loops, LoopType type) {
     return *this;
 }
 
+Sequence& Sequence::SetIdleRest(bool rests) {
+    Tween(state).SetIdleRest(rests);
+    return *this;
+}
+
 Sequence& Sequence::OnComplete(std::function<void()> callback) {
     state->onComplete = std::move(callback);
     return *this;
@@ -169,7 +179,9 @@ void TweenRunner::Step(float deltaTime, float unscaledDeltaTime) {
             continue;
         }
         float before = tween->elapsed - tween->delay;
-        tween->elapsed += tween->unscaled ? unscaledDeltaTime : deltaTime;
+        bool wasAtRest = tween->atRest;
+        tween->elapsed = tween->delay + NextTime(*tween, before + (tween->unscaled ? unscaledDeltaTime : deltaTime));
+        if (tween->atRest && wasAtRest) continue;
         if (tween->elapsed < tween->delay) continue;
         float time = tween->elapsed - tween->delay;
         float total = tween->TotalDuration();
@@ -187,6 +199,35 @@ void TweenRunner::Step(float deltaTime, float unscaledDeltaTime) {
     std::erase_if(tweens, [](const std::shared_ptr<TweenState>& t) {
         return t->killed || t->finished || t->inSequence || !t->TargetAlive();
     });
+}
+
+float TweenRunner::NextTime(TweenState& tween, float advanced) {
+    float before = tween.elapsed - tween.delay;
+    bool rests = resting && tween.idleRest && tween.loops < 0 && tween.duration > 0;
+    if (!rests) {
+        tween.atRest = false;
+        return advanced;
+    }
+    if (tween.atRest) return before;
+    if (before < 0) {  // still waiting to begin: its start is where it rests
+        tween.atRest = true;
+        return before;
+    }
+    // A yoyo is back at its start after every second round, a restarting loop after every round.
+    float round = tween.loopType == LoopType::Yoyo ? 2 * tween.duration : tween.duration;
+    float restAt = std::ceil(before / round) * round;
+    if (advanced < restAt) return advanced;
+    tween.atRest = true;
+    return restAt;
+}
+
+size_t TweenRunner::MovingCount(bool withDecoration) const {
+    size_t moving = 0;
+    for (const auto& tween : tweens)
+        if (!tween->killed && !tween->finished && !tween->inSequence && !(resting && tween->atRest) &&
+            (withDecoration || !tween->idleRest))
+            ++moving;
+    return moving;
 }
 
 void TweenRunner::KillTarget(const std::weak_ptr<LifeToken>& target) {

@@ -29,6 +29,8 @@ struct TweenState {
     bool killed = false;
     bool finished = false;
     bool inSequence = false;
+    bool idleRest = false;  // an endless loop that may rest at its start while the runner rests
+    bool atRest = false;
     float elapsed = 0;
     std::weak_ptr<LifeToken> target;
     bool hasTarget = false;
@@ -62,6 +64,9 @@ public:
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     Tween& SetDelay(float seconds);
     Tween& SetUpdate(bool unscaledTime);
+    // Marks an endless loop as decoration: while its runner rests (nobody is watching), it finishes
+    // the round it is in, holds at its start, and goes on from there when the rest ends.
+    Tween& SetIdleRest(bool rests = true);
     Tween& OnComplete(std::function<void()> callback);
     // Stops it where it is; with complete, jumps to the end and runs the completion callback.
     void Kill(bool complete = false);
@@ -81,6 +86,7 @@ public:
     Sequence& AppendInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& SetLoops(int loops, LoopType type = LoopType::Restart);
+    Sequence& SetIdleRest(bool rests = true);
     Sequence& OnComplete(std::function<void()> callback);
     // Ends the sequence with its target (its callbacks usually write into it).
     Sequence& SetTarget(SceneObject* target);
@@ -101,11 +107,21 @@ public:
     void Step(float deltaTime, float unscaledDeltaTime);
     void Clear() { tweens.clear(); }
     size_t Count() const { return tweens.size(); }
+    // Animations that will change something at the next step: all but those held at rest; without
+    // decoration, only those not marked SetIdleRest.
+    size_t MovingCount(bool withDecoration = true) const;
+    // Decorative loops (SetIdleRest) come to rest at their start while this is on.
+    void SetResting(bool on) { resting = on; }
+    bool Resting() const { return resting; }
     // Ends every animation whose target is the one of this token.
     void KillTarget(const std::weak_ptr<LifeToken>& target);
 
 private:
+    // The game time to put an animation at, after it advanced by a step; holds a decorative loop at
+    // the start of its next round while resting.
+    float NextTime(TweenState& tween, float advanced);
     std::vector<std::shared_ptr<TweenState>> tweens;
+    bool resting = false;
 };
 
 // Animates any float from its current value (read when the animation begins) to a target. It runs on

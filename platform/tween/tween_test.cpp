@@ -85,6 +85,56 @@ TEST_F(TweenFixture, YoyoLoopsGoBackAndForth) {
     EXPECT_NEAR(value, 0.2f, 1e-3);
 }
 
+// A decorative loop finishes its round when the runner rests, holds at its start without counting as
+// moving, and goes on from there once the rest ends; other animations keep running.
+TEST_F(TweenFixture, DecorativeLoopsRestAtTheirStart) {
+    struct Case {
+        const char* what;
+        LoopType loop;
+        int framesBeforeRest;  // of 1/8 s, one-second rounds
+        int framesToRest;      // until the value is back at its start
+    };
+    const Case cases[] = {
+        {"yoyo on its way out", LoopType::Yoyo, 3, 13},
+        {"yoyo on its way back", LoopType::Yoyo, 12, 4},
+        {"restarting loop", LoopType::Restart, 4, 4},
+        {"not yet begun", LoopType::Yoyo, 0, 1},
+    };
+    const double eighth = 0.125;
+    for (const Case& c : cases) {
+        Engine local;
+        SceneObject* target = local.CreateObject("target");
+        float pulse = 0, other = 0;
+        TweenFloat(target, [&] { return pulse; }, [&](float v) { pulse = v; }, 1, 1.0f)
+            .SetEase(Ease::Linear)
+            .SetLoops(-1, c.loop)
+            .SetIdleRest();
+        TweenFloat(target, [&] { return other; }, [&](float v) { other = v; }, 1, 1.0f)
+            .SetEase(Ease::Linear)
+            .SetLoops(-1, LoopType::Yoyo);
+        for (int i = 0; i < c.framesBeforeRest; ++i) local.Tick(eighth);
+        local.tweens.SetResting(true);
+        for (int i = 0; i < c.framesToRest - 1; ++i) local.Tick(eighth);
+        if (c.framesToRest > 1) {
+            EXPECT_GT(pulse, 0.1f) << c.what;
+        }
+        EXPECT_EQ(local.tweens.MovingCount(), 2u) << c.what;
+        local.Tick(eighth);
+        EXPECT_NEAR(pulse, 0, 1e-4) << c.what;
+        EXPECT_EQ(local.tweens.MovingCount(), 1u) << c.what;
+        float otherBefore = other;
+        for (int i = 0; i < 19; ++i) local.Tick(eighth);
+        EXPECT_NEAR(pulse, 0, 1e-4) << c.what;
+        EXPECT_NE(other, otherBefore) << c.what;
+
+        local.tweens.SetResting(false);
+        local.Tick(eighth);
+        local.Tick(eighth);
+        EXPECT_NEAR(pulse, 0.25f, 1e-4) << c.what;  // goes on from its start
+        EXPECT_EQ(local.tweens.MovingCount(), 2u) << c.what;
+    }
+}
+
 TEST_F(TweenFixture, FiniteYoyoEndsWhereItStarted) {
     Animate(1, 1.0f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
     Run(30);

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""CPU per drawn frame of each scene in a window, for each renderer, and the idle menu's share of a core.
+
+    bench/window_frames.py [BINARY] [RUNS] [--frames-only] [--scenes=menu,0,1,...]
+
+Runs the game in the X display of $DISPLAY (or in a private Xvfb when there is none). A scene's frame
+cost is the CPU of a scripted run that stays 10 s longer in the scene, less that of the same run
+without those 10 s, over the 600 frames between them (scripted runs draw every frame). The idle figure
+launches the game as a player would, leaves it alone on the menu, and reads its CPU over 10 s once the
+menu's decorations have had time to rest (30 s after launch)."""
+import os
+import resource
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+flags = [a for a in sys.argv[1:] if a.startswith("--")]
+args = [a for a in sys.argv[1:] if not a.startswith("--")]
+frames_only = "--frames-only" in flags
+only = next((f.split("=", 1)[1].split(",") for f in flags if f.startswith("--scenes=")), None)
+binary = args[0] if args else "build/release/app/pastime"
+runs = int(args[1]) if len(args) > 1 else 3
+xvfb = None
+env = dict(os.environ)
+if not env.get("DISPLAY"):
+    if not shutil.which("Xvfb"):
+        sys.exit("no $DISPLAY and no Xvfb (apt-get install xvfb)")
+    xvfb = subprocess.Popen(["Xvfb", ":96", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1.0)
+    env["DISPLAY"] = ":96"
+env.pop("SDL_VIDEODRIVER", None)
+
+# The menu is up 11 s after launch (its loading bar); each game is one tap on its card.
+scenes = [("menu", None), ("four in a row", 0), ("tic-tac-toe", 1), ("code breaking", 2),
+          ("paint maze", 3), ("falling ball", 4)]
+if only:  # menu, or a card's number
+    scenes = [(n, c) for n, c in scenes if ("menu" if c is None else str(c)) in only]
+renderers = [("software", "software"), ("opengl", "opengl")]
+extra_seconds = 10
+work = tempfile.mkdtemp(prefix="pastime-frames-")
+
+
+def script_for(card, stay):
+    lines = ["wait 11.5"]
+    if card is not None:
+        lines += [f"tap allGameButtons{card}", "wait 3"]
+    if stay:
+        lines.append(f"wait {extra_seconds}")
+    path = os.path.join(work, f"s{card}-{stay}.script")
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    return path
+
+
+def cpu_of_run(args, run_env):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    subprocess.run(args, env=run_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime
+
+
+def frame_ms(card, run_env):
+    """None where the build has no such scene (its script fails)."""
+    costs = []
+    for _ in range(runs):
+        try:
+            base = ["--data-dir", tempfile.mkdtemp(dir=work), "--seed", "1"]
+            short = cpu_of_run([binary, "--script", script_for(card, False)] + base, run_env)
+            base = ["--data-dir", tempfile.mkdtemp(dir=work), "--seed", "1"]
+            long = cpu_of_run([binary, "--script", script_for(card, True)] + base, run_env)
+        except subprocess.CalledProcessError:
+            return None
+        costs.append((long - short) * 1000.0 / (extra_seconds * 60))
+    return statistics.median(costs)
+
+
+def ticks_of(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime, stime
+
+
+def idle_menu_share(run_env):
+    game = subprocess.Popen([binary, "--data-dir", tempfile.mkdtemp(dir=work)], env=run_env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(30)
+        hz = os.sysconf("SC_CLK_TCK")
+        start, begun = ticks_of(game.pid), time.monotonic()
+        time.sleep(10)
+        return (ticks_of(game.pid) - start) / hz / (time.monotonic() - begun) * 100.0
+    finally:
+        game.terminate()
+        game.wait()
+
+
+try:
+    print(f"{binary}: CPU per drawn frame in a window (ms, median of {runs})")
+    print("scene".ljust(16) + "".join(label.rjust(12) for label, _ in renderers))
+    for name, card in scenes:
+        row = name.ljust(16)
+        for _, driver in renderers:
+            ms = frame_ms(card, dict(env, SDL_RENDER_DRIVER=driver))
+            row += f"{ms:12.2f}" if ms is not None else "-".rjust(12)
+        print(row, flush=True)
+    for label, driver in [] if frames_only else [("the app's choice", None)] + renderers:
+        run_env = dict(env)
+        run_env.pop("SDL_RENDER_DRIVER", None)
+        if driver:
+            run_env["SDL_RENDER_DRIVER"] = driver
+        print(f"idle menu, {label}: {idle_menu_share(run_env):.1f}% of a core", flush=True)
+finally:
+    shutil.rmtree(work, ignore_errors=True)
+    if xvfb:
+        xvfb.terminate()
