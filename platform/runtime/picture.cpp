@@ -68,7 +68,9 @@ std::vector<CanvasRect> CoversOf(const Image& image, const CanvasRect& rect, con
             break;
         }
         case SpriteShape::Circle: {
-            float side = std::min(rect.width, rect.height) * 0.7f;
+            // Well inside the inscribed square (0.707), so its corners stay clear of the soft edge
+            // even on a small window.
+            float side = std::min(rect.width, rect.height) * 0.64f;
             covers.push_back({rect.x + (rect.width - side) / 2, rect.y + (rect.height - side) / 2, side, side});
             break;
         }

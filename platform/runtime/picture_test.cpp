@@ -66,6 +66,11 @@ TEST(PictureHidden, DrawsTheSamePixelsWithLess) {
     for (int i = 0; i < 4; ++i)
         ui::CreateButton("card" + std::to_string(i), canvas, "Card", ui::palette::panel, 0, 600 - 260.0f * i, 900, 220, 60);
     ui::CreateIconButton("round", canvas, SpriteShape::Gear, ui::palette::secondary, 400, 850, 140);
+    // Discs on a card, as the menu's play buttons sit: the card's fill leaves out the part under each,
+    // which must stay clear of the disc's soft edge whatever its size and place.
+    for (int i = 0; i < 4; ++i)
+        ui::CreateImage("disc" + std::to_string(i), canvas, Sprite{SpriteShape::Circle}, ui::palette::primary,
+                        -370 + 245.3f * i, 600 - 260.0f * i + 1.7f * i, 110 + 13.0f * i, 110 + 13.0f * i);
     ui::CreateImage("glass", canvas, Sprite{SpriteShape::RoundedRect}, Color(1, 1, 1, 0.5f), -200, 400, 300, 300);
     ui::CreateImage("turned", canvas, Sprite{SpriteShape::Square}, Color(0, 1, 0, 1), 200, 300, 200, 200)->rotation = 30;
     ScrollRect* list = ui::CreateScrollView("list", canvas, 0, -700, 800, 300);
