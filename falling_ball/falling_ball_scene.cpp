@@ -159,8 +159,9 @@ void BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
     TopBar built = BuildTopBar(engine, canvas, options);
     SceneObject* bar = built.bar;
     // The bars and the ball scroll up under the bar: a dark band keeps the score and the lives
-    // readable over the brightest of them, while the ball still shows through it.
-    Image* band = AddImage(bar, Sprite{}, palette::backgroundTop.WithAlpha(0.8f));
+    // readable over the brightest of them (about 5:1 at this strength), while the ball, in most
+    // danger up there, stays plain to see.
+    Image* band = AddImage(bar, Sprite{}, palette::backgroundTop.WithAlpha(0.6f));
     band->raycastTarget = false;
     ui->scoreText = built.title;
     Rect(built.title->gameObject())->anchoredPosition.y -= 24;
