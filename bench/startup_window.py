@@ -6,7 +6,6 @@
 Runs the game in the X display of $DISPLAY (or in a private Xvfb when there is none) RUNS times
 per renderer choice and prints the median and the range. The game reports, on the steady clock
 this process shares, when its first frame was presented (PASTIME_STARTUP_REPORT)."""
-import os
 import re
 import resource
 import shutil
@@ -16,18 +15,12 @@ import sys
 import tempfile
 import time
 
+from window_display import open_display
+
 binary = sys.argv[1] if len(sys.argv) > 1 else "build/release/app/pastime"
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
-xvfb = None
-env = dict(os.environ, PASTIME_STARTUP_REPORT="1")
-if not env.get("DISPLAY"):
-    if not shutil.which("Xvfb"):
-        sys.exit("no $DISPLAY and no Xvfb (apt-get install xvfb)")
-    xvfb = subprocess.Popen(["Xvfb", ":97", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
-    env["DISPLAY"] = ":97"
-env.pop("SDL_VIDEODRIVER", None)
+env, xvfb = open_display(97)
+env["PASTIME_STARTUP_REPORT"] = "1"
 
 choices = [("the app's choice", None), ("software renderer", "software"), ("accelerated (opengl)", "opengl")]
 data = tempfile.mkdtemp(prefix="pastime-startup-")

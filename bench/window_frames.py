@@ -17,22 +17,15 @@ import sys
 import tempfile
 import time
 
+from window_display import open_display
+
 flags = [a for a in sys.argv[1:] if a.startswith("--")]
 args = [a for a in sys.argv[1:] if not a.startswith("--")]
 frames_only = "--frames-only" in flags
 only = next((f.split("=", 1)[1].split(",") for f in flags if f.startswith("--scenes=")), None)
 binary = args[0] if args else "build/release/app/pastime"
 runs = int(args[1]) if len(args) > 1 else 3
-xvfb = None
-env = dict(os.environ)
-if not env.get("DISPLAY"):
-    if not shutil.which("Xvfb"):
-        sys.exit("no $DISPLAY and no Xvfb (apt-get install xvfb)")
-    xvfb = subprocess.Popen(["Xvfb", ":96", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
-    env["DISPLAY"] = ":96"
-env.pop("SDL_VIDEODRIVER", None)
+env, xvfb = open_display(96)
 
 # The menu is up 11 s after launch (its loading bar); each game is one tap on its card.
 scenes = [("menu", None), ("four in a row", 0), ("tic-tac-toe", 1), ("code breaking", 2),
