@@ -30,10 +30,10 @@ platform::AdsMode AdsModeOf(const std::string& name) {
     return platform::AdsMode::House;
 }
 
-#ifndef __EMSCRIPTEN__
 // Long enough for a pulsing button to catch the eye, short enough that an app left open stops drawing.
 constexpr double kRestAfterSeconds = 10;
 
+#ifndef __EMSCRIPTEN__
 // For start-up measurements (bench/startup_window.py): when the first frame was presented, on the
 // steady clock the measuring process shares.
 void ReportFirstFrame() {
@@ -141,6 +141,9 @@ int main(int argc, char** argv) {
         }
     } else {
 #ifdef __EMSCRIPTEN__
+        // The page calls every animation frame; one that shows nothing new is left undrawn.
+        runtime.DrawOnlyChanges(true);
+        runtime.RestWhenIdle(kRestAfterSeconds);
         RunWebLoop(std::move(runtimeOwner));
         return 0;
 #else
