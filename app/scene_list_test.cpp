@@ -60,11 +60,6 @@ TEST(GameScenes, EveryGameHasTheSameTopBar) {
 
 namespace {
 
-bool Shows(SceneDriver& driver, const std::string& name) {
-    SceneObject* object = driver.Find(name);
-    return object && object->activeInHierarchy();
-}
-
 // Escape closes the topmost open thing, one per press: an advertisement only once its cross shows,
 // then a drawer or a panel; with nothing open a game goes home, and the menu stays.
 TEST(BackKey, ClosesTheTopmostThingThenGoesHomeFromAGame) {
@@ -77,14 +72,14 @@ TEST(BackKey, ClosesTheTopmostThingThenGoesHomeFromAGame) {
 
     ASSERT_TRUE(driver.Tap("btnSetting"));
     driver.Wait(0.5);
-    ASSERT_TRUE(Shows(driver, "panelSetting"));
+    ASSERT_TRUE(driver.Find("panelSetting"));
     driver.Key(KeyCode::Escape);
     driver.Wait(0.5);
-    EXPECT_FALSE(Shows(driver, "panelSetting"));
+    EXPECT_FALSE(driver.Find("panelSetting"));
     driver.Key(KeyCode::Escape);
     driver.Wait(1.5);
     EXPECT_EQ(scene(), 0);
-    EXPECT_TRUE(Shows(driver, "allGameButtons0"));
+    EXPECT_TRUE(driver.Find("allGameButtons0"));
 
     ASSERT_TRUE(driver.Tap("allGameButtons0"));
     driver.Wait(1.5);
@@ -92,36 +87,36 @@ TEST(BackKey, ClosesTheTopmostThingThenGoesHomeFromAGame) {
     ASSERT_TRUE(driver.Tap("btnPlay"));
     ASSERT_TRUE(driver.Tap("btnOpenColorDrawer"));
     driver.Wait(1.1);
-    ASSERT_TRUE(Shows(driver, "btnCloseColorDrawerL"));
+    ASSERT_TRUE(driver.Find("btnCloseColorDrawerL"));
 
     // An advertisement over the open drawer holds the key until its cross shows.
     ASSERT_NE(GoogleAdManager::Instance.Get(), nullptr);
     GoogleAdManager::Instance->ShowInterestitialAD();
     driver.Frames(2);
-    ASSERT_TRUE(Shows(driver, "AdOverlay"));
-    ASSERT_FALSE(Shows(driver, "btnCloseAd"));
+    ASSERT_TRUE(driver.Find("AdOverlay"));
+    ASSERT_FALSE(driver.Find("btnCloseAd"));
     driver.Key(KeyCode::Escape);
     driver.Frames(2);
-    EXPECT_TRUE(Shows(driver, "adPanel"));
-    EXPECT_TRUE(Shows(driver, "btnCloseColorDrawerL"));
+    EXPECT_TRUE(driver.Find("adPanel"));
+    EXPECT_TRUE(driver.Find("btnCloseColorDrawerL"));
     EXPECT_EQ(scene(), 1);
-    for (int i = 0; i < 600 && !Shows(driver, "btnCloseAd"); ++i) driver.Frames(1);
-    ASSERT_TRUE(Shows(driver, "btnCloseAd"));
+    for (int i = 0; i < 600 && !driver.Find("btnCloseAd"); ++i) driver.Frames(1);
+    ASSERT_TRUE(driver.Find("btnCloseAd"));
     driver.Key(KeyCode::Escape);
     driver.Frames(2);
-    EXPECT_FALSE(Shows(driver, "btnCloseAd"));
-    EXPECT_TRUE(Shows(driver, "btnCloseColorDrawerL"));
+    EXPECT_FALSE(driver.Find("btnCloseAd"));
+    EXPECT_TRUE(driver.Find("btnCloseColorDrawerL"));
 
     driver.Key(KeyCode::Escape);
     driver.Wait(1.1);
-    EXPECT_FALSE(Shows(driver, "btnCloseColorDrawerL"));
+    EXPECT_FALSE(driver.Find("btnCloseColorDrawerL"));
     EXPECT_EQ(scene(), 1);
 
     ASSERT_TRUE(driver.Tap("btnDifficulty"));
-    ASSERT_TRUE(Shows(driver, "panelDifficulty"));
+    ASSERT_TRUE(driver.Find("panelDifficulty"));
     driver.Key(KeyCode::Escape);
     driver.Frames(2);
-    EXPECT_FALSE(Shows(driver, "panelDifficulty"));
+    EXPECT_FALSE(driver.Find("panelDifficulty"));
     EXPECT_EQ(scene(), 1);
 
     driver.Key(KeyCode::Escape);

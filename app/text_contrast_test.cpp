@@ -184,11 +184,6 @@ struct ScreenState {
     std::vector<std::string> blinking;  // texts that fade out and in by the game's rule
 };
 
-bool IsShown(SceneDriver& driver, const std::string& name) {
-    SceneObject* object = driver.Find(name);
-    return object && object->activeInHierarchy();
-}
-
 void Open(SceneDriver& driver, int scene) {
     PanelLoadingBar::isGameLoaded = true;
     driver.LoadScene(0);
@@ -207,8 +202,8 @@ void ShowInterstitial(SceneDriver& driver, int creative) {
     for (int i = 0; i <= creative; ++i) {
         ASSERT_NE(GoogleAdManager::Instance.Get(), nullptr);
         GoogleAdManager::Instance->ShowInterestitialAD();
-        for (int f = 0; f < 300 && !IsShown(driver, "btnCloseAd"); ++f) driver.Frames(1);
-        ASSERT_TRUE(IsShown(driver, "btnCloseAd"));
+        for (int f = 0; f < 300 && !driver.Find("btnCloseAd"); ++f) driver.Frames(1);
+        ASSERT_TRUE(driver.Find("btnCloseAd"));  // found only while shown
         if (i < creative) {
             Tapped(driver, "btnCloseAd");
             driver.Wait(1.0);
