@@ -166,6 +166,56 @@ TEST_F(SettingsFixture, EachCorruptFileIsKeptUnderItsOwnName) {
     EXPECT_TRUE(Logged("moved it to " + (dir / "settings.json.corrupt.2").string()));
 }
 
+// A file whose nesting, its own object included, is `levels` deep: lists inside an unused key.
+std::string Nested(int levels) {
+    return "{\"level\": 5, \"later\": " + std::string(static_cast<size_t>(levels - 1), '[') +
+           std::string(static_cast<size_t>(levels - 1), ']') + "}";
+}
+
+TEST_F(SettingsFixture, NestingUpToTheLimitIsKeptAndDeeperIsSetAside) {
+    struct Case {
+        int levels;
+        bool kept;
+    };
+    for (const Case c : {Case{Settings::kMaxNesting, true}, Case{Settings::kMaxNesting + 1, false}, Case{100000, false}}) {
+        SCOPED_TRACE(c.levels);
+        fs::remove_all(dir);
+        logged.clear();
+        const std::string text = Nested(c.levels);
+        WriteFile(text);
+        {
+            Settings s(dir);
+            EXPECT_EQ(s.GetInt("level", 1), c.kept ? 5 : 1);
+            s.SetInt("sound", 0);
+            ASSERT_TRUE(s.Save());
+        }
+        ASSERT_EQ(logged.size(), 1u);
+        if (c.kept) {
+            EXPECT_EQ(nlohmann::json::parse(ReadFile())["later"], nlohmann::json::parse(text)["later"]);
+            EXPECT_FALSE(fs::exists(dir / "settings.json.corrupt"));
+        } else {
+            EXPECT_EQ(ReadFile("settings.json.corrupt"), text);
+            EXPECT_TRUE(Logged("more than " + std::to_string(Settings::kMaxNesting) + " deep")) << logged[0];
+            EXPECT_TRUE(Logged("moved it to"));
+        }
+    }
+}
+
+TEST_F(SettingsFixture, ACorruptFileWithEverySetAsideNameTakenTurnsSavingOff) {
+    WriteFile("{broken");
+    WriteFile("earlier", "settings.json.corrupt");
+    for (int n = 1; n < Settings::kMaxSetAside; ++n) WriteFile("earlier", "settings.json.corrupt." + std::to_string(n));
+    Settings s(dir);
+    EXPECT_EQ(s.GetInt("level", 1), 1);
+    s.SetInt("level", 2);
+    EXPECT_TRUE(s.Save());
+    EXPECT_EQ(ReadFile(), "{broken") << "the player's file is never overwritten";
+    EXPECT_FALSE(fs::exists(dir / ("settings.json.corrupt." + std::to_string(Settings::kMaxSetAside))));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(Logged("could not be moved aside")) << logged[0];
+    EXPECT_TRUE(Logged("will not be saved this run")) << logged[0];
+}
+
 TEST_F(SettingsFixture, AFileThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
     fs::create_directories(dir / "settings.json" / "inside");  // exists, but is no file
     Settings s(dir);
