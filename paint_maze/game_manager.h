@@ -54,8 +54,10 @@ private:
     void OnlevelFinishedLoading(platform::SceneInfo scene);
     void LevelComplete();
     void ReloadActiveScene();
+    void AdvanceOnce();
 
     platform::Event<platform::SceneInfo>::Id loadedListener = 0;
+    bool advanced = false;  // this level has raised the stored level and asked for the next
 };
 
 }  // namespace PM

@@ -75,7 +75,9 @@ protected:
     // Into the maze with this stored level (none: absent), the interstitial loaded and waiting.
     void Open(std::vector<PM::Level> mazes, std::optional<int> stored = std::nullopt) {
         levels = std::move(mazes);
-        driver = std::make_unique<SceneDriver>([this](Engine& e) { Register(e); });
+        RuntimeOptions options = SceneDriver::TestOptions();
+        options.openWindow = drawn;
+        driver = std::make_unique<SceneDriver>([this](Engine& e) { Register(e); }, options);
         if (stored) Engine_().settings.SetInt(PM::levelKey, *stored);
         driver->LoadScene(0);
         driver->Frames(1);
@@ -141,6 +143,7 @@ protected:
 
     std::shared_ptr<ScriptedAdService> ads = std::make_shared<ScriptedAdService>();
     std::vector<PM::Level> levels;
+    bool drawn = true;  // false where nothing looks at pixels: frames go undrawn
     std::unique_ptr<SceneDriver> driver;
 };
 
@@ -391,6 +394,23 @@ TEST_F(PaintMazeSceneTest, AfterCompletionAdThenStarsOneByOneThenTheNextLevel) {
     EXPECT_NE(Manager(), first);
     EXPECT_FALSE(Manager()->levelClear);
     EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Level 5");
+}
+
+// Both the button and the automatic advance 4.2 s after completion lead on: tapped in the very frame
+// the advance fires (the middle one), the level still goes up by one.
+TEST_F(PaintMazeSceneTest, NextLevelTappedAsTheAutomaticAdvanceFiresAdvancesOnce) {
+    drawn = false;
+    for (int frames = 249; frames <= 251; ++frames) {
+        SCOPED_TRACE(frames);
+        Open({Parse(kTiny), Parse(kTiny), Parse(kTiny), Parse(kTiny)}, 0);
+        Play();
+        PaintAllBut(nullptr);
+        driver->Frames(frames);
+        driver->Tap("btnNext");  // gone once the next level stands
+        driver->Frames(5);
+        EXPECT_EQ(Stored(), 1);
+        EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Level 2");
+    }
 }
 
 TEST_F(PaintMazeSceneTest, RestartOrSkipWhileTheNextLevelIsPending) {

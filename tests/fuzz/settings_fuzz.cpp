@@ -33,11 +33,12 @@ std::string Read(const fs::path& path) {
     return text.str();
 }
 
-// The deepest nesting of lists and objects in a JSON text, strings skipped.
+// The deepest nesting of lists and objects in a JSON text, strings skipped; the JSON reader takes a
+// zero byte for the end of the text.
 int Nesting(const std::string& text) {
     int depth = 0, deepest = 0;
     bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size() && text[i] != '\0'; ++i) {
         const char c = text[i];
         if (inString) {
             if (c == '\\') ++i;
