@@ -57,7 +57,7 @@ void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool in
             auto since = Clock::now() - last;
             if (since < frameBudget) std::this_thread::sleep_for(frameBudget - since);
         }
-        if (!runtime.PollEvents()) break;
+        if (!runtime.PollEvents() || platform::StopSignals::Received()) break;
         auto now = Clock::now();
         double seconds = frame == 0 ? platform::kFrameSeconds : std::chrono::duration<double>(now - last).count();
         last = now;
@@ -85,10 +85,6 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // Scripted and monkey runs step frames themselves and never read the window's quit event, so
-    // SIGINT and SIGTERM are theirs, from the start (SDL leaves a handler already in place alone).
-    if (!o.script.empty() || o.monkey) platform::StopSignals::Install();
-
     // A script is read and checked whole before any window opens.
     std::vector<platform::ScriptCommand> script;
     if (!o.script.empty()) {
@@ -114,6 +110,7 @@ int main(int argc, char** argv) {
     }
     auto runtimeOwner = std::make_unique<platform::Runtime>(options);
     platform::Runtime& runtime = *runtimeOwner;
+    platform::StopSignals::Install();  // every kind of run stops the same way on SIGINT and SIGTERM
     if (!o.screenshot.empty()) runtime.CaptureFrames(true);
 
     runtime.engine.Extension<platform::Advertising>().SetMode(AdsModeOf(o.ads));
@@ -135,10 +132,6 @@ int main(int argc, char** argv) {
         } else {
             exitCode = platform::ScriptRunner(driver, std::cerr).Run(script, o.script) ? 0 : 1;
         }
-        if (int signal = platform::StopSignals::Received()) {
-            std::fprintf(stderr, "pastime: stopped by %s\n", platform::StopSignals::NameOf(signal));
-            exitCode = 128 + signal;
-        }
     } else {
 #ifdef __EMSCRIPTEN__
         // The page calls every animation frame; one that shows nothing new is left undrawn.
@@ -152,6 +145,10 @@ int main(int argc, char** argv) {
         if (interactive) runtime.RestWhenIdle(kRestAfterSeconds);
         RunLoop(runtime, o.frames, interactive);
 #endif
+    }
+    if (int signal = platform::StopSignals::Received()) {
+        std::fprintf(stderr, "pastime: stopped by %s\n", platform::StopSignals::NameOf(signal));
+        exitCode = 128 + signal;
     }
     if (!o.screenshot.empty() && !runtime.SaveScreenshot(o.screenshot)) exitCode = exitCode ? exitCode : 1;
     return exitCode;

@@ -2,9 +2,10 @@
 
 namespace platform {
 
-// SIGINT and SIGTERM as a request to stop, for runs that step frames themselves (scripts, the monkey)
-// and so never read the window's quit event. Install before the window system starts: SDL then keeps
-// its own handlers, which only post that event, out.
+// SIGINT and SIGTERM as a request to stop, the same for every kind of run. Install once the window
+// system has started: a handler it put in place (SDL's, which posts the window's quit event and so
+// wakes a window sleeping in the event queue) is still called after the signal is noted. Runs that
+// step frames themselves (scripts, the monkey) ask Received(); the window loop sees the quit event.
 class StopSignals {
 public:
     static void Install();
