@@ -70,20 +70,15 @@ void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool in
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::StopSignals::IgnoreBrokenPipe();
     ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "pastime: %s\n", parsed.error.c_str());
         return 2;
     }
     const CommandLine& o = parsed.options;
-    if (o.help) {
-        std::fputs(UsageText().c_str(), stdout);
-        return 0;
-    }
-    if (o.version) {
-        std::fputs(VersionText().c_str(), stdout);
-        return 0;
-    }
+    if (o.help) return WriteOutput(UsageText()) ? 0 : 1;
+    if (o.version) return WriteOutput(VersionText()) ? 0 : 1;
 
     // A script is read and checked whole before any window opens.
     std::vector<platform::ScriptCommand> script;
@@ -127,8 +122,8 @@ int main(int argc, char** argv) {
         if (o.monkey) {
             runtime.CaptureFrames(!o.screenshot.empty());
             platform::MonkeyReport report = platform::Monkey(driver, options.seed).Play(*o.monkey);
-            std::printf("%s\n", report.Summary().c_str());
-            exitCode = report.failure.empty() ? 0 : 1;
+            const bool written = WriteOutput(report.Summary() + "\n");
+            exitCode = report.failure.empty() && written ? 0 : 1;
         } else {
             exitCode = platform::ScriptRunner(driver, std::cerr).Run(script, o.script) ? 0 : 1;
         }

@@ -25,6 +25,8 @@ void StopSignals::Install() {
     sigaction(SIGTERM, &action, &previous[1]);
 }
 
+void StopSignals::IgnoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
+
 int StopSignals::Received() { return received; }
 
 const char* StopSignals::NameOf(int signal) {

@@ -9,6 +9,8 @@ namespace platform {
 class StopSignals {
 public:
     static void Install();
+    // A reader that went away makes writes fail (EPIPE) instead of ending the process unannounced.
+    static void IgnoreBrokenPipe();
     // The signal that asked to stop, or 0.
     static int Received();
     static const char* NameOf(int signal);
