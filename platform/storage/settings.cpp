@@ -199,6 +199,7 @@ void Settings::Store(const std::string& key, Value value) {
     if (it != values.end() && it->second == value) return;  // unchanged: nothing to write
     values[key] = std::move(value);
     dirty = true;
+    changedSinceFailure = true;
 }
 
 void Settings::SetInt(const std::string& key, int32_t value) { Store(key, value); }
@@ -208,7 +209,16 @@ void Settings::SetString(const std::string& key, const std::string& value) { Sto
 bool Settings::HasKey(const std::string& key) const { return values.count(key) > 0; }
 
 void Settings::DeleteKey(const std::string& key) {
-    if (values.erase(key) + foreign.erase(key) > 0) dirty = true;
+    if (values.erase(key) + foreign.erase(key) > 0) dirty = changedSinceFailure = true;
+}
+
+bool Settings::SaveWhenDue(double nowSeconds) {
+    if (!dirty) return true;
+    if (reportedWriteFailure && !changedSinceFailure && nowSeconds < retryAt) return false;
+    changedSinceFailure = false;
+    if (Save()) return true;
+    retryAt = nowSeconds + kRetrySeconds;
+    return false;
 }
 
 bool Settings::Save() {
@@ -228,6 +238,8 @@ bool Settings::Save() {
         fs::rename(temporary, file, error);
         ok = !error;
     }
+    // The rename lives in the folder: synced too, the new file survives a power cut.
+    if (ok) SyncFolder(file.parent_path());
     if (!ok) {
         if (!reportedWriteFailure) Log::Write("Cannot write the settings file " + file.string() + "; will retry");
         reportedWriteFailure = true;

@@ -38,6 +38,10 @@ public:
     // Writes the file if anything changed since the last write; false when the write failed
     // (the values stay in memory and the next Save tries again).
     bool Save();
+    // The per-frame save: as Save(), but once a write has failed (a full disk) it is tried again only
+    // after the next change or kRetrySeconds later, not every frame. `nowSeconds` is any steady clock.
+    bool SaveWhenDue(double nowSeconds);
+    static constexpr double kRetrySeconds = 5;
     const std::filesystem::path& FilePath() const { return file; }
 
     // The data directory: the given one, else $XDG_DATA_HOME/pastime, else ~/.local/share/pastime.
@@ -54,7 +58,9 @@ private:
     std::map<std::string, std::string> foreign;  // entries of kinds we do not use, as JSON text
     bool dirty = false;
     bool persistent = false;
-    bool reportedWriteFailure = false;
+    bool reportedWriteFailure = false;  // the last write failed
+    bool changedSinceFailure = false;
+    double retryAt = 0;
 };
 
 }  // namespace platform

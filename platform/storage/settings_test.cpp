@@ -303,4 +303,38 @@ TEST_F(SettingsFixture, FailedWriteKeepsTheValueAndRetries) {
     EXPECT_EQ(logged.size(), 1u);
 }
 
+// A write that fails (here the temporary file cannot be made; on a full disk every write fails) is not
+// tried again every frame: only after the next change, or once kRetrySeconds have passed.
+TEST_F(SettingsFixture, AfterAFailedWriteTheFrameSaveWaitsForAChangeOrTheRetryTime) {
+    struct Case {
+        const char* name;
+        std::function<void(Settings&)> change;
+        double retryAt;
+    };
+    const Case cases[] = {
+        {"time passes", [](Settings&) {}, Settings::kRetrySeconds},
+        {"a new value", [](Settings& s) { s.SetInt("level", 6); }, 0.5},
+        {"a deleted key", [](Settings& s) { s.DeleteKey("sound"); }, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        Settings s(dir);
+        s.SetInt("level", 5);
+        s.SetInt("sound", 0);
+        fs::create_directories(dir / "settings.json.tmp");
+        EXPECT_FALSE(s.SaveWhenDue(0));
+        fs::remove_all(dir / "settings.json.tmp");  // the disk has room again
+        for (double now = 1.0 / 60; now < Settings::kRetrySeconds - 0.01; now += 1.0 / 60) {
+            if (now >= c.retryAt) break;
+            ASSERT_FALSE(s.SaveWhenDue(now)) << now << " s: not tried before it is due";
+        }
+        EXPECT_FALSE(fs::exists(dir / "settings.json"));
+        c.change(s);
+        EXPECT_TRUE(s.SaveWhenDue(c.retryAt));
+        EXPECT_TRUE(fs::exists(dir / "settings.json"));
+        EXPECT_FALSE(s.IsDirty());
+    }
+}
+
 }  // namespace
