@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
     if (o.help) return WriteOutput(UsageText()) ? 0 : 1;
     if (o.version) return WriteOutput(VersionText()) ? 0 : 1;
 
+    platform::StopSignals::Install();  // every kind of run stops the same way on SIGINT and SIGTERM
+
     // A script is read and checked whole before any window opens.
     std::vector<platform::ScriptCommand> script;
     if (!o.script.empty()) {
@@ -105,7 +107,6 @@ int main(int argc, char** argv) {
     }
     auto runtimeOwner = std::make_unique<platform::Runtime>(options);
     platform::Runtime& runtime = *runtimeOwner;
-    platform::StopSignals::Install();  // every kind of run stops the same way on SIGINT and SIGTERM
     if (!o.screenshot.empty()) runtime.CaptureFrames(true);
 
     runtime.engine.Extension<platform::Advertising>().SetMode(AdsModeOf(o.ads));

@@ -2,10 +2,10 @@
 
 namespace platform {
 
-// SIGINT and SIGTERM as a request to stop, the same for every kind of run. Install once the window
-// system has started: a handler it put in place (SDL's, which posts the window's quit event and so
-// wakes a window sleeping in the event queue) is still called after the signal is noted. Runs that
-// step frames themselves (scripts, the monkey) ask Received(); the window loop sees the quit event.
+// SIGINT and SIGTERM as a request to stop, the same for every kind of run. Install before the window
+// system starts, so that no signal finds another handler in place (SDL then keeps its own out). The
+// signal is noted for Received(), which runs that step frames themselves (scripts, the monkey) and the
+// window loop ask, and the window's quit event is posted, waking a window asleep in the event queue.
 class StopSignals {
 public:
     static void Install();
