@@ -31,7 +31,7 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
-#include "platform/tween/animator.h"
+#include "platform/core/animator.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
 #include "shell/top_bar.h"

@@ -1,7 +1,7 @@
 #include "paint_maze/stored_level.h"
 
 #include "platform/core/engine.h"
-#include "platform/storage/settings.h"
+#include "platform/core/settings.h"
 
 namespace PM {
 

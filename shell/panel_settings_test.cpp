@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_listener.h"
-#include "platform/storage/settings.h"
+#include "platform/core/settings.h"
 #include "platform/ui/controls.h"
 #include "shell/panel_settings.h"
 #include "shell/shell_test_support.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/routines/coroutine.h"
+#include "platform/core/coroutine.h"
 
 namespace platform {
 

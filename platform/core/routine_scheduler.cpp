@@ -1,4 +1,4 @@
-#include "platform/routines/routine_scheduler.h"
+#include "platform/core/routine_scheduler.h"
 
 #include <algorithm>
 #include <cstdio>
