@@ -9,7 +9,7 @@
 #include "platform/core/frame_pacing.h"
 #include "platform/core/input.h"
 #include "platform/core/settings.h"
-#include "platform/runtime/picture.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/ui_events.h"
 
 union SDL_Event;
