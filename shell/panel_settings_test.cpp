@@ -4,7 +4,7 @@
 #include "platform/core/settings.h"
 #include "platform/ui/controls.h"
 #include "shell/panel_settings.h"
-#include "shell/shell_test_support.h"
+#include "shell/testing/shell_scene_test.h"
 
 using namespace platform;
 
