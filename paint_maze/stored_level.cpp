@@ -11,9 +11,4 @@ void RaiseStoredLevel(platform::Engine& engine) {
     engine.settings.SetInt(levelKey, StoredLevel(engine) + 1);
 }
 
-int LevelIndexFor(int stored, const std::function<int(int, int)>& randomRange) {
-    if (stored >= 99) return randomRange(5, 100);
-    return stored < 0 ? 0 : stored;
-}
-
 }  // namespace PM
