@@ -41,10 +41,11 @@ void PhysicsWorld::ReportTriggers() {
         SceneObject* oa = OwnerOf(a);
         SceneObject* ob = OwnerOf(b);
         if (!oa || !ob || oa == ob) continue;
-        auto add = [&](const btCollisionObject* trigger, SceneObject* triggerObject, const btCollisionObject* other,
+        // The trigger side is kept by its collider, so it is guarded by the collider's own token.
+        auto add = [&](const btCollisionObject* trigger, SceneObject*, const btCollisionObject* other,
                        SceneObject* otherObject) {
             auto* tc = static_cast<Collider*>(trigger->getUserPointer());
-            m.current.push_back({tc->serial, SerialOf(other), tc, otherObject, triggerObject->Token(), otherObject->Token()});
+            m.current.push_back({tc->serial, SerialOf(other), tc, otherObject, tc->Token(), otherObject->Token()});
         };
         // Two triggers make one pair, the one that joined first taking the trigger's side.
         if (ta && tb) {
@@ -85,6 +86,12 @@ void PhysicsWorld::ReportTriggers() {
         engine.CallTriggerEnter(p.trigger->gameObject(), p.other);
         if (live(p)) engine.CallTriggerEnter(p.other, p.trigger->gameObject());
     }
+}
+
+void PhysicsWorld::ForgetPairs(const Collider& collider) {
+    std::erase_if(impl->previous, [&collider](const Impl::Pair& p) {
+        return p.trigger == &collider || p.otherSerial == collider.serial;
+    });
 }
 
 }  // namespace platform

@@ -69,6 +69,7 @@ void PhysicsWorld::Remove(Collider& c) {
     if (c.world != this) return;
     SceneObject& object = *c.gameObject();
     Teardown(object);
+    ForgetPairs(c);
     c.world = nullptr;
     std::erase(impl->colliders, &c);
     if (!object.IsDestroying()) Build(object);
