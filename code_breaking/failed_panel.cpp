@@ -12,13 +12,13 @@ void FailedPanel::Start() {
 
 void FailedPanel::Btn_TryAgainCallBack() {
     platform::Log::Write("Restart Game");
-    if (auto* ads = GoogleAdManager::Instance.Get()) ads->ShowInterestitialAD();
+    if (auto* ads = GoogleAdManager::Instance.Get(GetEngine())) ads->ShowInterestitialAD();
     platform::Engine& engine = gameObject()->GetEngine();
     engine.scenes.LoadScene(engine.scenes.GetActiveScene().buildIndex);
 }
 
 void FailedPanel::Btn_AddPlayCallBack() {
-    auto* ads = GoogleAdManager::Instance.Get();
+    auto* ads = GoogleAdManager::Instance.Get(GetEngine());
     if (!ads) return;
     // The manager outlives this scene; a reward that closes after the scene was left finds no panel.
     platform::Handle<FailedPanel> self(this);
@@ -29,7 +29,7 @@ void FailedPanel::Btn_AddPlayCallBack() {
 
 void FailedPanel::_adViewCallBack(bool success) {
     if (!success) return;
-    if (auto* controller = MainGameContoller::Instance.Get()) {
+    if (auto* controller = MainGameContoller::Instance.Get(GetEngine())) {
         controller->CountNumer += 1;
         controller->ShoowRemainingAttempts();
     }

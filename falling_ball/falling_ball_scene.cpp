@@ -211,8 +211,8 @@ void BuildTapToPlay(SceneObject* canvas, UIManager* ui) {
     Image* catcher = AddImage(button, Sprite{}, Color(0, 0, 0, 0));
     auto* tap = button->AddComponent<Button>();
     tap->targetGraphic = catcher;
-    tap->onClick.AddListener([] {
-        if (GameManager* game = GameManager::Instance.Get()) game->StartPlay();
+    tap->onClick.AddListener(tap, [tap] {
+        if (GameManager* game = GameManager::Instance.Get(tap->GetEngine())) game->StartPlay();
     });
     SceneObject* card = CreatePanel("TapCard", button, Color::FromHex(0x0E1230, 0.78f), 0, -420, 760, 300, 60)
                             ->gameObject()->Parent();
@@ -240,8 +240,8 @@ void BuildGameOverPanel(SceneObject* canvas, UIManager* ui) {
     Image* refresh = CreateImage("Icon", again->gameObject(), Sprite{SpriteShape::Refresh}, LabelColorOn(palette::success),
                                  -200, 0, 70, 70);
     refresh->raycastTarget = false;
-    again->onClick.AddListener([] {
-        if (GameManager* game = GameManager::Instance.Get()) game->PlayAgain();
+    again->onClick.AddListener(again, [again] {
+        if (GameManager* game = GameManager::Instance.Get(again->GetEngine())) game->PlayAgain();
     });
     cover->SetActive(false);
     ui->gameOverPanel = cover;

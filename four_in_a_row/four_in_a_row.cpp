@@ -24,15 +24,15 @@ namespace {
 // The board before the player has chosen a colour of their own: a deep blue.
 const Color kDefaultBoardColor = Color::FromHex(0x2D5BD3);
 
-void PlayOn(const std::shared_ptr<AudioClip> SoundManager::*clip) {
-    if (SoundManager* sounds = SoundManager::Instance.Get()) sounds->PlaySound(sounds->*clip);
+void PlayOn(Engine& engine, const std::shared_ptr<AudioClip> SoundManager::*clip) {
+    if (SoundManager* sounds = SoundManager::Instance.Get(engine)) sounds->PlaySound(sounds->*clip);
 }
 
 }  // namespace
 
 void FourInARow::Start() {
     SetBoardColor();
-    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) {
+    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine())) {
         Handle<FourInARow> self(this);
         gameOverListener = ui->action.AddListener([self](int32_t tag, int32_t index) {
             if (FourInARow* table = self.Get()) table->GameOverBtnsCallBack(tag, index);
@@ -75,7 +75,7 @@ void FourInARow::OnDisable() {
 }
 
 void FourInARow::OnDestroy() {
-    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) ui->action.RemoveListener(gameOverListener);
+    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine())) ui->action.RemoveListener(gameOverListener);
 }
 
 void FourInARow::OnColorChanged() { SetBoardColor(); }
@@ -106,7 +106,7 @@ void FourInARow::Drop(const Prefab& piece, int32_t r, int32_t c, int32_t value) 
         if (RectTransform* cell = GameBoard[r][c].Get())
             MoveTo(copy->transform(), cell->GetPosition(), durationtime).SetEase(Ease::OutBounce);
     }
-    PlayOn(&SoundManager::dropPiece);
+    PlayOn(GetEngine(), &SoundManager::dropPiece);
     DropPiece(Board, r, c, value);
 }
 
@@ -138,17 +138,17 @@ void FourInARow::ShowWinLine(const std::vector<CellPosition>& line) {
     bar->rotation = std::atan2(span.y, span.x) * 180.0f / 3.14159265f;
 }
 
-void FourInARow::PlayGameOverSound() { PlayOn(&SoundManager::gameOver); }
+void FourInARow::PlayGameOverSound() { PlayOn(GetEngine(), &SoundManager::gameOver); }
 
 void FourInARow::ButtonCallBack(int32_t colNumber) {
-    GameManager* manager = GameManager::Instance.Get();
+    GameManager* manager = GameManager::Instance.Get(GetEngine());
     if (!manager || !manager->isGameStart || manager->isGameOver) return;
     if (Player != FIAR::Player::Human || !isHumanTurn) return;
     if (colNumber < 0 || colNumber >= col_count || !IsValidLocation(Board, colNumber)) return;
 
     const int32_t r = GetNextOpenRow(Board, colNumber);
     Drop(redPiece, r, colNumber, player_piece);
-    FIAR::UiManager* ui = FIAR::UiManager::Instance.Get();
+    FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine());
 
     if (WinningMove(Board, player_piece)) {
         const std::vector<CellPosition> line = GetWinPosition(Board, player_piece);
@@ -184,8 +184,8 @@ Routine FourInARow::AiTurn() {
     const int32_t r = GetNextOpenRow(Board, c);
     Drop(bluePiece, r, c, ai_piece);
 
-    GameManager* manager = GameManager::Instance.Get();
-    FIAR::UiManager* ui = FIAR::UiManager::Instance.Get();
+    GameManager* manager = GameManager::Instance.Get(GetEngine());
+    FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine());
     if (WinningMove(Board, ai_piece)) {
         const std::vector<CellPosition> line = GetWinPosition(Board, ai_piece);
         HighlightWin(line);
@@ -230,7 +230,7 @@ void FourInARow::ResetGame() {
         isHumanTurn = true;
         Player = FIAR::Player::Human;
     }
-    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) ui->DisplayWhoseTurn(starter);
+    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine())) ui->DisplayWhoseTurn(starter);
 }
 
 void FourInARow::GameOverBtnsCallBack(int32_t tag, int32_t index) {
@@ -238,7 +238,7 @@ void FourInARow::GameOverBtnsCallBack(int32_t tag, int32_t index) {
     if (index == 0) {
         gameObject()->GetEngine().scenes.LoadScene(0);
     } else if (index == 1) {
-        if (FourInARowUI* menus = FourInARowUI::Instance.Get()) menus->PlayAgainCallBack();
+        if (FourInARowUI* menus = FourInARowUI::Instance.Get(GetEngine())) menus->PlayAgainCallBack();
     }
 }
 

@@ -102,9 +102,14 @@ void BuildStatusCard(SceneObject* canvas, FIAR::UiManager* ui) {
     auto* flourish = winner->gameObject()->AddComponent<ResultFlourish>();
     flourish->text = winner;
     flourish->card = card->FindChild("Face")->GetComponent<Image>();
-    flourish->delay = [] { return FourInARow::Instance ? FourInARow::Instance->LastDropSeconds() : 0.0f; };
-    flourish->outcome = [] {
-        int32_t state = FourInARow::Instance ? FourInARow::Instance->PreviousWinState() : 0;
+    Engine& engine = canvas->GetEngine();
+    flourish->delay = [&engine] {
+        FourInARow* table = FourInARow::Instance.Get(engine);
+        return table ? table->LastDropSeconds() : 0.0f;
+    };
+    flourish->outcome = [&engine] {
+        FourInARow* table = FourInARow::Instance.Get(engine);
+        int32_t state = table ? table->PreviousWinState() : 0;
         return state == 1 ? ResultKind::Win : state == 2 ? ResultKind::Loss : ResultKind::Draw;
     };
     flourish->win = {palette::darkText, palette::success};
@@ -321,7 +326,7 @@ void BuildFourInARowScene(Engine& engine) {
     // The game-over sheet carries its own home button; one is enough on the screen.
     auto* hide = built.bar->AddComponent<HideWhile>();
     hide->target = built.home->gameObject();
-    hide->condition = [] { return static_cast<bool>(GameOverButtons::Instance.Get()); };
+    hide->condition = [&engine] { return GameOverButtons::Instance.Get(engine) != nullptr; };
     // Confetti last, over everything else on the canvas.
     if (Text* winner = ui->txtWinner.Get())
         winner->GetComponent<ResultFlourish>()->confetti = CreateConfetti(canvas, 0, 600);

@@ -29,13 +29,13 @@ void FourInARowUI::Start() {
 
 void FourInARowUI::PlayCallBack() {
     PlayClickSound(GetEngine());
-    if (GameManager* manager = GameManager::Instance.Get()) manager->isGameStart = true;
+    if (GameManager* manager = GameManager::Instance.Get(GetEngine())) manager->isGameStart = true;
     Constant::SetActiveFalse(std::vector<SceneObject*>{panelMenu.Get()});
     SetDiffiCulty(5);
 }
 
 void FourInARowUI::SetDiffiCulty(int32_t difficulty) {
-    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) ui->DisplayWhoseTurn(FIAR::Player::Human);
+    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine())) ui->DisplayWhoseTurn(FIAR::Player::Human);
     Constant::Difficulty = difficulty;
     if (SceneObject* panel = panelDifficulty.Get()) panel->SetActive(false);
 }
@@ -48,13 +48,13 @@ void FourInARowUI::HomeCallBack() {
 
 void FourInARowUI::PlayAgainCallBack() {
     PlayClickSound(GetEngine());
-    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) {
+    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine())) {
         if (Text* turn = ui->txtWhoseTurn.Get()) turn->gameObject()->SetActive(true);
         if (Text* winner = ui->txtWinner.Get()) winner->gameObject()->SetActive(false);
     }
-    if (GameManager* manager = GameManager::Instance.Get()) {
+    if (GameManager* manager = GameManager::Instance.Get(GetEngine())) {
         manager->isGameStart = true;
         manager->isGameOver = false;
     }
-    if (FourInARow* table = FourInARow::Instance.Get()) table->ResetGame();
+    if (FourInARow* table = FourInARow::Instance.Get(GetEngine())) table->ResetGame();
 }

@@ -9,8 +9,8 @@ using namespace platform;
 
 namespace {
 
-void AskForInterstitial() {
-    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get()) ads->ShowInterestitialAD();
+void AskForInterstitial(Engine& engine) {
+    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get(engine)) ads->ShowInterestitialAD();
 }
 
 }  // namespace
@@ -34,13 +34,13 @@ void GameOverButtons::Start() {
 }
 
 void GameOverButtons::PlayAgainCallback() {
-    AskForInterstitial();
-    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) ui->InvokeAction(1);
+    AskForInterstitial(GetEngine());
+    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine())) ui->InvokeAction(1);
     Destroy(gameObject());
 }
 
 void GameOverButtons::HomeCallback() {
-    AskForInterstitial();
+    AskForInterstitial(GetEngine());
     gameObject()->GetEngine().scenes.LoadScene(0);
     Destroy(gameObject());
 }

@@ -6,12 +6,12 @@
 using namespace platform;
 
 AudioManager* AudioManager::Instance(Engine& engine) {
-    if (!_instance || &_instance->GetEngine() != &engine) {
+    if (!_instance.Get(engine)) {
         AudioManager* found = engine.FindObjectOfType<AudioManager>();
         if (!found) found = engine.CreateObject("AudioManager")->AddComponent<AudioManager>();
         _instance.Replace(found);
     }
-    return _instance.Get();
+    return _instance.Get(engine);
 }
 
 void AudioManager::Awake() {

@@ -45,7 +45,7 @@ protected:
 TEST_F(AdManagerTest, FirstCopyPersistsAndRequestsOneOfEachAtItsFirstFrame) {
     auto* manager = engine.CreateObject("GoogleAdManager")->AddComponent<GoogleAdManager>();
     manager->service = ads;
-    EXPECT_EQ(GoogleAdManager::Instance.Get(), manager);
+    EXPECT_EQ(GoogleAdManager::Instance.Get(engine), manager);
     EXPECT_TRUE(manager->gameObject()->IsPersistent());
     EXPECT_EQ(ads->initializeCalls, 0) << "nothing before the first frame";
 
@@ -63,7 +63,7 @@ TEST_F(AdManagerTest, FirstCopyPersistsAndRequestsOneOfEachAtItsFirstFrame) {
 TEST_F(AdManagerTest, LaterCopyStaysAsideButStillRequestsItsOwnPair) {
     GoogleAdManager* first = Make();
     GoogleAdManager* second = Make("GoogleAdManager2");
-    EXPECT_EQ(GoogleAdManager::Instance.Get(), first);
+    EXPECT_EQ(GoogleAdManager::Instance.Get(engine), first);
     EXPECT_FALSE(second->gameObject()->IsPersistent());
     EXPECT_FALSE(second->gameObject()->IsDestroying());
     EXPECT_EQ(ads->initializeCalls, 2);
@@ -205,7 +205,7 @@ TEST_F(AdManagerTest, EventsAfterTheManagerIsGoneReachNothing) {
     GoogleAdManager* manager = Make();
     engine.Destroy(manager->gameObject());
     engine.Tick(1.0 / 60);
-    EXPECT_FALSE(GoogleAdManager::Instance);
+    EXPECT_FALSE(GoogleAdManager::Instance.Get(engine));
 
     ads->rewardedAds[0]->CompleteLoad();
     ads->rewardedAds[0]->Close();

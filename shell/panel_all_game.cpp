@@ -28,12 +28,12 @@ void PanelAllGame::Start() {
 
 void PanelAllGame::Update() {
     if (!GetEngine().input.GetMouseButtonDown(1)) return;
-    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get()) ads->ShowInterestitialAD();
+    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get(GetEngine())) ads->ShowInterestitialAD();
 }
 
 void PanelAllGame::ButtonCallBack(int index) {
     PlayClickSound(GetEngine());
     auto name = Base::Constants::GetSceneName(index + 1);
     if (!name) return;
-    StartSceneTransition(*name);
+    StartSceneTransition(GetEngine(), *name);
 }

@@ -35,11 +35,11 @@ void TicTacToe::Start() {
 
 void TicTacToe::SetPlayer(int32_t _player) {
     player = _player;
-    if (TicTacToeUI* ui = TicTacToeUI::Instance.Get()) ui->DisPlayTurn(_player);
+    if (TicTacToeUI* ui = TicTacToeUI::Instance.Get(GetEngine())) ui->DisPlayTurn(_player);
 }
 
 void TicTacToe::ButtonCallBack(int32_t i, int32_t j) {
-    GameManager* manager = GameManager::Instance.Get();
+    GameManager* manager = GameManager::Instance.Get(GetEngine());
     if (!manager || !manager->isGameStart || manager->isGameOver || player != human) return;
     // The board is cleared before the opener is known; a click then would steal the computer's opening.
     if (opening) return;
@@ -59,7 +59,7 @@ void TicTacToe::ButtonCallBack(int32_t i, int32_t j) {
     }
 
     manager->GameOver();
-    if (TicTacToeUI* ui = TicTacToeUI::Instance.Get()) ui->GameOver();
+    if (TicTacToeUI* ui = TicTacToeUI::Instance.Get(GetEngine())) ui->GameOver();
 }
 
 Image* TicTacToe::CellImage(int32_t i, int32_t j) const {
@@ -89,8 +89,8 @@ Routine TicTacToe::AiTurn() {
     Board[r][c] = ai;
     FillAnimation(r, c, X);
 
-    GameManager* manager = GameManager::Instance.Get();
-    TicTacToeUI* ui = TicTacToeUI::Instance.Get();
+    GameManager* manager = GameManager::Instance.Get(GetEngine());
+    TicTacToeUI* ui = TicTacToeUI::Instance.Get(GetEngine());
     if (EvaluateScore(Board) == tic_tac_toe::kAiWinScore) {
         previousWinState = 2;
     } else if (IsMoveLeft(Board)) {
@@ -112,7 +112,7 @@ void TicTacToe::ResetGame() {
             Board[i][j] = empty;
         }
     }
-    if (TicTacToeUI* ui = TicTacToeUI::Instance.Get()) ui->ResetDiretion();
+    if (TicTacToeUI* ui = TicTacToeUI::Instance.Get(GetEngine())) ui->ResetDiretion();
     opening = true;
     StartCoroutine(SetTurn());
 }

@@ -36,7 +36,7 @@ protected:
 
     void Register(Engine& engine) {
         engine.scenes.AddScene("Menu", [ads = ads](Engine& e) {
-            if (GoogleAdManager::Instance) return;
+            if (GoogleAdManager::Instance.Get(e)) return;
             e.CreateObject("GoogleAdManager")->AddComponent<GoogleAdManager>()->service = ads;
         });
         for (const char* name : {"FourInARow", "TicTakToe", "UnlockPuzzle", "PaintMaze", "Plummet"}) {
@@ -45,7 +45,7 @@ protected:
         }
     }
 
-    TicTacToe& Game() { return *TicTacToe::Instance.Get(); }
+    TicTacToe& Game() { return *TicTacToe::Instance.Get(driver.GetEngine()); }
     int32_t At(int k) { return Game().Board[k / 3][k % 3]; }
     void TapCell(int k) { ASSERT_TRUE(driver.Tap("Cells" + std::to_string(k))); }
     std::string TextOf(const std::string& name) { return driver.TextOf(name).value_or("<none>"); }
@@ -227,7 +227,7 @@ TEST_F(TicTacToeScene, GameOverShowsResultAndWinningLine) {
 
 TEST_F(TicTacToeScene, BorderLinesRegrowAtEveryStart) {
     StartPlay();
-    std::vector<Handle<Image>> borders = TicTacToeUI::Instance->borderImages;
+    std::vector<Handle<Image>> borders = TicTacToeUI::Instance.Get(driver.GetEngine())->borderImages;
     ASSERT_EQ(borders.size(), 4u);
     auto heights = [&] {
         std::vector<float> result;
@@ -248,7 +248,7 @@ TEST_F(TicTacToeScene, BorderLinesRegrowAtEveryStart) {
 TEST_F(TicTacToeScene, InterstitialAfterEverySecondFinishedGameAcrossVisits) {
     driver.LoadScene(0);
     driver.Frames(2);
-    ASSERT_TRUE(GoogleAdManager::Instance);
+    ASSERT_TRUE(GoogleAdManager::Instance.Get(driver.GetEngine()));
     auto playAgainWithAdReady = [&] {
         if (!ads->LastInterstitial().IsLoaded()) ads->LastInterstitial().CompleteLoad();
         PlayAgain();

@@ -35,7 +35,7 @@ void TicTacToeUI::Start() {
 
 void TicTacToeUI::PlayCallBack() {
     PlayClickSound(GetEngine());
-    if (GameManager* manager = GameManager::Instance.Get()) manager->isGameStart = true;
+    if (GameManager* manager = GameManager::Instance.Get(GetEngine())) manager->isGameStart = true;
     Constant::SetActiveFalse(std::vector<SceneObject*>{panelMenu.Get()});
     Constant::SetActiveTrue(std::vector<SceneObject*>{ObjectOf(txtTurn)});
     BoderAnimation();
@@ -54,14 +54,14 @@ void TicTacToeUI::HomeCallBack() {
 void TicTacToeUI::PlayAgainCallBack() {
     PlayClickSound(GetEngine());
     if (gameCount >= 1 && gameCount % 2 == 0)
-        if (GoogleAdManager* ads = GoogleAdManager::Instance.Get()) ads->ShowInterestitialAD();
-    if (GameManager* manager = GameManager::Instance.Get()) {
+        if (GoogleAdManager* ads = GoogleAdManager::Instance.Get(GetEngine())) ads->ShowInterestitialAD();
+    if (GameManager* manager = GameManager::Instance.Get(GetEngine())) {
         manager->isGameStart = true;
         manager->isGameOver = false;
     }
     Constant::SetActiveTrue(std::vector<SceneObject*>{ObjectOf(txtTurn)});
     Constant::SetActiveFalse(std::vector<SceneObject*>{ObjectOf(txtWinner)});
-    if (TicTacToe* game = TicTacToe::Instance.Get()) game->ResetGame();
+    if (TicTacToe* game = TicTacToe::Instance.Get(GetEngine())) game->ResetGame();
     Constant::SetActiveFalse(std::vector<SceneObject*>{gameOverButtons.Get()});
     BoderAnimation();
 }
@@ -104,7 +104,7 @@ void TicTacToeUI::GameOver() {
 }
 
 void TicTacToeUI::GameOverAnimation() {
-    TicTacToe* game = TicTacToe::Instance.Get();
+    TicTacToe* game = TicTacToe::Instance.Get(GetEngine());
     if (!game) return;
     const std::string name(tic_tac_toe::ToString(game->GetGameOverDirection()));
     for (const Handle<Image>& handle : imgDirection) {

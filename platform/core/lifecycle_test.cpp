@@ -289,7 +289,7 @@ TEST(Scenes, LoadReplacesAllButPersistentAndNotifies) {
     engine.Tick(1.0 / 60);
     auto* keeper = engine.CreateObject("keeper");
     engine.DontDestroyOnLoad(keeper);
-    Handle<Registry> first(Registry::Instance.Get());
+    Handle<Registry> first(Registry::Instance.Get(engine));
     ASSERT_TRUE(first);
 
     EXPECT_TRUE(engine.scenes.LoadScene("Game"));
@@ -300,12 +300,12 @@ TEST(Scenes, LoadReplacesAllButPersistentAndNotifies) {
     EXPECT_EQ(engine.Find("keeper"), keeper);
     EXPECT_EQ(engine.scenes.GetActiveScene().name, "Game");
     EXPECT_EQ(engine.scenes.GetActiveScene().buildIndex, 1);
-    EXPECT_FALSE(Registry::Instance);
+    EXPECT_FALSE(Registry::Instance.Get(engine));
 
     engine.scenes.LoadScene(0);
     engine.Tick(1.0 / 60);
-    EXPECT_TRUE(Registry::Instance);
-    EXPECT_TRUE(Registry::Instance->registered);
+    EXPECT_TRUE(Registry::Instance.Get(engine));
+    EXPECT_TRUE(Registry::Instance.Get(engine)->registered);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Menu", "Game", "Menu"}));
     EXPECT_FALSE(engine.scenes.LoadScene("Nowhere"));
     EXPECT_FALSE(engine.scenes.LoadScene(7));
@@ -317,7 +317,31 @@ TEST(Scenes, SecondCopyDoesNotTakeALiveInstance) {
     auto* b = engine.CreateObject("b")->AddComponent<Registry>();
     EXPECT_TRUE(a->registered);
     EXPECT_FALSE(b->registered);
-    EXPECT_EQ(Registry::Instance.Get(), a);
+    EXPECT_EQ(Registry::Instance.Get(engine), a);
+}
+
+// Kept across loads; the first copy wins and a second destroys itself (the scene loader's rule).
+struct Keeper : Component {
+    static inline StaticInstance<Keeper> Instance;
+    void Awake() override { Instance.KeepFirstDestroySecond(this); }
+};
+
+TEST(Scenes, TwoEnginesNeverSeeEachOthersInstances) {
+    Engine first, second;
+    auto* a = first.CreateObject("a")->AddComponent<Registry>();
+    auto* b = second.CreateObject("b")->AddComponent<Registry>();
+    EXPECT_TRUE(a->registered);
+    EXPECT_TRUE(b->registered);
+    EXPECT_EQ(Registry::Instance.Get(first), a);
+    EXPECT_EQ(Registry::Instance.Get(second), b);
+
+    auto* keptFirst = first.CreateObject("keeper")->AddComponent<Keeper>();
+    auto* keptSecond = second.CreateObject("keeper")->AddComponent<Keeper>();
+    first.Tick(1.0 / 60);
+    second.Tick(1.0 / 60);
+    EXPECT_EQ(Keeper::Instance.Get(first), keptFirst);
+    EXPECT_EQ(Keeper::Instance.Get(second), keptSecond) << "the second engine's copy is not a second copy";
+    EXPECT_NE(second.Find("keeper"), nullptr);
 }
 
 TEST(Scenes, AsyncLoadReportsProgressThenDone) {
