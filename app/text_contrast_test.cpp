@@ -185,7 +185,7 @@ struct ScreenState {
 };
 
 void Open(SceneDriver& driver, int scene) {
-    PanelLoadingBar::isGameLoaded = true;
+    PanelLoadingBar::ThisLaunch(driver.GetEngine()).isGameLoaded = true;
     driver.LoadScene(0);
     driver.Frames(1);
     if (scene != 0) {
@@ -223,8 +223,6 @@ void FourInARowEnding(SceneDriver& driver, const std::array<std::string_view, FI
 
 // Tic-tac-toe: a position one move from its end, then that move.
 void TicTacToeEnding(SceneDriver& driver, const tic_tac_toe::Grid& position, int move) {
-    TicTacToe::previousWinState = 1;
-    TicTacToeUI::gameCount = 0;
     Open(driver, 2);
     Tapped(driver, "btnPlay");
     for (int f = 0; f < 300 && (TicTacToe::Instance.Get(driver.GetEngine())->Player() != tic_tac_toe::kHuman || TicTacToe::Instance.Get(driver.GetEngine())->IsOpening()); ++f)
@@ -257,7 +255,6 @@ std::vector<ScreenState> States() {
     constexpr int32_t E = tic_tac_toe::kEmpty, H = tic_tac_toe::kHuman, I = tic_tac_toe::kAi;
     std::vector<ScreenState> states = {
         {"MenuLoading", [](SceneDriver& d) {
-             PanelLoadingBar::isGameLoaded = false;
              d.LoadScene(0);
              d.Wait(2.0);
          }},
@@ -373,7 +370,6 @@ TEST_P(TextContrast, EveryTextReadsOnWhatLiesBeneathIt) {
     const std::vector<ScreenState> states = States();
     const ScreenState& state = states[std::get<0>(GetParam())];
     const Window& window = kWindows[std::get<1>(GetParam())];
-    Constant::Difficulty = 10;
     RuntimeOptions options = SceneDriver::TestOptions();
     options.openWindow = false;
     SceneDriver driver(

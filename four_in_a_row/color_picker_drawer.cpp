@@ -63,5 +63,5 @@ void ColorPickerDrawer::CloseColorDrawerCallBack() {
 void ColorPickerDrawer::SelectColorCallBack(FIAR::Color32 _color) {
     const Color chosen = Color::FromBytes(_color.r, _color.g, _color.b, _color.a);
     GetEngine().settings.SetString(Constant::selectedcColor, ToHtmlStringRGB(chosen));
-    action.Invoke();
+    ThisLaunch(GetEngine()).action.Invoke();
 }

@@ -32,12 +32,12 @@ void PlayOn(Engine& engine, const std::shared_ptr<AudioClip> SoundManager::*clip
 
 void FourInARow::Start() {
     SetBoardColor();
-    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine())) {
-        Handle<FourInARow> self(this);
-        gameOverListener = ui->action.AddListener([self](int32_t tag, int32_t index) {
-            if (FourInARow* table = self.Get()) table->GameOverBtnsCallBack(tag, index);
-        });
-    }
+    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine()))
+        ui->action.AddListener(this, [this](int32_t tag, int32_t index) { GameOverBtnsCallBack(tag, index); });
+    // Heard only while this table is enabled and active.
+    ColorPickerDrawer::ThisLaunch(GetEngine()).action.AddListener(this, [this] {
+        if (isActiveAndEnabled()) OnColorChanged();
+    });
     // A second table goes at the end of the frame; until then it is wired like the first.
     Instance.KeepFirstDestroySecond(this);
 
@@ -48,35 +48,17 @@ void FourInARow::Start() {
             Board[r][c] = 0;
         }
     }
-    Handle<FourInARow> self(this);
     for (size_t i = 0; i < Buttons.size(); ++i) {
         Button* button = Buttons[i].Get();
         if (!button) continue;
         const auto column = static_cast<int32_t>(i);
-        button->onClick.AddListener([self, column] {
-            if (FourInARow* table = self.Get()) table->ButtonCallBack(column);
-        });
+        button->onClick.AddListener(this, [this, column] { ButtonCallBack(column); });
     }
     isHumanTurn = true;
     Player = FIAR::Player::Human;
     if (Image* bar = winLine.Get()) winLineOpacity = bar->Opacity();
 }
 
-void FourInARow::OnEnable() {
-    Handle<FourInARow> self(this);
-    colorListener = ColorPickerDrawer::action.AddListener([self] {
-        if (FourInARow* table = self.Get()) table->OnColorChanged();
-    });
-}
-
-void FourInARow::OnDisable() {
-    ColorPickerDrawer::action.RemoveListener(colorListener);
-    colorListener = 0;
-}
-
-void FourInARow::OnDestroy() {
-    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine())) ui->action.RemoveListener(gameOverListener);
-}
 
 void FourInARow::OnColorChanged() { SetBoardColor(); }
 
@@ -177,7 +159,7 @@ void FourInARow::ButtonCallBack(int32_t colNumber) {
 
 Routine FourInARow::AiTurn() {
     co_await WaitForSeconds(1);
-    const FIAR::SearchResult choice = Minimax(Board, Constant::Difficulty, -FIAR::kInfinity, FIAR::kInfinity, true);
+    const FIAR::SearchResult choice = Minimax(Board, Constant::ThisLaunch(GetEngine()).difficulty, -FIAR::kInfinity, FIAR::kInfinity, true);
     // The search always answers a playable column on a board still in play; anything else is no move.
     if (!choice.column || !IsValidLocation(Board, *choice.column)) co_return;
     const int32_t c = *choice.column;

@@ -52,7 +52,6 @@ void RegisterLongClip(Resources& resources, const std::string& name) {
 class FourInARowScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Constant::Difficulty = 10;
         RegisterLongClip(driver.GetEngine().resources, "piece-drop");
         RegisterLongClip(driver.GetEngine().resources, "game-over");
     }
@@ -399,16 +398,16 @@ TEST_F(FourInARowScene, ComputerLooksAsFarAheadAsTheChosenLevel) {
 
 TEST_F(FourInARowScene, DifficultyIsSetByTheLevelsAndPlayAndOutlivesTheScene) {
     OpenScene();
-    EXPECT_EQ(Constant::Difficulty, 10);
+    EXPECT_EQ(Constant::ThisLaunch(driver.GetEngine()).difficulty, 10);
     // A level chosen before Play shows the turn line but does not start the game.
     FourInARowUI::Instance.Get(driver.GetEngine())->EasyCallBack();
-    EXPECT_EQ(Constant::Difficulty, 2);
+    EXPECT_EQ(Constant::ThisLaunch(driver.GetEngine()).difficulty, 2);
     EXPECT_EQ(TextOf("txtWhoseTurn"), kYourTurn);
     driver.Find("Buttons3")->GetComponent<Button>()->onClick.Invoke();
     EXPECT_EQ(Table().Board, Grid{});
 
     ASSERT_TRUE(driver.Tap("btnPlay"));
-    EXPECT_EQ(Constant::Difficulty, 5);
+    EXPECT_EQ(Constant::ThisLaunch(driver.GetEngine()).difficulty, 5);
     EXPECT_FALSE(IsActive("panelMenu"));
     struct Case {
         const char* button;
@@ -419,7 +418,7 @@ TEST_F(FourInARowScene, DifficultyIsSetByTheLevelsAndPlayAndOutlivesTheScene) {
         ASSERT_TRUE(driver.Tap("btnDifficulty"));
         EXPECT_TRUE(IsActive("panelDifficulty"));
         ASSERT_TRUE(driver.Tap(c.button));
-        EXPECT_EQ(Constant::Difficulty, c.difficulty);
+        EXPECT_EQ(Constant::ThisLaunch(driver.GetEngine()).difficulty, c.difficulty);
         EXPECT_FALSE(IsActive("panelDifficulty"));
     }
 
@@ -427,10 +426,10 @@ TEST_F(FourInARowScene, DifficultyIsSetByTheLevelsAndPlayAndOutlivesTheScene) {
     ASSERT_TRUE(driver.Tap("btnHome"));
     driver.Frames(2);
     EXPECT_EQ(driver.GetEngine().scenes.GetActiveScene().buildIndex, 0);
-    EXPECT_EQ(Constant::Difficulty, 2);
+    EXPECT_EQ(Constant::ThisLaunch(driver.GetEngine()).difficulty, 2);
 
     OpenScene();
-    EXPECT_EQ(Constant::Difficulty, 2);
+    EXPECT_EQ(Constant::ThisLaunch(driver.GetEngine()).difficulty, 2);
     EXPECT_TRUE(IsActive("panelMenu"));
     EXPECT_EQ(Table().Board, Grid{});
     EXPECT_FALSE(GameManager::Instance.Get(driver.GetEngine())->isGameStart);

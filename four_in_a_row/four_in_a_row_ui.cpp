@@ -36,7 +36,7 @@ void FourInARowUI::PlayCallBack() {
 
 void FourInARowUI::SetDiffiCulty(int32_t difficulty) {
     if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine())) ui->DisplayWhoseTurn(FIAR::Player::Human);
-    Constant::Difficulty = difficulty;
+    Constant::ThisLaunch(GetEngine()).difficulty = difficulty;
     if (SceneObject* panel = panelDifficulty.Get()) panel->SetActive(false);
 }
 

@@ -31,7 +31,7 @@ TEST_F(MenuTest, LoadingBarCountsToAHundredThenGoesAndStaysGoneOnLaterVisits) {
     while (driver->Find("PanelLoadingBar") && frame < 2000) {
         driver->Frames(1);
         ++frame;
-        if (completedAt < 0 && PanelLoadingBar::isGameLoaded) completedAt = frame;
+        if (completedAt < 0 && PanelLoadingBar::ThisLaunch(GetEngine()).isGameLoaded) completedAt = frame;
         auto label = driver->TextOf("txtFillPercent");
         if (label && *label != labels.back()) {
             labels.push_back(*label);
@@ -79,7 +79,7 @@ TEST_F(MenuTest, TwoClicksWithinTheTransitionLoadTwice) {
 }
 
 TEST_F(MenuTest, ButtonBeyondTheSceneTableOnlyClicks) {
-    PanelLoadingBar::isGameLoaded = true;
+    PanelLoadingBar::ThisLaunch(GetEngine()).isGameLoaded = true;
     driver->LoadScene(0);
     SceneObject* content = driver->Find("content");
     ASSERT_NE(content, nullptr);

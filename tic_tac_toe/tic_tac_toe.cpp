@@ -49,13 +49,13 @@ void TicTacToe::ButtonCallBack(int32_t i, int32_t j) {
     FillAnimation(i, j, O);
 
     if (EvaluateScore(Board) == tic_tac_toe::kHumanWinScore) {
-        previousWinState = 1;
+        ThisLaunch(GetEngine()).previousWinState = 1;
     } else if (IsMoveLeft(Board)) {
         SetPlayer(ai);
         StartCoroutine(AiTurn());
         return;
     } else {
-        previousWinState = 0;
+        ThisLaunch(GetEngine()).previousWinState = 0;
     }
 
     manager->GameOver();
@@ -92,12 +92,12 @@ Routine TicTacToe::AiTurn() {
     GameManager* manager = GameManager::Instance.Get(GetEngine());
     TicTacToeUI* ui = TicTacToeUI::Instance.Get(GetEngine());
     if (EvaluateScore(Board) == tic_tac_toe::kAiWinScore) {
-        previousWinState = 2;
+        ThisLaunch(GetEngine()).previousWinState = 2;
     } else if (IsMoveLeft(Board)) {
         SetPlayer(human);
         co_return;
     } else {
-        previousWinState = 0;
+        ThisLaunch(GetEngine()).previousWinState = 0;
     }
 
     if (ui) ui->GameOver();
@@ -121,6 +121,7 @@ Routine TicTacToe::SetTurn() {
     co_await WaitForSeconds(1.0);
     opening = false;
 
+    const int32_t previousWinState = ThisLaunch(GetEngine()).previousWinState;
     if (previousWinState == 0) {
         int32_t p = GetEngine().random.Range(1, 3);
         SetPlayer(p);

@@ -153,10 +153,9 @@ void BuildTicTacToeScene(Engine& engine) {
     // A win pops in green under confetti, a loss in red with a shake, a draw in amber.
     auto* flourish = winner->gameObject()->AddComponent<ResultFlourish>();
     flourish->text = winner;
-    flourish->outcome = [] {
-        return TicTacToe::previousWinState == 1   ? ResultKind::Win
-               : TicTacToe::previousWinState == 2 ? ResultKind::Loss
-                                                  : ResultKind::Draw;
+    flourish->outcome = [flourish] {
+        const int32_t state = TicTacToe::ThisLaunch(flourish->GetEngine()).previousWinState;
+        return state == 1 ? ResultKind::Win : state == 2 ? ResultKind::Loss : ResultKind::Draw;
     };
     flourish->win = {palette::success, {}};
     flourish->loss = {palette::danger, {}};

@@ -29,11 +29,6 @@ constexpr int32_t A = tic_tac_toe::kAi;
 // served by a scripted service.
 class TicTacToeScene : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TicTacToe::previousWinState = 1;
-        TicTacToeUI::gameCount = 0;
-    }
-
     void Register(Engine& engine) {
         engine.scenes.AddScene("Menu", [ads = ads](Engine& e) {
             if (GoogleAdManager::Instance.Get(e)) return;
@@ -79,13 +74,13 @@ protected:
     }
     void WinAsPlayer() {
         FinishFrom({{{H, H, E}, {A, A, E}, {E, E, E}}}, 2);
-        ASSERT_EQ(TicTacToe::previousWinState, 1);
+        ASSERT_EQ(TicTacToe::ThisLaunch(driver.GetEngine()).previousWinState, 1);
     }
     // The player leaves row 0 open; the computer completes it at any depth.
     void LoseAsPlayer() {
         FinishFrom({{{A, A, E}, {H, H, E}, {E, E, E}}}, 8);
         driver.Wait(0.4);
-        ASSERT_EQ(TicTacToe::previousWinState, 2);
+        ASSERT_EQ(TicTacToe::ThisLaunch(driver.GetEngine()).previousWinState, 2);
     }
 
     int InterstitialsShown() {
@@ -160,7 +155,7 @@ TEST_F(TicTacToeScene, LoserOpensTheNextGame) {
         StartPlay();
         FinishFrom(c.position, c.lastMove);
         driver.Wait(0.4);
-        ASSERT_EQ(TicTacToe::previousWinState, c.winState);
+        ASSERT_EQ(TicTacToe::ThisLaunch(driver.GetEngine()).previousWinState, c.winState);
 
         PlayAgain();
         driver.Wait(0.9);
@@ -270,9 +265,9 @@ TEST_F(TicTacToeScene, InterstitialAfterEverySecondFinishedGameAcrossVisits) {
     for (int shown : expectedShown) {
         LoseAsPlayer();
         playAgainWithAdReady();
-        EXPECT_EQ(InterstitialsShown(), shown) << "after game " << TicTacToeUI::gameCount;
+        EXPECT_EQ(InterstitialsShown(), shown) << "after game " << TicTacToeUI::ThisLaunch(driver.GetEngine()).gameCount;
     }
-    EXPECT_EQ(TicTacToeUI::gameCount, 4);
+    EXPECT_EQ(TicTacToeUI::ThisLaunch(driver.GetEngine()).gameCount, 4);
 }
 
 TEST_F(TicTacToeScene, ReloadKeepsLastResultAndResetsDepth) {
@@ -289,7 +284,7 @@ TEST_F(TicTacToeScene, ReloadKeepsLastResultAndResetsDepth) {
     ASSERT_TRUE(driver.Tap("BtnBackToMain"));
     driver.Frames(2);
     EXPECT_EQ(Game().Difficulty(), 10);
-    EXPECT_EQ(TicTacToe::previousWinState, 1);
+    EXPECT_EQ(TicTacToe::ThisLaunch(driver.GetEngine()).previousWinState, 1);
     EXPECT_TRUE(IsActive("panelMenu"));
     EXPECT_FALSE(IsActive("txtTurn"));
 

@@ -53,6 +53,7 @@ void TicTacToeUI::HomeCallBack() {
 
 void TicTacToeUI::PlayAgainCallBack() {
     PlayClickSound(GetEngine());
+    const int32_t gameCount = ThisLaunch(GetEngine()).gameCount;
     if (gameCount >= 1 && gameCount % 2 == 0)
         if (GoogleAdManager* ads = GoogleAdManager::Instance.Get(GetEngine())) ads->ShowInterestitialAD();
     if (GameManager* manager = GameManager::Instance.Get(GetEngine())) {
@@ -92,12 +93,13 @@ void TicTacToeUI::ResetDiretion() {
 }
 
 void TicTacToeUI::GameOver() {
-    ++gameCount;
+    ++ThisLaunch(GetEngine()).gameCount;
     Constant::SetActiveTrue(std::vector<SceneObject*>{gameOverButtons.Get()});
     Constant::SetActiveFalse(std::vector<SceneObject*>{ObjectOf(txtTurn)});
     Constant::SetActiveTrue(std::vector<SceneObject*>{ObjectOf(txtWinner)});
     DisplayWinner();
-    if (TicTacToe::previousWinState == 1 || TicTacToe::previousWinState == 2) {
+    const int32_t previousWinState = TicTacToe::ThisLaunch(GetEngine()).previousWinState;
+    if (previousWinState == 1 || previousWinState == 2) {
         GameOverAnimation();
         GetEngine().Extension<Handheld>().Vibrate();
     }
@@ -122,7 +124,7 @@ void TicTacToeUI::GameOverAnimation() {
 void TicTacToeUI::DisplayWinner() {
     Text* text = txtWinner.Get();
     if (!text) return;
-    switch (TicTacToe::previousWinState) {
+    switch (TicTacToe::ThisLaunch(GetEngine()).previousWinState) {
         case 0: text->text = "Draw"; break;
         case 1: text->text = "You Win"; break;
         case 2: text->text = "AI Win"; break;
