@@ -12,8 +12,8 @@ class SceneObject;
 
 // Shared keys, the four-in-a-row board size and difficulty, and two small array helpers.
 struct Constant {
-    static inline int row = 6;
-    static inline int col = 7;
+    static constexpr int row = 6;
+    static constexpr int col = 7;
     // What lasts one launch of the app, not stored: held by the launch's engine.
     struct Launch {
         int difficulty = 10;  // search depth of the four-in-a-row opponent
