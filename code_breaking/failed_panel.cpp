@@ -21,10 +21,7 @@ void FailedPanel::Btn_AddPlayCallBack() {
     auto* ads = GoogleAdManager::Instance.Get(GetEngine());
     if (!ads) return;
     // The manager outlives this scene; a reward that closes after the scene was left finds no panel.
-    platform::Handle<FailedPanel> self(this);
-    ads->ShowRewaredAD([self](bool success) {
-        if (FailedPanel* panel = self.Get()) panel->_adViewCallBack(success);
-    });
+    ads->ShowRewaredAD(this, [this](bool success) { _adViewCallBack(success); });
 }
 
 void FailedPanel::_adViewCallBack(bool success) {

@@ -155,7 +155,7 @@ void BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
     options.title = "0";
     options.titleName = "scoreText";
     options.backKeyGoesHome = false;
-    options.extras.push_back({"mute", SpriteShape::Speaker, nullptr});
+    options.extras.push_back({"mute", SpriteShape::Speaker});
     TopBar built = BuildTopBar(engine, canvas, options);
     SceneObject* bar = built.bar;
     // The bars and the ball scroll up under the bar: a dark band keeps the score and the lives
@@ -195,13 +195,8 @@ void BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
     unmuteRect->anchoredPosition = muteRect->anchoredPosition;
     sound->mute = mute->gameObject();
     sound->Unmute = unmute->gameObject();
-    Handle<SoundManager> soundHandle(sound);
-    mute->onClick.AddListener([soundHandle] {
-        if (SoundManager* s = soundHandle.Get()) s->Mute();
-    });
-    unmute->onClick.AddListener([soundHandle] {
-        if (SoundManager* s = soundHandle.Get()) s->UnMute();
-    });
+    mute->onClick.AddListener(sound, [sound] { sound->Mute(); });
+    unmute->onClick.AddListener(sound, [sound] { sound->UnMute(); });
 }
 
 // The whole screen is the tap-to-play button; its words pulse gently.

@@ -311,7 +311,7 @@ TEST_F(FourInARowScene, OneGameOverPanelAtATime) {
     StartPlay();
     FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(driver.GetEngine());
     int received = -1;
-    ui->action.AddListener([&](int32_t tag, int32_t) { received = tag; });
+    ui->action.AddListener(ui, [&](int32_t tag, int32_t) { received = tag; });
     ui->GameOverMenu(1);
     ui->GameOverMenu(2);
     driver.Frames(1);

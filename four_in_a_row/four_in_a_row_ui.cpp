@@ -13,12 +13,8 @@ void FourInARowUI::Start() {
     Instance.Replace(this);
     if (SceneObject* menu = panelMenu.Get()) menu->SetActive(true);
 
-    Handle<FourInARowUI> self(this);
-    const auto bind = [self](const Handle<Button>& button, void (FourInARowUI::*handler)()) {
-        if (Button* control = button.Get())
-            control->onClick.AddListener([self, handler] {
-                if (FourInARowUI* menus = self.Get()) (menus->*handler)();
-            });
+    const auto bind = [this](const Handle<Button>& button, void (FourInARowUI::*handler)()) {
+        if (Button* control = button.Get()) control->onClick.AddListener(this, [this, handler] { (this->*handler)(); });
     };
     bind(btnPlay, &FourInARowUI::PlayCallBack);
     bind(btnEasy, &FourInARowUI::EasyCallBack);

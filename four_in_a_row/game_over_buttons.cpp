@@ -22,15 +22,8 @@ void GameOverButtons::Start() {
     panelGameoverBts = dynamic_cast<RectTransform*>(transform());
     if (RectTransform* panel = panelGameoverBts.Get()) AnchorPosYTo(panel, 0, 1).SetEase(Ease::OutBounce);
 
-    Handle<GameOverButtons> self(this);
-    if (Button* again = btnPlayAgain.Get())
-        again->onClick.AddListener([self] {
-            if (GameOverButtons* panel = self.Get()) panel->PlayAgainCallback();
-        });
-    if (Button* home = btnHome.Get())
-        home->onClick.AddListener([self] {
-            if (GameOverButtons* panel = self.Get()) panel->HomeCallback();
-        });
+    if (Button* again = btnPlayAgain.Get()) again->onClick.AddListener(this, [this] { PlayAgainCallback(); });
+    if (Button* home = btnHome.Get()) home->onClick.AddListener(this, [this] { HomeCallback(); });
 }
 
 void GameOverButtons::PlayAgainCallback() {

@@ -20,13 +20,9 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnEnable() {
-    if (loadedListener) return;
-    loadedListener = GetEngine().scenes.sceneLoaded.AddListener([this](SceneInfo scene) { OnlevelFinishedLoading(scene); });
-}
-
-void GameManager::OnDestroy() {
-    if (loadedListener) GetEngine().scenes.sceneLoaded.RemoveListener(loadedListener);
-    loadedListener = 0;
+    if (listening) return;
+    listening = true;
+    GetEngine().scenes.sceneLoaded.AddListener(this, [this](SceneInfo scene) { OnlevelFinishedLoading(scene); });
 }
 
 // The level manager, built before this one, has made the level by now.

@@ -70,7 +70,8 @@ TEST_F(MenuTest, EachGameButtonOpensItsGameAfterTheTransition) {
 TEST_F(MenuTest, TwoClicksWithinTheTransitionLoadTwice) {
     OpenMenuReady();
     std::vector<std::string> loaded;
-    GetEngine().scenes.sceneLoaded.AddListener([&](SceneInfo scene) { loaded.push_back(scene.name); });
+    Lifetime listening;
+    GetEngine().scenes.sceneLoaded.AddListener(&listening, [&](SceneInfo scene) { loaded.push_back(scene.name); });
     driver->Tap("allGameButtons0");
     driver->Wait(0.3);
     driver->Tap("allGameButtons1");

@@ -19,10 +19,7 @@ void PanelAllGame::Start() {
         Button* button = allGameButtons[i].Get();
         if (!button) continue;
         int index = static_cast<int>(i);
-        Handle<PanelAllGame> self(this);
-        button->onClick.AddListener([self, index] {
-            if (PanelAllGame* menu = self.Get()) menu->ButtonCallBack(index);
-        });
+        button->onClick.AddListener(this, [this, index] { ButtonCallBack(index); });
     }
 }
 

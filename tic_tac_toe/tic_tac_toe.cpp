@@ -19,14 +19,11 @@ void TicTacToe::Start() {
         }
     }
 
-    Handle<TicTacToe> self(this);
     for (int32_t i = 0; i < length; ++i) {
         for (int32_t j = 0; j < length; ++j) {
             Button* button = GameBoard[i][j].Get();
             if (!button) continue;
-            button->onClick.AddListener([self, i, j] {
-                if (TicTacToe* game = self.Get()) game->ButtonCallBack(i, j);
-            });
+            button->onClick.AddListener(this, [this, i, j] { ButtonCallBack(i, j); });
         }
     }
 

@@ -22,15 +22,8 @@ SceneObject* ObjectOf(const Handle<Text>& text) { return text ? text->gameObject
 void TicTacToeUI::Awake() { Instance.Replace(this); }
 
 void TicTacToeUI::Start() {
-    Handle<TicTacToeUI> self(this);
-    if (Button* back = BtnBackToMain.Get())
-        back->onClick.AddListener([self] {
-            if (TicTacToeUI* ui = self.Get()) ui->BackToMainCallBack();
-        });
-    if (Button* play = btnPlay.Get())
-        play->onClick.AddListener([self] {
-            if (TicTacToeUI* ui = self.Get()) ui->PlayCallBack();
-        });
+    if (Button* back = BtnBackToMain.Get()) back->onClick.AddListener(this, [this] { BackToMainCallBack(); });
+    if (Button* play = btnPlay.Get()) play->onClick.AddListener(this, [this] { PlayCallBack(); });
 }
 
 void TicTacToeUI::PlayCallBack() {
