@@ -284,7 +284,9 @@ std::vector<ScreenState> States() {
              Open(d, 3);
              const std::string pin = MainGameContoller::Instance.Get(d.GetEngine())->pinNumber;
              // One of each hint: the first digit in place, the second elsewhere, the rest absent.
-             std::string guess = pin.substr(0, 1) + pin.substr(2, 1);
+             // Made from the two characters: GCC 12 takes the sum of two temporary strings at -O2 for an
+             // overlapping copy (-Wrestrict).
+             std::string guess{pin.at(0), pin.at(2)};
              for (char digit = '0'; guess.size() < 4; ++digit)
                  if (pin.find(digit) == std::string::npos && guess.find(digit) == std::string::npos) guess += digit;
              Guess(d, guess);
