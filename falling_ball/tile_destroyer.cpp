@@ -17,5 +17,5 @@ void TileDestroyer::OnTriggerEnter(platform::SceneObject* other) {
     if (whole != other && !alreadyReplaced) replaced.emplace_back(whole);
     Destroy(other);
     if (alreadyReplaced) return;
-    if (Plummet::Spawner* spawner = Plummet::Spawner::Instance.Get()) spawner->Spawn();
+    if (Plummet::Spawner* spawner = Plummet::Spawner::Instance.Get(GetEngine())) spawner->Spawn();
 }

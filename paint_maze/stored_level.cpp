@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
-#include "platform/storage/settings.h"
+#include "platform/core/settings.h"
 
 namespace PM {
 
@@ -13,11 +13,6 @@ int StoredLevel(platform::Engine& engine) {
 
 void RaiseStoredLevel(platform::Engine& engine) {
     engine.settings.SetInt(levelKey, std::min(StoredLevel(engine), kMaxStoredLevel - 1) + 1);
-}
-
-int LevelIndexFor(int stored, const std::function<int(int, int)>& randomRange) {
-    if (stored >= 99) return randomRange(5, 100);
-    return stored < 0 ? 0 : stored;
 }
 
 }  // namespace PM

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <limits>
 #include <string>
 
@@ -21,9 +20,5 @@ inline constexpr int kMaxStoredLevel = std::numeric_limits<int>::max() - 1;
 int StoredLevel(platform::Engine& engine);
 // Adds one to the stored value (its only kind of write), staying at kMaxStoredLevel once there.
 void RaiseStoredLevel(platform::Engine& engine);
-
-// The index of the level to build for a stored value: the value itself below 99, else a random one
-// of 5..99 (the later levels, drawn anew on every load).
-int LevelIndexFor(int stored, const std::function<int(int minInclusive, int maxExclusive)>& randomRange);
 
 }  // namespace PM

@@ -7,9 +7,9 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/frame_pacing.h"
-#include "platform/input/input.h"
-#include "platform/storage/settings.h"
-#include "platform/runtime/picture.h"
+#include "platform/core/input.h"
+#include "platform/core/settings.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/ui_events.h"
 
 union SDL_Event;
@@ -78,6 +78,7 @@ public:
     void Shake(float seconds);
 
 private:
+    Lifetime lifetime;  // owns the engine listeners of this runtime
     void Draw();
     // Input and window events that tell whether anyone is watching.
     void NoteAttention(const SDL_Event& event);
