@@ -83,8 +83,8 @@ TEST_F(PhysicsWorldTest, RayPassesOverWhatItStartsInsideButNotWhatItEndsInside) 
         SCOPED_TRACE(c.name);
         RaycastHit hit;
         const bool hitSomething = Physics::Raycast(engine, c.origin, c.direction, hit, c.reach);
-        ASSERT_EQ(hitSomething, c.hit != nullptr);
-        if (!c.hit) continue;
+        EXPECT_EQ(hitSomething, c.hit != nullptr);
+        if (!hitSomething || !c.hit) continue;
         EXPECT_EQ(hit.collider->gameObject()->name, c.hit);
         EXPECT_NEAR((hit.point - c.point).Length(), 0, 1e-3f);
         EXPECT_NEAR(hit.distance, (c.point - c.origin).Length(), 1e-3f);
