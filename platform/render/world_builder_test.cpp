@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
@@ -184,7 +186,7 @@ TEST(WorldBuilderTest, MirroredScaleDrawsTheFacesThePlainBoxDraws) {
         const std::vector<SDL_Vertex> plain = cornersOf(size, smooth);
         ASSERT_EQ(plain.size(), 18u) << "top, front and right side in view";
         for (Vec3 m : mirrors) {
-            SCOPED_TRACE("scale " + std::to_string(m.x) + ", " + std::to_string(m.y) + ", " + std::to_string(m.z) +
+            SCOPED_TRACE(std::string("mirrored on") + (m.x < 0 ? " x" : "") + (m.y < 0 ? " y" : "") + (m.z < 0 ? " z" : "") +
                          (smooth ? ", smooth" : ", flat"));
             const std::vector<SDL_Vertex> mirrored = cornersOf(size.Scaled(m), smooth);
             EXPECT_EQ(mirrored.size(), plain.size());
