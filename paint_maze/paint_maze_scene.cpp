@@ -401,12 +401,7 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     options.back = TopBarButton{"btnRestart", SpriteShape::Refresh, nullptr};
     options.extras.push_back({"btnHelp", SpriteShape::Square, nullptr});
     options.extras.push_back({"btnSkip", SpriteShape::Play, nullptr});
-    // Home leaves through this game's own load screen, made below so that it draws over the bar.
-    auto loading = std::make_shared<Handle<LoadManager>>();
-    options.homeClick = [loading, engine = &engine] {
-        PlayClickSound(*engine);
-        if (LoadManager* l = loading->Get()) l->LoadLevel(0);
-    };
+    // Home leaves like every other game, through the scene loader's transition.
     TopBar top = BuildTopBar(engine, mainMenu, options);
     top.title->gameObject()->AddComponent<LevelNo>();
     Button* restart = top.back;
@@ -425,8 +420,7 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
 
     auto* canvasManager = canvasRoot->AddComponent<CanvasManager>();
     BuildHelpAndInfo(mainMenu, canvasManager);
-    LoadManager* loader = BuildLoadScreen(canvasRoot, mainMenu);
-    *loading = loader;
+    BuildLoadScreen(canvasRoot, mainMenu);
     BuildConfetti(canvasRoot);
 
     OnClick(restart, Call(manager, &PM::GameManager::RestartLevel));
