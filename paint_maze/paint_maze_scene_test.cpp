@@ -13,6 +13,7 @@
 #include "paint_maze/level_complete_time.h"
 #include "paint_maze/level_file.h"
 #include "paint_maze/level_manager.h"
+#include "paint_maze/play_time.h"
 #include "paint_maze/stored_level.h"
 #include "platform/ads/scripted_ad_service.h"
 #include "platform/core/engine.h"
@@ -158,6 +159,24 @@ TEST_F(PaintMazeSceneTest, BuildsTheLevelOfTheStoredNumberAndLabelsIt) {
         EXPECT_LE(manager->BuiltIndex(), c.highest) << c.stored;
         EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), c.label);
         EXPECT_GT(Manager()->TileCount(), 0u);
+    }
+}
+
+// The play time the levels are made to (RollSeconds) is what the real ball takes: from the key to
+// the ball at rest against the far wall, on a short corridor and on the longest a level holds.
+TEST_F(PaintMazeSceneTest, ARollTakesNoLongerThanTheLevelsAllowForIt) {
+    for (const int tiles : {2, 8}) {
+        const std::string wall(static_cast<size_t>(tiles + 3), '#');
+        Open({Parse((wall + "\n#S" + std::string(static_cast<size_t>(tiles), '.') + "#\n" + wall + "\n").c_str())});
+        Play();
+        const float endX = BallAt().x + static_cast<float>(tiles);
+        driver->Key(KeyCode::Right);  // the key's frame and the next
+        int frames = 2;
+        while (frames < 120 && (TheBall()->IsTravelling() || std::fabs(BallAt().x - endX) > 0.02f)) {
+            driver->Frames(1);
+            ++frames;
+        }
+        EXPECT_LE(frames * SceneDriver::frameTime, PM::RollSeconds(tiles) + 1e-9) << tiles << " tiles";
     }
 }
 
@@ -426,13 +445,12 @@ TEST_F(PaintMazeSceneTest, HelpHoldsTheClockAndTheBall) {
     EXPECT_TRUE(TheBall()->isGameStarted);
 }
 
-TEST_F(PaintMazeSceneTest, HomeShowsTheLoadingScreenOnTheWayToTheMenu) {
+// Home leaves like every game's (here, with no scene loader, at once), never through a flash of the
+// maze's loading screen.
+TEST_F(PaintMazeSceneTest, HomeGoesStraightToTheMenu) {
     Open({Parse(kRoom)});
     ASSERT_TRUE(driver->Tap("btnHome"));
-    EXPECT_TRUE(Active("loadScreen"));
-    EXPECT_FALSE(Active("MainMenu"));
-    EXPECT_EQ(driver->TextOf("txtProgress").value_or("").back(), '%');
-    driver->Wait(1);
+    EXPECT_FALSE(Active("loadScreen"));
     EXPECT_EQ(Engine_().scenes.GetActiveScene().buildIndex, 0);
 }
 
