@@ -1,8 +1,11 @@
 #include "paint_maze/paint_maze_scene.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/testing/scene_driver.h"
+#include "platform/ui/rect_transform.h"
 #include "shell/google_ad_manager.h"
 
 using namespace platform;
@@ -482,6 +486,71 @@ TEST_F(PaintMazeSceneTest, CameraFramesTheWholeMaze) {
                     EXPECT_GE(s.y, 0) << "level " << stored + 1;
                     EXPECT_LE(s.y, barBottom) << "level " << stored + 1;
                 }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The level title fits between the restart button and the help button, on one line, at every length
+// of level number and on a tall and a wide window: read from the drawn frame, where the title is the
+// only white in the bar.
+TEST(PaintMazeTitle, FitsBetweenItsButtonsOnOneLine) {
+    struct Window {
+        int width, height;
+    };
+    for (const Window window : {Window{540, 960}, Window{1280, 720}}) {
+        for (const int stored : {0, 9, 99, 999}) {
+            SCOPED_TRACE("level " + std::to_string(stored + 1) + " at " + std::to_string(window.width) + "x" +
+                         std::to_string(window.height));
+            RuntimeOptions options = SceneDriver::TestOptions();
+            options.windowWidth = window.width;
+            options.windowHeight = window.height;
+            SceneDriver driver(
+                [](Engine& e) {
+                    for (const char* name : {"Menu", "FourInARow", "TicTakToe", "UnlockPuzzle"}) e.scenes.AddScene(name, [](Engine&) {});
+                    e.scenes.AddScene("PaintMaze", [](Engine& b) { BuildPaintMazeScene(b, {Parse(kRoom)}); });
+                },
+                options);
+            driver.GetEngine().settings.SetInt(PM::levelKey, stored);
+            driver.LoadScene("PaintMaze");
+            driver.Frames(3);
+            ASSERT_EQ(driver.TextOf("txtLevelNo").value_or(""), "Level " + std::to_string(stored + 1));
+
+            const std::filesystem::path path = driver.DataDir() / "title.png";
+            ASSERT_TRUE(driver.Screenshot(path.string()));
+            SDL_Surface* loaded = IMG_Load(path.string().c_str());
+            ASSERT_NE(loaded, nullptr);
+            SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+            ASSERT_NE(shot, nullptr);
+            auto pixelRect = [&](const std::string& name) {
+                auto* rect = dynamic_cast<RectTransform*>(driver.Find(name)->transform());
+                const CanvasRect r = rect->WorldRect();
+                const Vec2 a = driver.GetRuntime().CanvasToPixel({r.x, r.y});
+                const Vec2 b = driver.GetRuntime().CanvasToPixel({r.x + r.width, r.y + r.height});
+                // x grows right; rows are counted from the top of the picture.
+                return SDL_Rect{static_cast<int>(a.x), shot->h - static_cast<int>(b.y), static_cast<int>(b.x - a.x),
+                                static_cast<int>(b.y - a.y)};
+            };
+            const SDL_Rect restart = pixelRect("btnRestart"), help = pixelRect("btnHelp");
+            int left = shot->w, right = -1, top = shot->h, bottom = -1;
+            for (int y = restart.y; y < restart.y + restart.h; ++y)
+                for (int x = 0; x < shot->w; ++x) {
+                    const uint32_t c = static_cast<const uint32_t*>(shot->pixels)[static_cast<size_t>(y) * (shot->pitch / 4) + static_cast<size_t>(x)];
+                    if ((c >> 16 & 0xFF) < 235 || (c >> 8 & 0xFF) < 235 || (c & 0xFF) < 235) continue;
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            SDL_FreeSurface(shot);
+            ASSERT_GE(right, 0) << "no title drawn";
+            // The buttons are drawn over the title, so a title too long shows up to their very edge.
+            constexpr int kClear = 4;
+            EXPECT_GE(left, restart.x + restart.w + kClear) << "the title runs under the restart button";
+            EXPECT_LE(right, help.x - kClear) << "the title runs under the help button";
+            EXPECT_LT(bottom - top, restart.h * 0.6) << "the title takes more than one line";
+        }
     }
 }
 
