@@ -3,7 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "paint_maze/banner_plate.h"
 #include "paint_maze/camera_controller.h"
+#include "paint_maze/level_clock_bar.h"
 #include "paint_maze/sc.h"
 #include "platform/core/engine.h"
 
@@ -32,6 +34,25 @@ TEST(CameraController, CoversTheSameShareOfTheWayEachFrameAndNeverOvershoots) {
         glide->position = Vec3{12, 0, 0};
         engine.Tick(c.frame);
         EXPECT_NEAR(camera->transform()->GetPosition().x, c.expectedX, 1e-4f) << c.name;
+    }
+}
+
+TEST(LevelClockBar, SecondsLeftReadTheFullTimeAtTheStartAndZeroOnlyWhenUp) {
+    struct Case {
+        float used;
+        const char* text;
+    };
+    const Case cases[] = {{0, "90"}, {0.5f, "90"}, {10, "80"}, {10.01f, "80"}, {89.5f, "1"}, {90, "0"}, {95, "0"}};
+    for (const Case& c : cases) EXPECT_EQ(LevelClockBar::SecondsLeftText(c.used, 90), c.text) << c.used;
+}
+
+// Every colour the banner can be drawn in (full saturation and value, any hue) reads at 3:1 at least
+// on the plate chosen for it.
+TEST(BannerPlate, EveryBannerColourReadsAtThreeToOne) {
+    const Color dark = Color::FromHex(0x1B1F3B), light = Color::FromHex(0xFFFFFF);
+    for (int step = 0; step <= 360; ++step) {
+        const Color label = Color::FromHSV(static_cast<float>(step) / 360.0f, 1, 1);
+        EXPECT_GE(ContrastRatio(label, BannerPlate::PlateFor(label, dark, light)), 3.0f) << step << " degrees";
     }
 }
 

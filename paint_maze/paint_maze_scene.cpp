@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "paint_maze/banner_plate.h"
 #include "paint_maze/camera_controller.h"
 #include "paint_maze/canvas_manager.h"
 #include "paint_maze/clear_time_label.h"
@@ -168,13 +169,17 @@ Hud BuildHud(SceneObject* root) {
     hud.level = CreateUIObject("LevelHud", root);
     Fill(hud.level);
     SceneObject* strip = TopStrip("LevelStrip", hud.level, 330);
-    hud.slider = CreateSlider("Slider", strip, 0, -95, 720, 34, kTrack, palette::success);
+    hud.slider = CreateSlider("Slider", strip, -50, -95, 660, 34, kTrack, palette::success);
     hud.slider->interactable = false;
     if (Image* back = hud.slider->gameObject()->GetComponent<Image>()) back->raycastTarget = false;
     hud.slider->SetValue(1);
     auto* bar = hud.slider->gameObject()->AddComponent<LevelClockBar>();
     bar->bar = hud.slider;
     bar->fill = hud.slider->fillRect->gameObject()->GetComponent<Image>();
+    // The seconds left, beside the bar and hidden with it at game over.
+    Text* seconds = CreateText("txtClockSeconds", hud.slider->gameObject(), "90", 54, palette::lightText, 400, 0, 120, 80, true);
+    seconds->alignment = TextAnchor::MiddleLeft;
+    bar->secondsLeft = seconds;
     return hud;
 }
 
@@ -199,6 +204,7 @@ SceneObject* BuildTapToPlay(SceneObject* root) {
 struct CompletePanel {
     SceneObject* panel = nullptr;
     Text* title = nullptr;
+    Image* ribbon = nullptr;
 };
 
 CompletePanel BuildLevelComplete(SceneObject* root, Engine& engine, PM::GameManager* manager) {
@@ -206,12 +212,16 @@ CompletePanel BuildLevelComplete(SceneObject* root, Engine& engine, PM::GameMana
     SceneObject* cover = Dimmed("LevelComplete", root);
     result.panel = cover;
     const int shownLevel = PM::StoredLevel(engine) + 1;
-    // The banner on the dim, in a bright colour of its own each level; a white rim keeps the dark
-    // hues readable.
-    const Vec2 rim[4] = {{-4, 0}, {4, 0}, {0, -4}, {0, 4}};
-    for (const Vec2& d : rim)
-        CreateText("txtCompleteRim", cover, "LEVEL COMPLETE", 96, Color(1, 1, 1, 0.92f), d.x, 512 + d.y, 1000, 130, true);
-    result.title = CreateText("txtComplete", cover, "LEVEL COMPLETE", 96, palette::accent, 0, 512, 1000, 130, true);
+    // The banner, in a bright colour of its own each level, on a ribbon that is dark under the light
+    // hues and white under the deep ones, so every colour it can take reads at 3:1 at least.
+    Image* ribbon = CreateImage("imgCompleteRibbon", cover, Sprite{SpriteShape::RoundedRect}, palette::backgroundTop, 0,
+                                512, 1000, 170);
+    ribbon->cornerRadius = 85;
+    ribbon->raycastTarget = false;
+    result.title = CreateText("txtComplete", cover, "LEVEL COMPLETE", 96, palette::accent, 0, 512, 960, 130, true);
+    result.title->shrinkToFit = true;
+    result.title->wrap = false;
+    result.ribbon = ribbon;
     SceneObject* card = Card(cover, 40, 860, 720);
     card->AddComponent<PopIn>()->fromScale = 0.6f;
     CreateText("txtCompleteLevel", card, "Level " + std::to_string(shownLevel) + " painted!", 60, palette::darkText, 0,
@@ -306,9 +316,15 @@ void BuildHelpAndInfo(SceneObject* root, CanvasManager* canvasManager) {
     Button* back = CreateButton("btnInfoBack", infoCard, "Back", palette::primary, 0, -290, 420, 130);
     canvasManager->infoPanelAnim = SlidingPanel(info, pause);
 
+    // One panel at a time: About swaps the help panel for the information panel, and Back swaps them
+    // again.
     OnClick(gotIt, Call(canvasManager, &CanvasManager::HelpBackButton));
-    OnClick(about, Call(canvasManager, &CanvasManager::InfoButton));
-    OnClick(back, Call(canvasManager, &CanvasManager::InfoBackButton));
+    OnClick(about, [handle = Handle<CanvasManager>(canvasManager)] {
+        if (CanvasManager* c = handle.Get()) c->HelpBackButton(), c->InfoButton();
+    });
+    OnClick(back, [handle = Handle<CanvasManager>(canvasManager)] {
+        if (CanvasManager* c = handle.Get()) c->InfoBackButton(), c->HelpButton();
+    });
 }
 
 LoadManager* BuildLoadScreen(SceneObject* canvasRoot, SceneObject* mainMenu) {
@@ -392,6 +408,10 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     BuildLevelNotComplete(mainMenu, manager);
     auto* colours = complete.panel->AddComponent<TextRandomColor>();
     colours->text.emplace_back(complete.title);
+    // After the colour is drawn (components start in the order they were added).
+    auto* plate = complete.panel->AddComponent<BannerPlate>();
+    plate->text = complete.title;
+    plate->plate = complete.ribbon;
 
     // The top bar stays above the panels, so home, restart, skip and help always answer; its title is
     // the level.

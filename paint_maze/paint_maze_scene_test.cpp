@@ -449,6 +449,27 @@ TEST_F(PaintMazeSceneTest, HelpHoldsTheClockAndTheBall) {
     EXPECT_TRUE(TheBall()->isGameStarted);
 }
 
+// The information panel takes the help panel's place instead of opening over it, and Back brings
+// the help panel again: never both on the screen.
+TEST_F(PaintMazeSceneTest, HelpAndInformationShowOneAtATime) {
+    Open({Parse(kRoom)});
+    auto shown = [&](const char* name) {
+        return std::fabs(dynamic_cast<RectTransform*>(driver->Find(name)->transform())->anchoredPosition.y) < 1;
+    };
+    ASSERT_TRUE(driver->Tap("btnHelp"));
+    driver->Wait(0.6);
+    EXPECT_TRUE(shown("helpPanel"));
+    EXPECT_FALSE(shown("infoPanel"));
+    ASSERT_TRUE(driver->Tap("btnInfo"));
+    driver->Wait(0.6);
+    EXPECT_FALSE(shown("helpPanel"));
+    EXPECT_TRUE(shown("infoPanel"));
+    ASSERT_TRUE(driver->Tap("btnInfoBack"));
+    driver->Wait(0.6);
+    EXPECT_TRUE(shown("helpPanel"));
+    EXPECT_FALSE(shown("infoPanel"));
+}
+
 // Home leaves like every game's (here, with no scene loader, at once), never through a flash of the
 // maze's loading screen.
 TEST_F(PaintMazeSceneTest, HomeGoesStraightToTheMenu) {
