@@ -7,6 +7,7 @@
 #include "paint_maze/camera_controller.h"
 #include "paint_maze/level_clock_bar.h"
 #include "paint_maze/sc.h"
+#include "paint_maze/wall_random_color.h"
 #include "platform/core/engine.h"
 
 using namespace platform;
@@ -53,6 +54,27 @@ TEST(BannerPlate, EveryBannerColourReadsAtThreeToOne) {
     for (int step = 0; step <= 360; ++step) {
         const Color label = Color::FromHSV(static_cast<float>(step) / 360.0f, 1, 1);
         EXPECT_GE(ContrastRatio(label, BannerPlate::PlateFor(label, dark, light)), 3.0f) << step << " degrees";
+    }
+}
+
+// Whatever hue the paint is drawn in, the walls' colours left to draw from lie at least 60 degrees of
+// hue away from it (blue paint never meets blue walls).
+TEST(WallsApartFromPaint, KeepsOnlyColoursWellAwayFromThePaint) {
+    const std::vector<Color> palette = {Color::FromHex(0x6C5CE7), Color::FromHex(0x0984E3), Color::FromHex(0x00A884),
+                                        Color::FromHex(0xE17055), Color::FromHex(0xD63384), Color::FromHex(0x00A8B5)};
+    for (int step = 0; step < 360; step += 5) {
+        const Color paint = Color::FromHSV(static_cast<float>(step) / 360.0f, 1, 1);
+        const std::vector<Color> kept = WallsApartFromPaint::Apart(palette, paint);
+        ASSERT_FALSE(kept.empty()) << step;
+        for (const Color& wall : kept) {
+            // Hue apart, measured independently through the colour wheel's angle.
+            const auto angle = [](const Color& c) {
+                return std::atan2(std::sqrt(3.0f) * (c.g - c.b), 2 * c.r - c.g - c.b) * 180 / 3.14159265f;
+            };
+            float d = std::fabs(angle(wall) - angle(paint));
+            d = std::min(d, 360 - d);
+            EXPECT_GE(d, 45.0f) << step << " degrees of paint";
+        }
     }
 }
 

@@ -105,6 +105,7 @@ PM::MazeLook MakeLook(Engine& engine) {
     look.wallMaterial = std::make_shared<Material>();
     look.wallMaterial->color = WallPalette().front();
     look.wallMaterial->smooth = false;
+    look.wallPalette = WallPalette();
     look.ballMaterial = std::make_shared<Material>();
     look.groutMaterial = std::make_shared<Material>();
     look.groutMaterial->color = Color::FromHex(0x3A4070);
@@ -145,13 +146,6 @@ void BuildWorld(Engine& engine, const PM::MazeLook& look, const std::vector<PM::
     light->intensity = 0.95f;
     light->ambient = Color(0.5f, 0.52f, 0.62f, 1);
 
-    auto* walls = engine.CreateObject("WallRandomColor")->AddComponent<WallRandomColor>();
-    for (const Color& c : WallPalette()) {
-        auto material = std::make_shared<Material>();
-        material->color = c;
-        walls->mat.push_back(material);
-    }
-    walls->wallMat = look.wallMaterial;
 
     engine.CreateObject("LevelManager")->AddComponent<LevelManager>()->levelPrefabs =
         levels.empty() ? PM::MakeLevelPrefabs(engine, look) : PM::MakeLevelPrefabs(engine, look, levels);
