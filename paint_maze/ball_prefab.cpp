@@ -10,7 +10,7 @@
 #include "platform/render/contact_shadow.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/tween/animator.h"
+#include "platform/core/animator.h"
 
 using namespace platform;
 
