@@ -209,10 +209,10 @@ CompletePanel BuildLevelComplete(SceneObject* root, Engine& engine, PM::GameMana
     // The banner, in a bright colour of its own each level, on a ribbon that is dark under the light
     // hues and white under the deep ones, so every colour it can take reads at 3:1 at least.
     Image* ribbon = CreateImage("imgCompleteRibbon", cover, Sprite{SpriteShape::RoundedRect}, palette::backgroundTop, 0,
-                                512, 1000, 170);
+                                560, 1000, 170);
     ribbon->cornerRadius = 85;
     ribbon->raycastTarget = false;
-    result.title = CreateText("txtComplete", cover, "LEVEL COMPLETE", 96, palette::accent, 0, 512, 960, 130, true);
+    result.title = CreateText("txtComplete", cover, "LEVEL COMPLETE", 96, palette::accent, 0, 560, 960, 130, true);
     result.title->shrinkToFit = true;
     result.title->wrap = false;
     result.ribbon = ribbon;
