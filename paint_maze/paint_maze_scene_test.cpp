@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "paint_maze/ball.h"
+#include "paint_maze/camera_controller.h"
 #include "paint_maze/game_manager.h"
 #include "paint_maze/ground_piece.h"
 #include "paint_maze/level_complete_time.h"
@@ -468,6 +469,35 @@ TEST_F(PaintMazeSceneTest, HelpAndInformationShowOneAtATime) {
     driver->Wait(0.6);
     EXPECT_TRUE(shown("helpPanel"));
     EXPECT_FALSE(shown("infoPanel"));
+}
+
+// A restart is drawn from its first frame as the level at its start: the level built, the
+// completed and time-up panels hidden, and the camera's glide starting from the same place however
+// long the rebuild took (here a 0.3 s frame follows it).
+TEST_F(PaintMazeSceneTest, ARestartStartsCleanAndGlidesFromTheSamePlace) {
+    Open({Parse(kRoom)});
+    auto glide = [&] { return Engine_().FindObjectOfType<CameraController>(); };
+    std::vector<Vec3> firstDrawn;
+    for (int restart = 0; restart < 2; ++restart) {
+        driver->AfterEachFrame([&] {
+            EXPECT_FALSE(Active("LevelComplete"));
+            EXPECT_FALSE(Active("LevelNotComplete"));
+            EXPECT_FALSE(Engine_().FindObjectsOfType<GroundPiece>().empty());
+        });
+        ASSERT_TRUE(driver->Tap("btnRestart"));
+        driver->AfterEachFrame(nullptr);
+        CameraController* camera = glide();
+        ASSERT_NE(camera, nullptr);
+        const Vec3 before = camera->transform()->GetPosition();
+        firstDrawn.push_back(before);
+        driver->GetRuntime().Tick(0.3);
+        // That frame counts as one of 1/60 s: the camera covers a twelfth of the way, no more.
+        const Vec3 after = camera->transform()->GetPosition();
+        EXPECT_NEAR(after.y - camera->position.y, (before.y - camera->position.y) * (1 - 5.0f / 60), 1e-3f);
+        driver->Wait(1.5);
+    }
+    EXPECT_NEAR(firstDrawn[0].y, firstDrawn[1].y, 1e-4f);
+    EXPECT_NEAR(firstDrawn[0].z, firstDrawn[1].z, 1e-4f);
 }
 
 // Home leaves like every game's (here, with no scene loader, at once), never through a flash of the
