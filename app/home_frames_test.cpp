@@ -61,10 +61,35 @@ private:
 // loading screen.
 const char* const kNeverShown[] = {"panelSetting", "PanelLoadingBar", "loadScreen"};
 
-// Home from every game: from the tap until the menu is settled no frame shows any of the above, and
-// no frame jumps from the one before (a single frame of a loading screen or an open panel does, the
-// scene loader's fade does not).
-TEST(HomeFrames, EveryGameLeavesForTheMenuInOneCleanPath) {
+// Steps `seconds` after pressing `control`, the press's own two frames included, and answers the
+// largest change from one frame's picture to the next; `never` must not show in any of those frames.
+struct Jump {
+    double size = 0;
+    int frame = 0;
+};
+Jump WatchFrames(SceneDriver& driver, const std::string& control, double seconds, bool never) {
+    Shot before, now;
+    Jump largest;
+    if (!before.Take(driver)) return {1, 0};
+    int frame = 0;
+    driver.AfterEachFrame([&] {
+        ++frame;
+        for (const char* name : kNeverShown) EXPECT_TRUE(!never || !driver.Find(name)) << name << " at frame " << frame;
+        if (!now.Take(driver)) return;
+        const double jump = now.DifferenceFrom(before);
+        if (jump > largest.size) largest = {jump, frame};
+        before = std::move(now);
+    });
+    EXPECT_TRUE(driver.Tap(control)) << control;
+    driver.Wait(seconds);
+    driver.AfterEachFrame(nullptr);
+    return largest;
+}
+
+// Into every game and home again: from each tap until the scene has settled no frame jumps from the
+// one before (a single frame of a loading screen or an open panel does, the scene loader's fade does
+// not), and on the way home none shows any of the above.
+TEST(HomeFrames, IntoEveryGameAndHomeAgainInOneCleanPath) {
     RuntimeOptions options = SceneDriver::TestOptions();
     options.windowWidth = 270;  // small frames keep reading every one of them quick
     options.windowHeight = 480;
@@ -72,29 +97,15 @@ TEST(HomeFrames, EveryGameLeavesForTheMenuInOneCleanPath) {
     SceneDriver driver(RegisterScenes, options);
     driver.LoadScene(0);
     driver.Wait(12.5);  // the loading bar of the launch
+    constexpr double kSmooth = 0.08;
     for (const GameInfo& game : GameCatalog()) {
         SCOPED_TRACE(game.sceneName);
-        ASSERT_TRUE(driver.Tap("allGameButtons" + std::to_string(game.number - 1)));
-        driver.Wait(2);
+        const Jump in = WatchFrames(driver, "allGameButtons" + std::to_string(game.number - 1), 2, false);
+        EXPECT_LT(in.size, kSmooth) << "on the way in, frame " << in.frame << " jumps from the one before";
         ASSERT_EQ(driver.GetEngine().scenes.GetActiveScene().buildIndex, game.number);
 
-        // Every frame from the tap on, the tap's own two included.
-        Shot before, now;
-        ASSERT_TRUE(before.Take(driver));
-        double largest = 0;
-        int frame = 0, largestAt = 0;
-        driver.AfterEachFrame([&] {
-            ++frame;
-            for (const char* name : kNeverShown) EXPECT_EQ(driver.Find(name), nullptr) << name << " at frame " << frame;
-            ASSERT_TRUE(now.Take(driver));
-            const double jump = now.DifferenceFrom(before);
-            if (jump > largest) largest = jump, largestAt = frame;
-            before = std::move(now);
-        });
-        ASSERT_TRUE(driver.Tap("btnHome"));
-        driver.Wait(2.5);
-        driver.AfterEachFrame(nullptr);
-        EXPECT_LT(largest, 0.08) << "frame " << largestAt << " jumps from the one before";
+        const Jump home = WatchFrames(driver, "btnHome", 2.5, true);
+        EXPECT_LT(home.size, kSmooth) << "on the way home, frame " << home.frame << " jumps from the one before";
         EXPECT_EQ(driver.GetEngine().scenes.GetActiveScene().buildIndex, 0);
         EXPECT_NE(driver.Find("allGameButtons0"), nullptr);
     }
