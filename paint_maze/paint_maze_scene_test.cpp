@@ -95,8 +95,8 @@ protected:
     }
 
     Engine& Engine_() { return driver->GetEngine(); }
-    PM::GameManager* Manager() { return PM::GameManager::singleton.Get(); }
-    Ball* TheBall() { return Ball::instance.Get(); }
+    PM::GameManager* Manager() { return PM::GameManager::singleton.Get(Engine_()); }
+    Ball* TheBall() { return Ball::instance.Get(Engine_()); }
     LevelCompleteTime* Clock() { return Engine_().FindObjectOfType<LevelCompleteTime>(); }
     int Stored() { return PM::StoredLevel(Engine_()); }
     bool Active(const std::string& name) { return driver->Find(name) != nullptr; }
