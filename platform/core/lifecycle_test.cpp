@@ -390,7 +390,8 @@ TEST(Scenes, ALoadedSceneIsDrawnOnlyOnceStarted) {
         AddProbe(e.CreateObject("maker"), "maker");
         e.CreateObject("builder")->AddComponent<Builder>();
     });
-    engine.onDraw.AddListener([] { calls.push_back("draw"); });
+    Lifetime drawing;
+    engine.onDraw.AddListener(&drawing, [] { calls.push_back("draw"); });
     engine.scenes.LoadScene(0);
     engine.Tick(1.0 / 60);
     EXPECT_EQ(calls, (Calls{"maker.Awake", "maker.OnEnable", "maker.Start", "p.Awake", "p.OnEnable", "made.Start", "draw"}));
