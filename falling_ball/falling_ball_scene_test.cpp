@@ -311,6 +311,43 @@ TEST_F(FallingBallScene, ABarWhosePickUpWentFirstBringsNoSecondBar) {
     EXPECT_FLOAT_EQ(Plummet::Spawner::Instance.Get(GetEngine())->LastHeight(), lowest);
 }
 
+// The horizontal place of every new bar is drawn from the whole span from -1.8 to 1.8.
+TEST_F(FallingBallScene, NewBarsSpreadOverTheWholeWidthOfTheShaft) {
+    Open();
+    Plummet::Spawner& spawner = *Plummet::Spawner::Instance.Get(GetEngine());
+    float least = 0, most = 0;
+    for (int i = 0; i < 200; ++i) {
+        spawner.Spawn();
+        const float y = spawner.LastHeight();
+        SceneObject* bar = nullptr;
+        for (auto& o : GetEngine().Objects())
+            if (o->name == "Bar" && std::fabs(o->transform()->GetPosition().y - y) < 1e-4f) bar = o.get();
+        ASSERT_NE(bar, nullptr) << "bar " << i;
+        const float x = bar->transform()->GetPosition().x;
+        EXPECT_GE(x, -1.8f);
+        EXPECT_LE(x, 1.8f);
+        least = std::min(least, x);
+        most = std::max(most, x);
+    }
+    EXPECT_LT(least, -1.6f) << "no bar near the left end of the span";
+    EXPECT_GT(most, 1.6f) << "no bar near the right end of the span";
+}
+
+// While the next ball waits its 2 s the game is still being played, and the score counts every frame.
+TEST_F(FallingBallScene, TheScoreCountsOnThroughTheRespawnPause) {
+    Open();
+    Play();
+    driver.Frames(10);
+    TouchHazard();
+    driver.Frames(1);
+    ASSERT_EQ(Ball(), nullptr);
+    const int atDeath = ScoreManager::Instance.Get(GetEngine())->score;
+    driver.Frames(110);
+    ASSERT_EQ(Ball(), nullptr) << "still in the pause";
+    EXPECT_EQ(ScoreManager::Instance.Get(GetEngine())->score, atDeath + 110);
+    EXPECT_EQ(TextOf("scoreText"), std::to_string(atDeath + 110));
+}
+
 // The real world, untouched: the ball rests on its first bar, the bars scroll up into the destroyer and
 // each is replaced by one, until the ceiling takes the ball.
 TEST_F(FallingBallScene, LeftAloneTheBallRidesItsBarIntoTheCeilingWhileTheBarCountHolds) {

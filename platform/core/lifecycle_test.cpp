@@ -30,6 +30,12 @@ protected:
     void OnDestroy() override { calls.push_back(label + ".OnDestroy"); }
 };
 
+// Makes a probe object when it starts, as a level manager builds its level.
+class Builder : public Component {
+protected:
+    void Start() override { GetEngine().CreateObject("made")->AddComponent<Probe>()->label = "made"; }
+};
+
 Probe* AddProbe(SceneObject* o, const std::string& label) {
     // Outside a scene builder or a template copy the label is set after Awake, so Awake logs the default.
     auto* p = o->AddComponent<Probe>();
@@ -185,7 +191,26 @@ INSTANTIATE_TEST_SUITE_P(
                           e.Instantiate(prefab, Vec3{1, 0, 0}, Quat::Identity());
                       },
                       {"t.Awake", "t.OnEnable", "u.Awake", "u.OnEnable", "second", "t.Awake", "t.OnEnable",
-                       "u.Awake", "u.OnEnable"}}),
+                       "u.Awake", "u.OnEnable"}},
+        LifecycleCase{"ShownAgainInsideAHoldStillWaitsForItsEnd",
+                      [](Engine& e) {
+                          {
+                              Engine::WakeHold hold(e);
+                              auto* a = e.CreateObject("a");
+                              auto* pa = a->AddComponent<Probe>();
+                              a->SetActive(false);
+                              a->SetActive(true);
+                              auto* b = e.CreateObject("b");
+                              b->SetActive(false);
+                              auto* pb = b->AddComponent<Probe>();
+                              b->SetActive(true);
+                              pa->label = "a";
+                              pb->label = "b";
+                              calls.push_back("wired");
+                          }
+                          calls.push_back("released");
+                      },
+                      {"wired", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "released"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Objects, HandleReadsAbsentOnlyAfterTheFrameEnds) {
@@ -375,6 +400,26 @@ TEST(Scenes, LoadedNotificationComesBeforeStart) {
     EXPECT_EQ(calls, (Calls{"p.Awake", "p.OnEnable", "loaded", "p.Start", "p.Update", "p.LateUpdate"}));
 }
 
+// A loaded scene is first drawn after its first-active steps, those of the objects they make too,
+// and building it counts as no play time.
+TEST(Scenes, ALoadedSceneIsDrawnOnlyOnceStarted) {
+    calls.clear();
+    Engine engine;
+    engine.scenes.AddScene("Menu", [](Engine& e) {
+        AddProbe(e.CreateObject("maker"), "maker");
+        e.CreateObject("builder")->AddComponent<Builder>();
+    });
+    Lifetime drawing;
+    engine.onDraw.AddListener(&drawing, [] { calls.push_back("draw"); });
+    engine.scenes.LoadScene(0);
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(calls, (Calls{"maker.Awake", "maker.OnEnable", "maker.Start", "p.Awake", "p.OnEnable", "made.Start", "draw"}));
+    engine.Tick(2.0);  // a slow build
+    EXPECT_FLOAT_EQ(engine.clock.deltaTime, engine.maxFrameTimeAfterLoad);
+    engine.Tick(2.0);
+    EXPECT_FLOAT_EQ(engine.clock.deltaTime, engine.maxFrameTime);
+}
+
 TEST(Frame, OneFrameCountsAtMostAThirdOfASecond) {
     Engine engine;
     engine.Tick(5.0);  // a stall of five seconds
@@ -384,6 +429,37 @@ TEST(Frame, OneFrameCountsAtMostAThirdOfASecond) {
     engine.Tick(1.0);
     EXPECT_FLOAT_EQ(engine.clock.unscaledDeltaTime, engine.maxFrameTime);
     EXPECT_FLOAT_EQ(engine.time.deltaTime(), 2 * engine.maxFrameTime);
+}
+
+// A long frame runs at most the capped number of fixed steps and drops the time left over instead of
+// owing it to the frames after.
+TEST(Frame, ALongFrameRunsAtMostTheCappedNumberOfFixedSteps) {
+    class StepCounter : public Component {
+    public:
+        int steps = 0;
+
+    protected:
+        void FixedUpdate() override { ++steps; }
+    };
+    Engine engine;
+    auto* counter = engine.CreateObject("counter")->AddComponent<StepCounter>();
+    engine.Tick(0);  // started
+    struct Case {
+        int cap;
+        double frame;
+        int steps;
+    };
+    const Case cases[] = {{5, 0.02, 1}, {5, 0.1, 5}, {5, 0.2, 5}, {5, 1.0, 5}, {3, 0.1, 3}, {8, 0.3, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frame) + " s, at most " + std::to_string(c.cap));
+        engine.maxPhysicsStepsPerFrame = c.cap;
+        counter->steps = 0;
+        engine.Tick(c.frame);
+        EXPECT_EQ(counter->steps, c.steps);
+        counter->steps = 0;
+        engine.Tick(0.02);
+        EXPECT_EQ(counter->steps, 1) << "the next frame runs only its own step";
+    }
 }
 
 TEST(Events, HandlersRunInOrderAndOneWhoseOwnerGoesInItsOwnCallRunsNoMore) {
