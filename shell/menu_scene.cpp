@@ -19,6 +19,7 @@
 #include "shell/pill_fill.h"
 #include "shell/scene_loader.h"
 #include "shell/toggle_state_label.h"
+#include "shell/top_bar.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -59,6 +60,20 @@ Button* CreateGameButton(SceneObject* content, int index, const GameInfo& game) 
                                4, 0, 48, 48);
     arrow->raycastTarget = false;
 
+    // The player's progress as a chip beneath the tagline; the two lines above move up for it.
+    const std::string progress = game.progress ? game.progress(object->GetEngine().settings) : "";
+    if (!progress.empty()) {
+        if (SceneObject* label = object->FindChild("Text")) Rect(label)->anchoredPosition.y = 46;
+        Rect(tagline->gameObject())->anchoredPosition.y = -14;
+        const Color chipColor = game.color.WithAlpha(0.22f);
+        Image* chip = CreateImage("imgProgress", object, Sprite{SpriteShape::RoundedRect}, chipColor, -130, -70, 180, 50);
+        chip->cornerRadius = 25;
+        chip->raycastTarget = false;
+        Text* label = CreateText("txtProgress", chip->gameObject(), progress, 32,
+                                 ReadableOn(palette::darkText, Over(chipColor, palette::panelShown)), 0, 0, 176, 50, true);
+        label->wrap = false;
+    }
+
     object->AddComponent<ButtonAnim>();
     return button;
 }
@@ -93,7 +108,11 @@ void CreateSettingsPanel(SceneObject* canvas) {
     Fill(root);
     auto* settings = root->AddComponent<PanelSettings>();
 
-    Button* open = CreateIconButton("btnSetting", root, SpriteShape::Gear, palette::secondary, 410, 840, 140);
+    // In the top corner on every shape, where the games keep their home button.
+    Button* open = CreateIconButton("btnSetting", root, SpriteShape::Gear, palette::secondary, 0, 0, top_bar::buttonSize);
+    RectTransform* openRect = Rect(open->gameObject());
+    openRect->SetAnchor({0.5f, 1});
+    openRect->anchoredPosition = {Canvas::width / 2 - top_bar::edgeInset, -top_bar::height / 2};
 
     SceneObject* panel = CreateUIObject("panelSetting", root);
     Fill(panel);
