@@ -15,7 +15,7 @@ using platform::SceneObject;
 namespace {
 
 // Where the heading sits inside the scroll view once the history has three rows.
-constexpr platform::Vec2 kHeadingInScrollView{320, 115};
+constexpr platform::Vec2 kHeadingInScrollView{320, 88};
 
 }  // namespace
 

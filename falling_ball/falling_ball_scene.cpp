@@ -183,10 +183,9 @@ void BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
     options.extras.push_back({"mute", SpriteShape::Speaker, nullptr});
     TopBar built = BuildTopBar(engine, canvas, options);
     SceneObject* bar = built.bar;
-    // The bars and the ball scroll up under the bar: a dark band keeps the score and the lives
-    // readable over the brightest of them (about 5:1 at this strength), while the ball, in most
-    // danger up there, stays plain to see.
-    Image* band = AddImage(bar, Sprite{}, palette::backgroundTop.WithAlpha(0.6f));
+    // Only bars scroll on up under the bar (the ball dies on the spikes below it): a near-opaque band
+    // keeps the score, its caption and the lives readable over the brightest of the world.
+    Image* band = AddImage(bar, Sprite{}, palette::backgroundTop.WithAlpha(0.88f));
     band->raycastTarget = false;
     ui->scoreText = built.title;
     Rect(built.title->gameObject())->anchoredPosition.y -= 24;
@@ -261,21 +260,21 @@ void BuildGameOverPanel(SceneObject* canvas, UIManager* ui) {
     ui->gameOverScoreText = Label("gameOverScoreText", card, "Your Score : 0", 60, palette::darkText, 0, 30, 780, 90, true);
     ui->bestScoreText = Label("bestScoreText", card, "Best Score : 0", 52, ReadableOn(palette::primary, palette::panelShown),
                               0, -60, 780, 80, true);
-    Button* again = CreateButton("btnPlayAgain", card, "Play Again", palette::success, 0, -270, 560, 150);
+    Button* again = CreateButton("btnPlayAgain", card, "Play Again", palette::success, 0, -310, 560, 150);
     Image* refresh = CreateImage("Icon", again->gameObject(), Sprite{SpriteShape::Refresh}, LabelColorOn(palette::success),
-                                 -200, 0, 70, 70);
+                                 -225, 0, 70, 70);
     refresh->raycastTarget = false;
     again->onClick.AddListener([] {
         if (GameManager* game = GameManager::Instance.Get()) game->PlayAgain();
     });
 
     // The new-best ribbon across the card's shoulder, between the scores and the button.
-    Image* ribbon = CreatePanel("NewBestRibbon", card, palette::accent, 0, -150, 470, 96, 48);
+    Image* ribbon = CreatePanel("NewBestRibbon", card, palette::accent, 0, -160, 470, 96, 48);
     SceneObject* ribbonObject = ribbon->gameObject()->Parent();
     Label("txtNewBest", ribbonObject, "New best!", 56, LabelColorOn(palette::accent), 0, 0, 450, 90, true);
     auto* moment = ui->gameObject()->AddComponent<NewBestMoment>();
     moment->ribbon = ribbonObject;
-    moment->confetti = CreateConfetti(card, 0, -150);
+    moment->confetti = CreateConfetti(card, 0, -160);
     cover->SetActive(false);
     ui->gameOverPanel = cover;
 }

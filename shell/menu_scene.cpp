@@ -5,6 +5,7 @@
 
 #include "platform/ads/ads_mode.h"
 #include "platform/tween/animator.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
 #include "platform/ui/closable.h"
@@ -159,6 +160,16 @@ void CreateLoadingBar(SceneObject* canvas) {
         Image* icon = CreateImage("imgLoadingIcon" + std::to_string(i), root, Sprite{games[i].icon}, Color(1, 1, 1, 1), x,
                                   420, 130, 130);
         icon->raycastTarget = false;
+        // The icons hop one after another, a wave that tells the player the app is at work.
+        const float offset = 0.12f * static_cast<float>(i);
+        Sequence hop(root->GetEngine());
+        hop.AppendInterval(offset)
+            .Append(AnchorPosYTo(icon->rectTransform(), 420 + 34, 0.26f).SetEase(Ease::OutQuad))
+            .Append(AnchorPosYTo(icon->rectTransform(), 420, 0.34f).SetEase(Ease::OutBounce))
+            .AppendInterval(0.7f - offset)
+            .SetLoops(-1, LoopType::Restart)
+            .SetIdleRest()
+            .SetTarget(icon->gameObject());
     }
     CreateText("txtLoadingTitle", root, "Pastime", 160, palette::lightText, 0, 200, 900, 200, true);
     CreateText("txtLoadingHint", root, "Getting your games ready...", 48, palette::secondary, 0, 60, 900, 80);
