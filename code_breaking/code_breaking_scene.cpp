@@ -18,7 +18,7 @@
 #include "code_breaking/scroll_to_newest.h"
 #include "code_breaking/so_prefabs.h"
 #include "platform/core/engine.h"
-#include "platform/tween/tween.h"
+#include "platform/core/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
 #include "shell/hide_while.h"
@@ -351,11 +351,11 @@ void BuildCodeBreakingScene(Engine& engine) {
 
     // The heading sits above the card's top left, where the scroll view frame puts it later too.
     // A tall box with the words at its foot keeps them close to the card.
-    Text* heading = Label("txtPreviousAttempt", history, "Previous Attempts", 48, palette::lightText, 0, 0, 560, 150, true);
+    Text* heading = Label("txtPreviousAttempt", history, "Previous Attempts", 48, palette::lightText, 0, 0, 560, 204, true);
     heading->alignment = TextAnchor::LowerLeft;
     RectTransform* headingRect = heading->rectTransform();
     headingRect->SetAnchor({0, 1});
-    headingRect->anchoredPosition = {320, 88};
+    headingRect->anchoredPosition = {320, 115};
     controller->txtPreviousAttempt = heading;
     auto* hideHowTo = root->AddComponent<HideWhile>();
     hideHowTo->target = howTo;

@@ -3,8 +3,8 @@
 #include "falling_ball/game_manager.h"
 #include "falling_ball/score_manager.h"
 #include "platform/core/engine.h"
-#include "platform/storage/settings.h"
-#include "platform/tween/tween.h"
+#include "platform/core/settings.h"
+#include "platform/core/tween.h"
 
 namespace Plummet {
 

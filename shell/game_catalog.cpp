@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
-#include "platform/storage/settings.h"
+#include "platform/core/settings.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/menu_scene.h"
 #include "shell/placeholder_scene.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/ads/house_ad_service.h"
-#include "platform/storage/settings.h"
+#include "platform/core/settings.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/google_ad_manager.h"
 #include "shell/scene_loader.h"
-#include "shell/shell_test_support.h"
+#include "shell/testing/shell_scene_test.h"
 
 using namespace platform;
 
