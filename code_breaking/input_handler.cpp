@@ -40,5 +40,5 @@ void InputHandler::ShowNumber() {
         label->text = std::to_string(number);
         if (plainKnown) label->color = number == exactDigit ? code_breaking::ToColor(code_breaking::kExactColor) : plainColor;
     }
-    if (auto* controller = MainGameContoller::Instance.Get()) controller->InputAction();
+    if (auto* controller = MainGameContoller::Instance.Get(GetEngine())) controller->InputAction();
 }

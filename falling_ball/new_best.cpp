@@ -16,8 +16,8 @@ void NewBestMoment::Start() {
 
 void NewBestMoment::Update() {
     if (shown || bestBefore < 0) return;
-    GameManager* game = GameManager::Instance.Get();
-    ScoreManager* score = ScoreManager::Instance.Get();
+    GameManager* game = GameManager::Instance.Get(GetEngine());
+    ScoreManager* score = ScoreManager::Instance.Get(GetEngine());
     if (!game || !score || !game->isGameOver || score->score <= bestBefore) return;
     shown = true;
     if (platform::SceneObject* shownRibbon = ribbon.Get()) {
