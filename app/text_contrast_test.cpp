@@ -170,10 +170,11 @@ bool FixedByTheRules(const ShownText& shown) {
     const Color& c = shown.color;
     // Four in a row's turn line is red on the player's turn.
     if (shown.name == "txtWhoseTurn" && c == Color(1, 0, 0, 1)) return true;
-    // The paint maze's banner takes a hue drawn at full saturation and value each level.
+    // The paint maze's banner takes a hue drawn at full saturation and value each level; the ribbon
+    // beneath it keeps it at 3:1, a large title's measure.
     if (shown.name == "txtComplete") {
         float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
-        return high > 0.999f && low < 0.001f;
+        return high > 0.999f && low < 0.001f && shown.Ratio() >= 3.0f;
     }
     return false;
 }
@@ -324,6 +325,7 @@ std::vector<ScreenState> States() {
         {"PaintMazeTapToPlay", [](SceneDriver& d) { Open(d, 4); d.Wait(1.0); }},
         {"PaintMazePlaying", [](SceneDriver& d) { Open(d, 4); Tapped(d, "TapToPlay"); d.Wait(1.0); }},
         {"PaintMazeHelp", [](SceneDriver& d) { Open(d, 4); Tapped(d, "TapToPlay"); Tapped(d, "btnHelp"); d.Wait(1.0); }},
+        {"PaintMazeInfo", [](SceneDriver& d) { Open(d, 4); Tapped(d, "btnHelp"); d.Wait(1.0); Tapped(d, "btnInfo"); d.Wait(1.0); }},
         {"PaintMazeComplete", [](SceneDriver& d) {
              Open(d, 4);
              Tapped(d, "TapToPlay");

@@ -50,6 +50,7 @@ TopBar BuildTopBar(Engine& engine, SceneObject* canvas, const TopBarOptions& opt
     result.title = CreateText(options.titleName, bar, options.title, top_bar::titleSize, palette::lightText, 0, 0,
                               0, top_bar::height, true);
     result.title->wrap = false;
+    result.title->shrinkToFit = true;  // a long title ("Level 1000") gets smaller, never runs under a button
     RectTransform* titleRect = Rect(result.title->gameObject());
     titleRect->SetAnchors({0, 0}, {1, 1});
     titleRect->sizeDelta = {centred ? -2 * room : -(leftRoom + rightRoom), 0};
