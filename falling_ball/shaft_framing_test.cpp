@@ -1,11 +1,10 @@
 #include "falling_ball/shaft_framing.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "falling_ball/falling_ball_scene.h"
@@ -15,6 +14,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/testing/scene_driver.h"
+#include "platform/testing/screenshot_pixels.h"
 #include "shell/top_bar.h"
 
 using namespace platform;
@@ -25,6 +25,8 @@ struct Shape {
     const char* name;
     int width, height;  // window points
 };
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
 // Phone, tall phone, tablet and desktop shapes.
 const Shape kShapes[] = {{"9:16", 540, 960}, {"9:19.5", 450, 975}, {"3:4", 720, 960}, {"16:9", 1280, 720}};
@@ -110,23 +112,15 @@ TEST_P(ShaftShape, TheShaftTheWallsAndTheBallStayInView) {
 // The pixels where the ball dies, the hazard volume's lower part, show the red spikes; under the
 // spikes' points the shaft shows again.
 TEST_P(ShaftShape, TheHazardIsDrawnWhereTheBallDies) {
-    std::filesystem::path path = driver.DataDir() / "shaft.png";
-    ASSERT_TRUE(driver.Screenshot(path.string()));
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(shot, nullptr);
+    ScreenshotPixels shot;
+    ASSERT_TRUE(shot.Take(driver, "shaft.png"));
     auto at = [&](Vec3 world, int& r, int& g, int& b) {
-        Vec2 p = Screen(world);
-        int x = static_cast<int>(p.x * static_cast<float>(shot->w) / Width());
-        int y = shot->h - 1 - static_cast<int>(p.y * static_cast<float>(shot->h) / Height());
-        x = std::clamp(x, 0, shot->w - 1);
-        y = std::clamp(y, 0, shot->h - 1);
-        const uint32_t c = static_cast<const uint32_t*>(shot->pixels)[static_cast<size_t>(y) * (shot->pitch / 4) + static_cast<size_t>(x)];
-        r = static_cast<int>(c >> 16 & 0xFF);
-        g = static_cast<int>(c >> 8 & 0xFF);
-        b = static_cast<int>(c & 0xFF);
+        const Vec2 p = Screen(world);
+        const ScreenshotPixels::Rgb c = shot.At(static_cast<int>(p.x * static_cast<float>(shot.Width()) / Width()),
+                                                shot.Height() - 1 - static_cast<int>(p.y * static_cast<float>(shot.Height()) / Height()));
+        r = c.r;
+        g = c.g;
+        b = c.b;
     };
     float bottom = 0, top = 0;
     CeilingBox(bottom, top);
@@ -144,7 +138,6 @@ TEST_P(ShaftShape, TheHazardIsDrawnWhereTheBallDies) {
     int r = 0, g = 0, b = 0;
     at({0, bottom - 0.25f, 0}, r, g, b);
     EXPECT_FALSE(r > g + 70 && r > b + 60) << "nothing red below the hazard: " << r << "," << g << "," << b;
-    SDL_FreeSurface(shot);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, ShaftShape, ::testing::ValuesIn(kShapes),
