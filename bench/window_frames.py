@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """CPU per drawn frame of each scene in a window, for each renderer, and the idle menu's share of a core.
 
-    bench/window_frames.py [BINARY] [RUNS] [--frames-only] [--scenes=menu,0,1,...]
+    bench/window_frames.py [BINARY] [RUNS] [--frames-only] [--scenes=menu,0,1,...] [--window=WxH]
+                           [--renderers=software,opengl]
 
 Runs the game in the X display of $DISPLAY (or in a private Xvfb when there is none). A scene's frame
 cost is the CPU of a scripted run that stays 10 s longer in the scene, less that of the same run
@@ -22,6 +23,7 @@ from window_display import open_display
 flags = [a for a in sys.argv[1:] if a.startswith("--")]
 args = [a for a in sys.argv[1:] if not a.startswith("--")]
 frames_only = "--frames-only" in flags
+window = next((["--window", f.split("=", 1)[1]] for f in flags if f.startswith("--window=")), [])
 only = next((f.split("=", 1)[1].split(",") for f in flags if f.startswith("--scenes=")), None)
 binary = args[0] if args else "build/release/app/pastime"
 runs = int(args[1]) if len(args) > 1 else 3
@@ -33,6 +35,9 @@ scenes = [("menu", None), ("four in a row", 0), ("tic-tac-toe", 1), ("code break
 if only:  # menu, or a card's number
     scenes = [(n, c) for n, c in scenes if ("menu" if c is None else str(c)) in only]
 renderers = [("software", "software"), ("opengl", "opengl")]
+chosen = next((f.split("=", 1)[1].split(",") for f in flags if f.startswith("--renderers=")), None)
+if chosen:
+    renderers = [r for r in renderers if r[0] in chosen]
 extra_seconds = 10
 work = tempfile.mkdtemp(prefix="pastime-frames-")
 
@@ -61,9 +66,9 @@ def frame_ms(card, run_env):
     costs = []
     for _ in range(runs):
         try:
-            base = ["--data-dir", tempfile.mkdtemp(dir=work), "--seed", "1"]
+            base = ["--data-dir", tempfile.mkdtemp(dir=work), "--seed", "1"] + window
             short = cpu_of_run([binary, "--script", script_for(card, False)] + base, run_env)
-            base = ["--data-dir", tempfile.mkdtemp(dir=work), "--seed", "1"]
+            base = ["--data-dir", tempfile.mkdtemp(dir=work), "--seed", "1"] + window
             long = cpu_of_run([binary, "--script", script_for(card, True)] + base, run_env)
         except subprocess.CalledProcessError:
             return None
@@ -78,7 +83,7 @@ def ticks_of(pid):
 
 
 def idle_menu_share(run_env):
-    game = subprocess.Popen([binary, "--data-dir", tempfile.mkdtemp(dir=work)], env=run_env,
+    game = subprocess.Popen([binary, "--data-dir", tempfile.mkdtemp(dir=work)] + window, env=run_env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(30)
@@ -92,7 +97,7 @@ def idle_menu_share(run_env):
 
 
 try:
-    print(f"{binary}: CPU per drawn frame in a window (ms, median of {runs})")
+    print(f"{binary}: CPU per drawn frame in a window{' of ' + window[1] if window else ''} (ms, median of {runs})")
     print("scene".ljust(16) + "".join(label.rjust(12) for label, _ in renderers))
     for name, card in scenes:
         row = name.ljust(16)

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "platform/render/sprite_raster.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/rect_transform.h"
 
 namespace platform {
 
@@ -131,40 +133,76 @@ void Picture::PushClip(const CanvasRect& rect) { commands.push_back({Kind::PushC
 
 void Picture::PopClip() { commands.push_back({Kind::PopClip, nullptr, {}, {}}); }
 
+namespace {
+void HashContent(Hasher& h, int kind, const Graphic* graphic, const CanvasRect& rect, const Color& color) {
+    h.Int(kind);
+    h.Rect(rect);
+    if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+        h.Int(static_cast<int>(image->sprite.shape));
+        h.Float(image->sprite.param);
+        h.String(image->sprite.imagePath);
+        h.Int(static_cast<int>(image->type) << 8 | static_cast<int>(image->fillMethod) << 4 | image->fillOrigin);
+        h.Float(image->fillAmount);
+        h.Float(image->cornerRadius);
+        h.Float(image->rotation);
+        h.Int(image->preserveAspect);
+    } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+        h.String(text->text);
+        h.Float(text->fontSize);
+        h.Int(static_cast<int>(text->alignment) << 2 | text->bold << 1 | text->wrap);
+        // Words are drawn at the object's own size and scaled with it.
+        Vec2 grown = text->rectTransform() ? text->rectTransform()->WorldScale() : Vec2{1, 1};
+        h.Float(grown.x);
+        h.Float(grown.y);
+    }
+    if (graphic) {
+        h.Float(color.r);
+        h.Float(color.g);
+        h.Float(color.b);
+        h.Float(color.a);
+    }
+}
+}  // namespace
+
 uint64_t Picture::Signature() const {
     Hasher h;
     for (const Command& c : commands) {
-        h.Int(static_cast<int>(c.kind));
-        h.Rect(c.rect);
-        if (c.kind == Kind::Image) {
-            const auto& image = static_cast<const Image&>(*c.graphic);
-            h.Int(static_cast<int>(image.sprite.shape));
-            h.Float(image.sprite.param);
-            h.String(image.sprite.imagePath);
-            h.Int(static_cast<int>(image.type) << 8 | static_cast<int>(image.fillMethod) << 4 | image.fillOrigin);
-            h.Float(image.fillAmount);
-            h.Float(image.cornerRadius);
-            h.Float(image.rotation);
-            h.Int(image.preserveAspect);
-        } else if (c.kind == Kind::Text) {
-            const auto& text = static_cast<const Text&>(*c.graphic);
-            h.String(text.text);
-            h.Float(text.fontSize);
-            h.Int(static_cast<int>(text.alignment) << 2 | text.bold << 1 | text.wrap);
-        }
+        HashContent(h, static_cast<int>(c.kind), c.graphic, c.rect, c.color);
         if (c.kind == Kind::Triangles) {
             h.Int(c.count);
             h.Bytes(points.data() + c.first, sizeof(Vec2) * static_cast<size_t>(c.count));
             h.Bytes(colors.data() + c.first, sizeof(Color) * static_cast<size_t>(c.count));
         }
-        if (c.kind == Kind::Image || c.kind == Kind::Text) {
-            h.Float(c.color.r);
-            h.Float(c.color.g);
-            h.Float(c.color.b);
-            h.Float(c.color.a);
-        }
     }
     return h.value;
+}
+
+uint64_t Picture::KeyOf(const Command& c) const {
+    Hasher h;
+    HashContent(h, static_cast<int>(c.kind), c.graphic, c.rect, c.color);
+    if (c.kind == Kind::Triangles) {
+        h.Int(c.count);
+        h.Bytes(points.data() + c.first, sizeof(Vec2) * static_cast<size_t>(c.count));
+        h.Bytes(colors.data() + c.first, sizeof(Color) * static_cast<size_t>(c.count));
+    }
+    // What hides part of it and what cuts it decide its pixels as much as what it shows.
+    h.Int(c.hidden.has_value());
+    if (c.hidden) h.Rect(*c.hidden);
+    h.Int(c.clip.has_value());
+    if (c.clip) h.Rect(*c.clip);
+    return h.value;
+}
+
+void Picture::Mark(Target& target, std::vector<DrawMark>& marks) {
+    for (Command& c : commands) {
+        c.box = {};
+        if (c.skip || c.kind == Kind::PushClip || c.kind == Kind::PopClip) continue;
+        if (c.kind == Kind::Image) c.box = target.ImageBounds(static_cast<const Image&>(*c.graphic), c.rect);
+        else if (c.kind == Kind::Text) c.box = target.TextBounds(static_cast<const Text&>(*c.graphic), c.rect);
+        else c.box = target.TriangleBounds(points.data() + c.first, c.count);
+        if (c.clip) c.box = c.box.Intersect(target.ClipBounds(*c.clip));
+        if (!c.box.Empty()) marks.push_back({KeyOf(c), c.box});
+    }
 }
 
 void Picture::FindHidden(float pixelsPerUnit) {
@@ -175,9 +213,10 @@ void Picture::FindHidden(float pixelsPerUnit) {
         Command& c = commands[i];
         c.skip = false;
         c.hidden.reset();
+        c.clip.reset();
         if (c.kind == Kind::PushClip) clips.push_back(clips.empty() ? c.rect : Intersect(clips.back(), c.rect));
         else if (c.kind == Kind::PopClip && !clips.empty()) clips.pop_back();
-        else if (!clips.empty()) clipOf[i] = clips.back();
+        else if (!clips.empty()) clipOf[i] = c.clip = clips.back();
     }
     // Back to front: each draw meets the covers of everything drawn after it.
     std::vector<Cover> covers;
@@ -214,15 +253,18 @@ void Picture::FindHidden(float pixelsPerUnit) {
     }
 }
 
-void Picture::PlayInto(Target& target) const {
+void Picture::PlayInto(Target& target, const PixelBox* area) const {
     for (const Command& c : commands) {
+        const bool outside = area && (c.kind == Kind::Image || c.kind == Kind::Text || c.kind == Kind::Triangles) && !c.box.Meets(*area);
         switch (c.kind) {
             case Kind::PushClip: target.PushClip(c.rect); break;
             case Kind::PopClip: target.PopClip(); break;
-            case Kind::Triangles: target.DrawTriangles(points.data() + c.first, colors.data() + c.first, c.count); break;
+            case Kind::Triangles:
+                if (!outside) target.DrawTriangles(points.data() + c.first, colors.data() + c.first, c.count);
+                break;
             case Kind::Image:
             case Kind::Text:
-                if (c.skip) break;
+                if (c.skip || outside) break;
                 target.SetHidden(c.hidden);
                 if (c.kind == Kind::Image) target.DrawImage(static_cast<const Image&>(*c.graphic), c.rect, c.color);
                 else target.DrawText(static_cast<const Text&>(*c.graphic), c.rect, c.color);
