@@ -1,6 +1,7 @@
 #include "platform/runtime/picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "platform/render/sprite_raster.h"
@@ -90,6 +91,34 @@ CanvasRect BoundsOf(const Graphic* graphic, const CanvasRect& rect, float pixels
         grow = (ShadowBlur(image->cornerRadius * pixelsPerUnit) + 2) / std::max(pixelsPerUnit, 1e-3f);
     if (image->rotation != 0.0f) grow += std::max(rect.width, rect.height) * 0.5f;
     return Inset(rect, -grow, -grow);
+}
+
+// Two covers that share their full edge and overlap (the bands of a backdrop) hide what lies across
+// both, so they join into one. Merely touching ones could leave a row of pixels between them.
+bool Joinable(const CanvasRect& a, const CanvasRect& b) {
+    constexpr float kSlack = 0.01f, kOverlap = 1.0f;
+    auto near = [](float p, float q) { return std::fabs(p - q) <= kSlack; };
+    if (near(a.x, b.x) && near(a.width, b.width))
+        return std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) >= kOverlap;
+    if (near(a.y, b.y) && near(a.height, b.height)) return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) >= kOverlap;
+    return false;
+}
+
+void AddCover(std::vector<Cover>& covers, Cover cover) {
+    for (size_t i = 0; i < covers.size();) {
+        const Cover& other = covers[i];
+        if (Opaque(other.alpha) == Opaque(cover.alpha) && Joinable(other.rect, cover.rect)) {
+            float x0 = std::min(other.rect.x, cover.rect.x), y0 = std::min(other.rect.y, cover.rect.y);
+            float x1 = std::max(other.rect.x + other.rect.width, cover.rect.x + cover.rect.width);
+            float y1 = std::max(other.rect.y + other.rect.height, cover.rect.y + cover.rect.height);
+            cover = {{x0, y0, x1 - x0, y1 - y0}, std::min(other.alpha, cover.alpha)};
+            covers.erase(covers.begin() + static_cast<long>(i));
+            i = 0;  // the larger cover may now join one passed over
+            continue;
+        }
+        ++i;
+    }
+    covers.push_back(cover);
 }
 
 }  // namespace
@@ -248,7 +277,7 @@ void Picture::FindHidden(float pixelsPerUnit) {
             for (CanvasRect cover : CoversOf(static_cast<const Image&>(*c.graphic), c.rect, c.color)) {
                 if (clipOf[i]) cover = Intersect(cover, *clipOf[i]);
                 // Small covers hide little and would only lengthen the search.
-                if (Area(cover) >= kSmallestCover) covers.push_back({cover, c.color.a});
+                if (Area(cover) >= kSmallestCover) AddCover(covers, {cover, c.color.a});
             }
     }
 }

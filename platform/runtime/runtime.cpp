@@ -234,6 +234,12 @@ void Runtime::Draw() {
         }
         // Past most of the window, area by area costs more than the whole.
         whole = drawn * 10 > windowPixels * 7;
+        // What changed lies wholly under opaque drawing (a pulse beneath a cover): the window stays.
+        if (areas.empty()) {
+            std::swap(marks, lastMarks);
+            windowDirty = false;
+            return;
+        }
     }
     windowDirty = false;
     if (whole) {
