@@ -136,7 +136,10 @@ void Renderer::EndFrame(const std::vector<SDL_Rect>* areas) {
     clip.reset();
     area.reset();
     ApplyClip();
-    if (captureFrames) ReadPixels(lastFrame);
+    // A window that keeps its pixels still holds this frame when it is asked for; reading back every
+    // frame would cost more than drawing the areas that changed.
+    if (captureFrames && KeepsPixels()) lastFrameUnread = true;
+    else if (captureFrames) ReadPixels(lastFrame);
     SDL_Window* window = areas && KeepsPixels() ? SDL_RenderGetWindow(renderer) : nullptr;
     if (window) {
         // Straight from the window's surface: only the areas drawn are sent to the screen.
@@ -478,9 +481,17 @@ bool Renderer::ReadPixels(FramePixels& out) const {
     return true;
 }
 
+const FramePixels& Renderer::LastFrame() {
+    if (lastFrameUnread && !inFrame) {
+        lastFrameUnread = false;
+        if (!ReadPixels(lastFrame)) lastFrame = {};
+    }
+    return lastFrame;
+}
+
 bool Renderer::SaveScreenshot(const std::string& path) {
     FramePixels now;
-    const FramePixels* frame = &lastFrame;
+    const FramePixels* frame = &LastFrame();
     if (inFrame || lastFrame.Empty()) {
         if (!ReadPixels(now)) {
             Log::Write("Screenshot failed: could not read the frame: " + std::string(SDL_GetError()));

@@ -90,13 +90,15 @@ public:
     // Pixels that later opaque drawing will cover: solid fills leave them out. None lifts it.
     void SetHiddenRect(std::optional<SDL_FRect> pixelRect);
 
-    // While on, every frame's pixels are read back before it is presented, for screenshots.
+    // While on, every frame's pixels are kept for screenshots: read back before it is presented, or,
+    // where the window keeps its pixels, read from it when asked for.
     void SetCaptureFrames(bool on) {
         captureFrames = on;
+        lastFrameUnread = false;
         if (!on) lastFrame = {};
     }
     // The last kept frame; empty unless capturing.
-    const FramePixels& LastFrame() const { return lastFrame; }
+    const FramePixels& LastFrame();
     // Reads what is drawn so far (or, with the software renderer, the frame last presented).
     bool ReadPixels(FramePixels& out) const;
     // Writes the last drawn frame as a PNG: the frame being drawn when called inside one, else the
@@ -135,6 +137,7 @@ private:
     bool inFrame = false;
     bool captureFrames = false;
     FramePixels lastFrame;
+    bool lastFrameUnread = false;  // the window holds a frame not yet read into lastFrame
     std::vector<SDL_Vertex> scratch;
     SDL_Texture* background = nullptr;
     SDL_Texture* discs = nullptr;

@@ -234,10 +234,13 @@ void Runtime::Draw() {
         }
         // Past most of the window, area by area costs more than the whole.
         whole = drawn * 10 > windowPixels * 7;
-        // What changed lies wholly under opaque drawing (a pulse beneath a cover): the window stays.
+        // What changed lies wholly under opaque drawing (a pulse beneath a cover): the window already
+        // shows this frame.
         if (areas.empty()) {
             std::swap(marks, lastMarks);
             windowDirty = false;
+            lastDrawnPixels = 0;
+            ++drawnFrames;
             return;
         }
     }

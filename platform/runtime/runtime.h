@@ -63,7 +63,7 @@ public:
     // Where the window keeps its pixels between frames (SDL's software renderer), a frame redraws and
     // presents only the areas whose draws changed; off, every drawn frame is drawn whole.
     void DrawChangedAreasOnly(bool on) { changedAreasOnly = on; }
-    // Frames drawn and presented so far.
+    // Frames drawn and presented so far (one whose changes all lie hidden is on the window already).
     uint64_t DrawnFrames() const { return drawnFrames; }
     // Window pixels the last drawn frame drew (the whole window, or the areas that changed).
     long long LastDrawnPixels() const { return lastDrawnPixels; }
