@@ -217,18 +217,20 @@ void Runtime::Draw() {
     lastSignature = signature;
     if (!draw) return;
     picture.FindHidden(renderer.CanvasScale());
-    const PixelBox window{0, 0, renderer.PixelWidth(), renderer.PixelHeight()};
-    const long long windowPixels = window.Area();
+    const PixelBox frame{0, 0, renderer.PixelWidth(), renderer.PixelHeight()};
+    const long long windowPixels = frame.Area();
     // Only where the window still shows the last frame unmoved can parts of it stay.
     const bool marking = changedAreasOnly && renderer.KeepsPixels();
     const bool shaking = shake.x != 0 || shake.y != 0;
-    bool whole = !marking || !marksValid || windowDirty || shaking;
+    // A new size lays a new background under everything, draws or not.
+    const bool resized = frame.x1 != marksSize.x1 || frame.y1 != marksSize.y1;
+    bool whole = !marking || !marksValid || windowDirty || shaking || resized;
     if (marking) MarkFrame(world);
     areas.clear();
     long long drawn = windowPixels;
     if (!whole) {
         drawn = 0;
-        for (const PixelBox& b : MergeAreas(ChangedAreas(lastMarks, marks), window, 8)) {
+        for (const PixelBox& b : MergeAreas(ChangedAreas(lastMarks, marks), frame, 8)) {
             areas.push_back(SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
             drawn += b.Area();
         }
@@ -263,6 +265,7 @@ void Runtime::Draw() {
     }
     std::swap(marks, lastMarks);
     marksValid = marking && !shaking;
+    marksSize = frame;
     lastDrawnPixels = drawn;
     ++drawnFrames;
 }

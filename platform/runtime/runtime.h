@@ -116,6 +116,7 @@ private:
     Picture picture;
     bool changedAreasOnly = true;
     bool marksValid = false;  // lastMarks describe what the window shows
+    PixelBox marksSize;       // the window they were drawn in
     std::vector<DrawMark> marks, lastMarks;
     std::vector<SDL_Rect> areas;
 };
