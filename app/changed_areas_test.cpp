@@ -7,7 +7,6 @@
 #include "app/scene_list.h"
 #include "platform/render/renderer.h"
 #include "platform/testing/scene_driver.h"
-#include "shell/panel_loading_bar.h"
 #include "shell/shell_assets.h"
 
 namespace {
@@ -19,7 +18,6 @@ using namespace platform;
 class PlayRun {
 public:
     explicit PlayRun(bool changedAreasOnly) : driver(RegisterScenes, Options()) {
-        PanelLoadingBar::isGameLoaded = false;  // each run is a first launch
         RegisterShellAssets(driver.GetEngine().resources);
         driver.GetRuntime().DrawChangedAreasOnly(changedAreasOnly);
         driver.GetRuntime().CaptureFrames(true);

@@ -3,7 +3,7 @@
 #include "falling_ball/game_manager.h"
 #include "falling_ball/ui_manager.h"
 #include "platform/core/engine.h"
-#include "platform/storage/settings.h"
+#include "platform/core/settings.h"
 
 namespace Plummet {
 
@@ -13,8 +13,8 @@ void ScoreManager::Start() {
 }
 
 void ScoreManager::Update() {
-    GameManager* game = GameManager::Instance.Get();
-    UIManager* ui = UIManager::Instance.Get();
+    GameManager* game = GameManager::Instance.Get(GetEngine());
+    UIManager* ui = UIManager::Instance.Get(GetEngine());
     if (!game || !game->isGameStarted) return;
     if (game->isGameOver) {
         if (score > bestScore) {

@@ -7,7 +7,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/static_instance.h"
-#include "platform/routines/routine.h"
+#include "platform/core/routine.h"
 
 class GroundPiece;
 class LevelCompleteTime;
@@ -47,7 +47,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void SetupNewLevel();
@@ -55,7 +54,7 @@ private:
     void LevelComplete();
     void ReloadActiveScene();
 
-    platform::Event<platform::SceneInfo>::Id loadedListener = 0;
+    bool listening = false;  // to scene loads, from the first OnEnable on
 };
 
 }  // namespace PM

@@ -9,7 +9,7 @@
 using namespace platform;
 
 void LevelClockBar::Update() {
-    PM::GameManager* manager = PM::GameManager::singleton.Get();
+    PM::GameManager* manager = PM::GameManager::singleton.Get(GetEngine());
     if (!manager || !manager->levelCompleteTime) return;
     const float seconds = manager->levelCompleteTime->timeCount;
     const float left = std::clamp(1.0f - seconds / levelSeconds, 0.0f, 1.0f);

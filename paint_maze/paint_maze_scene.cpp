@@ -31,7 +31,7 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
-#include "platform/tween/animator.h"
+#include "platform/core/animator.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
 #include "shell/top_bar.h"
@@ -57,22 +57,13 @@ const std::vector<Color>& WallPalette() {
     return colors;
 }
 
-// Every handler plays the click first.
-template <typename F>
-void OnClick(Button* button, F handler) {
-    Engine* engine = &button->GetEngine();
-    button->onClick.AddListener([engine, handler] {
-        PlayClickSound(*engine);
-        handler();
-    });
-}
-
+// The button calls the component's method, which owns the listener; every such click plays the click first.
 template <typename T>
-std::function<void()> Call(T* component, void (T::*method)()) {
-    Handle<T> handle(component);
-    return [handle, method] {
-        if (T* c = handle.Get()) (c->*method)();
-    };
+void OnClick(Button* button, T* component, void (T::*method)()) {
+    button->onClick.AddListener(component, [component, method] {
+        PlayClickSound(component->GetEngine());
+        (component->*method)();
+    });
 }
 
 // An object stretched over the top edge of its parent, `height` tall.
@@ -132,7 +123,7 @@ PM::MazeLook MakeLook(Engine& engine) {
     return look;
 }
 
-void BuildWorld(Engine& engine, const PM::MazeLook& look, const std::vector<PM::Level>& levels) {
+void CreateCameraLightAndLevels(Engine& engine, const PM::MazeLook& look, const std::vector<PM::Level>& levels) {
     SceneObject* cameraObject = engine.CreateObject("Main Camera");
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->fieldOfView = PM::FramingLook{}.fieldOfView;
@@ -185,7 +176,7 @@ SceneObject* BuildTapToPlay(SceneObject* root) {
     auto* tap = overlay->AddComponent<TapToPlay>();
     overlay->AddComponent<StartMenu>();
     auto* button = overlay->AddComponent<Button>();
-    button->onClick.AddListener(Call(tap, &TapToPlay::Play));
+    button->onClick.AddListener(tap, [tap] { tap->Play(); });
 
     SceneObject* pill = CreatePanel("TapPill", overlay, kTrack, 0, -700, 760, 190, 95)->gameObject()->Parent();
     CreateText("txtTapToPlay", pill, "Tap to play", 70, palette::lightText, 0, 26, 700, 90, true);
@@ -239,7 +230,7 @@ CompletePanel BuildLevelComplete(SceneObject* root, Engine& engine, PM::GameMana
     Text* time = CreateText("txtClearTime", card, "", 46, palette::darkText.WithAlpha(0.7f), 0, -130, 700, 70);
     time->gameObject()->AddComponent<ClearTimeLabel>();
     Button* next = CreateButton("btnNext", card, "Next Level", palette::primary, 0, -260, 560, 140);
-    OnClick(next, Call(manager, &PM::GameManager::NextLevelTemp));
+    OnClick(next, manager, &PM::GameManager::NextLevelTemp);
     return result;
 }
 
@@ -256,7 +247,7 @@ SceneObject* BuildLevelNotComplete(SceneObject* root, PM::GameManager* manager) 
     CreateText("txtTimeUpBody", card, "Paint every tile within 90 seconds.", 44, palette::darkText.WithAlpha(0.72f), 0,
                -45, 760, 70);
     Button* again = CreateButton("btnPlayAgain", card, "Try Again", palette::primary, 0, -225, 560, 140);
-    OnClick(again, Call(manager, &PM::GameManager::PlayAganin));
+    OnClick(again, manager, &PM::GameManager::PlayAganin);
     return cover;
 }
 
@@ -306,9 +297,9 @@ void BuildHelpAndInfo(SceneObject* root, CanvasManager* canvasManager) {
     Button* back = CreateButton("btnInfoBack", infoCard, "Back", palette::primary, 0, -290, 420, 130);
     canvasManager->infoPanelAnim = SlidingPanel(info, pause);
 
-    OnClick(gotIt, Call(canvasManager, &CanvasManager::HelpBackButton));
-    OnClick(about, Call(canvasManager, &CanvasManager::InfoButton));
-    OnClick(back, Call(canvasManager, &CanvasManager::InfoBackButton));
+    OnClick(gotIt, canvasManager, &CanvasManager::HelpBackButton);
+    OnClick(about, canvasManager, &CanvasManager::InfoButton);
+    OnClick(back, canvasManager, &CanvasManager::InfoBackButton);
 }
 
 LoadManager* BuildLoadScreen(SceneObject* canvasRoot, SceneObject* mainMenu) {
@@ -371,7 +362,7 @@ void BuildPaintMazeScene(Engine& engine) { BuildPaintMazeScene(engine, {}); }
 
 void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     const PM::MazeLook look = MakeLook(engine);
-    BuildWorld(engine, look, levels);
+    CreateCameraLightAndLevels(engine, look, levels);
 
     // Made after the level manager, so that the level stands when the manager gathers its tiles.
     SceneObject* managerObject = engine.CreateObject("GameManager");
@@ -398,15 +389,11 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     TopBarOptions options;
     options.title = "Level 1";
     options.titleName = "txtLevelNo";
-    options.back = TopBarButton{"btnRestart", SpriteShape::Refresh, nullptr};
-    options.extras.push_back({"btnHelp", SpriteShape::Square, nullptr});
-    options.extras.push_back({"btnSkip", SpriteShape::Play, nullptr});
+    options.back = TopBarButton{"btnRestart", SpriteShape::Refresh};
+    options.extras.push_back({"btnHelp", SpriteShape::Square});
+    options.extras.push_back({"btnSkip", SpriteShape::Play});
     // Home leaves through this game's own load screen, made below so that it draws over the bar.
-    auto loading = std::make_shared<Handle<LoadManager>>();
-    options.homeClick = [loading, engine = &engine] {
-        PlayClickSound(*engine);
-        if (LoadManager* l = loading->Get()) l->LoadLevel(0);
-    };
+    options.homeThroughSceneLoader = false;
     TopBar top = BuildTopBar(engine, mainMenu, options);
     top.title->gameObject()->AddComponent<LevelNo>();
     Button* restart = top.back;
@@ -426,10 +413,13 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     auto* canvasManager = canvasRoot->AddComponent<CanvasManager>();
     BuildHelpAndInfo(mainMenu, canvasManager);
     LoadManager* loader = BuildLoadScreen(canvasRoot, mainMenu);
-    *loading = loader;
+    top.home->onClick.AddListener(loader, [loader] {
+        PlayClickSound(loader->GetEngine());
+        loader->LoadLevel(0);
+    });
     BuildConfetti(canvasRoot);
 
-    OnClick(restart, Call(manager, &PM::GameManager::RestartLevel));
-    OnClick(skip, Call(manager, &PM::GameManager::NextLevelTemp));
-    OnClick(helpButton, Call(canvasManager, &CanvasManager::HelpButton));
+    OnClick(restart, manager, &PM::GameManager::RestartLevel);
+    OnClick(skip, manager, &PM::GameManager::NextLevelTemp);
+    OnClick(helpButton, canvasManager, &CanvasManager::HelpButton);
 }

@@ -73,7 +73,7 @@ protected:
     // Into the maze with this stored level (none: absent), the interstitial loaded and waiting.
     void Open(std::vector<PM::Level> mazes, int stored = -1) {
         levels = std::move(mazes);
-        driver = std::make_unique<SceneDriver>([this](Engine& e) { Register(e); });
+        driver = std::make_unique<SceneDriver>([this](Engine& e) { Register(e); }, options);
         if (stored >= 0) Engine_().settings.SetInt(PM::levelKey, stored);
         driver->LoadScene(0);
         driver->Frames(1);
@@ -89,8 +89,8 @@ protected:
     }
 
     Engine& Engine_() { return driver->GetEngine(); }
-    PM::GameManager* Manager() { return PM::GameManager::singleton.Get(); }
-    Ball* TheBall() { return Ball::instance.Get(); }
+    PM::GameManager* Manager() { return PM::GameManager::singleton.Get(Engine_()); }
+    Ball* TheBall() { return Ball::instance.Get(Engine_()); }
     LevelCompleteTime* Clock() { return Engine_().FindObjectOfType<LevelCompleteTime>(); }
     int Stored() { return PM::StoredLevel(Engine_()); }
     bool Active(const std::string& name) { return driver->Find(name) != nullptr; }
@@ -139,6 +139,7 @@ protected:
 
     std::shared_ptr<ScriptedAdService> ads = std::make_shared<ScriptedAdService>();
     std::vector<PM::Level> levels;
+    RuntimeOptions options = SceneDriver::TestOptions();
     std::unique_ptr<SceneDriver> driver;
 };
 
@@ -408,6 +409,37 @@ TEST_F(PaintMazeSceneTest, ClockRunningOutEndsTheLevelAndTryAgainReplaysIt) {
     EXPECT_EQ(Stored(), 2);
     EXPECT_FALSE(Active("LevelNotComplete"));
     EXPECT_TRUE(Active("Slider"));
+}
+
+// Played out frame by frame from the tap: the level is still on a moment before 90 s and over just after.
+TEST_F(PaintMazeSceneTest, TheClockRunsOutAtNinetySecondsOfPlay) {
+    options.openWindow = false;  // a minute and a half of frames, none of them looked at
+    Open({Parse(kRoom)});
+    driver->Wait(1);  // time before the tap does not count
+    Play();
+    driver->Wait(89.85);
+    EXPECT_NEAR(Clock()->timeCount, 89.9f, 0.05f);
+    EXPECT_FALSE(Active("LevelNotComplete")) << "over before its time";
+    EXPECT_TRUE(TheBall()->enabled());
+    driver->Wait(0.2);
+    EXPECT_TRUE(Active("LevelNotComplete")) << "still on after 90 s";
+    EXPECT_FALSE(TheBall()->enabled());
+}
+
+// A level cleared just before the end holds its time and is never timed out afterwards.
+TEST_F(PaintMazeSceneTest, CompletionStopsTheClockShortOfRunningOut) {
+    Open({Parse(kTiny)});
+    Play();
+    Clock()->timeCount = 89.8f;
+    PaintAllBut(nullptr);
+    driver->Frames(2);
+    const float held = Clock()->timeCount;
+    EXPECT_LT(held, 89.9f);
+    driver->Wait(1);
+    EXPECT_EQ(Clock()->timeCount, held);
+    EXPECT_TRUE(Active("LevelComplete"));
+    EXPECT_FALSE(Active("LevelNotComplete"));
+    EXPECT_TRUE(TheBall()->enabled());
 }
 
 TEST_F(PaintMazeSceneTest, HelpHoldsTheClockAndTheBall) {

@@ -3,12 +3,12 @@
 #include "paint_maze/ball.h"
 #include "paint_maze/level_complete_time.h"
 #include "platform/core/engine.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 
 using namespace platform;
 
 void TapToPlay::Play() {
-    if (Ball* ball = Ball::instance.Get()) ball->isGameStarted = true;
+    if (Ball* ball = Ball::instance.Get(GetEngine())) ball->isGameStarted = true;
     if (auto* clock = GetEngine().FindObjectOfType<LevelCompleteTime>()) clock->startCount = true;
     gameObject()->SetActive(false);
 }

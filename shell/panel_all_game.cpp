@@ -1,7 +1,7 @@
 #include "shell/panel_all_game.h"
 
 #include "platform/core/scene_object.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 #include "shell/audio_manager.h"
 #include "shell/constants.h"
 #include "shell/google_ad_manager.h"
@@ -19,21 +19,18 @@ void PanelAllGame::Start() {
         Button* button = allGameButtons[i].Get();
         if (!button) continue;
         int index = static_cast<int>(i);
-        Handle<PanelAllGame> self(this);
-        button->onClick.AddListener([self, index] {
-            if (PanelAllGame* menu = self.Get()) menu->ButtonCallBack(index);
-        });
+        button->onClick.AddListener(this, [this, index] { ButtonCallBack(index); });
     }
 }
 
 void PanelAllGame::Update() {
     if (!GetEngine().input.GetMouseButtonDown(1)) return;
-    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get()) ads->ShowInterestitialAD();
+    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get(GetEngine())) ads->ShowInterestitialAD();
 }
 
 void PanelAllGame::ButtonCallBack(int index) {
     PlayClickSound(GetEngine());
     auto name = Base::Constants::GetSceneName(index + 1);
     if (!name) return;
-    StartSceneTransition(*name);
+    StartSceneTransition(GetEngine(), *name);
 }

@@ -24,7 +24,6 @@ Button* BarButton(SceneObject* bar, const TopBarButton& wanted, float fromLeft, 
     }
     if (wanted.iconRotation != 0)
         if (SceneObject* icon = button->gameObject()->FindChild("Icon")) icon->GetComponent<Image>()->rotation = wanted.iconRotation;
-    if (wanted.onClick) button->onClick.AddListener(wanted.onClick);
     return button;
 }
 
@@ -58,8 +57,8 @@ TopBar BuildTopBar(Engine& engine, SceneObject* canvas, const TopBarOptions& opt
     for (size_t i = 0; i < options.extras.size(); ++i)
         result.extras.push_back(BarButton(bar, options.extras[i], 0,
                                           top_bar::edgeInset + top_bar::buttonGap * static_cast<float>(i + 1)));
-    result.home = BarButton(bar, TopBarButton{options.homeName, SpriteShape::Home, options.homeClick}, 0, top_bar::edgeInset);
-    if (!options.homeClick) result.home->gameObject()->AddComponent<HomeCallBack>();
+    result.home = BarButton(bar, TopBarButton{options.homeName, SpriteShape::Home}, 0, top_bar::edgeInset);
+    if (options.homeThroughSceneLoader) result.home->gameObject()->AddComponent<HomeCallBack>();
     bar->AddComponent<BackKey>()->goesHome = options.backKeyGoesHome;
     return result;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 
@@ -17,6 +17,7 @@ namespace {
 
 class HouseAdTest : public ::testing::Test {
 protected:
+    Lifetime listening;  // owns the test's listeners
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine.Tick(1.0 / 60);
     }
@@ -29,13 +30,13 @@ protected:
     }
     // Records the events of an advertisement by name, in order.
     void Watch(Ad& ad) {
-        ad.OnAdLoaded.AddListener([this] { events.push_back("loaded"); });
-        ad.OnAdFailedToLoad.AddListener([this](std::string m) { events.push_back("failed to load: " + m); });
-        ad.OnAdOpening.AddListener([this] { events.push_back("opening"); });
-        ad.OnAdFailedToShow.AddListener([this](std::string m) { events.push_back("failed to show: " + m); });
-        ad.OnAdClosed.AddListener([this] { events.push_back("closed"); });
+        ad.OnAdLoaded.AddListener(&listening, [this] { events.push_back("loaded"); });
+        ad.OnAdFailedToLoad.AddListener(&listening, [this](std::string m) { events.push_back("failed to load: " + m); });
+        ad.OnAdOpening.AddListener(&listening, [this] { events.push_back("opening"); });
+        ad.OnAdFailedToShow.AddListener(&listening, [this](std::string m) { events.push_back("failed to show: " + m); });
+        ad.OnAdClosed.AddListener(&listening, [this] { events.push_back("closed"); });
         if (auto* rewarded = dynamic_cast<RewardedAd*>(&ad))
-            rewarded->OnUserEarnedReward.AddListener([this] { events.push_back("reward"); });
+            rewarded->OnUserEarnedReward.AddListener(&listening, [this] { events.push_back("reward"); });
     }
     void PressCross() {
         SceneObject* cross = engine.Find("btnCloseAd");
@@ -65,7 +66,7 @@ TEST_F(HouseAdTest, DroppedAdvertisementStillReportsItsLoad) {
     int loaded = 0;
     {
         auto ad = service->CreateRewarded("unit");
-        ad->OnAdLoaded.AddListener([&] { ++loaded; });
+        ad->OnAdLoaded.AddListener(&listening, [&] { ++loaded; });
         ad->LoadAd(service->BuildRequest());
     }
     Seconds(1);
@@ -186,7 +187,7 @@ TEST_F(HouseAdTest, GameSeesNoInputWhileAnAdvertisementShows) {
 TEST_F(HouseAdTest, BackKeyClosesAnAdvertisementOnceItsCrossShows) {
     auto ad = Loaded(service->CreateInterstitial("unit"));
     int closed = 0;
-    ad->OnAdClosed.AddListener([&] { ++closed; });
+    ad->OnAdClosed.AddListener(&listening, [&] { ++closed; });
     ad->Show();
     Seconds(1.1);
     engine.input.keyDown[static_cast<int>(KeyCode::Escape)] = true;

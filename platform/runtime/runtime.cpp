@@ -65,14 +65,14 @@ Runtime::Runtime(RuntimeOptions options) : mixer(engine.Extension<Mixer>()) {
         if (rumble) rumble->Vibrate(0.35f);
     });
 
-    engine.onReadInput.AddListener([this] {
+    engine.onReadInput.AddListener(&lifetime, [this] {
         if (window) input.SetScreenSize(window->PixelWidth(), window->PixelHeight());
         SyncCanvasArea();
         input.UpdateAxis(engine.clock.unscaledDeltaTime);
         Vec2 canvas = PixelToCanvas(input.position);
         uiEvents.Process(engine, input.wentDown[0], input.held[0], input.wentUp[0], canvas);
     });
-    engine.onDraw.AddListener([this] { Draw(); });
+    engine.onDraw.AddListener(&lifetime, [this] { Draw(); });
 }
 
 Runtime::~Runtime() {
@@ -205,7 +205,7 @@ void Runtime::Draw() {
     }
     renderer.UpdateOutputSize();
     SyncCanvasArea();
-    bool world = BuildWorld(engine, renderer);
+    bool world = BuildWorldTriangles(engine, renderer);
     picture.Clear();
     PaintCanvases(engine, picture);
     uint64_t signature = picture.Signature() ^ (world ? BuiltWorldSignature(engine) * 31 : 0) ^ (static_cast<uint64_t>(renderer.PixelWidth()) << 40) ^

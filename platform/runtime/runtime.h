@@ -8,9 +8,9 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/frame_pacing.h"
-#include "platform/input/input.h"
-#include "platform/storage/settings.h"
-#include "platform/runtime/picture.h"
+#include "platform/core/input.h"
+#include "platform/core/settings.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/ui_events.h"
 
 union SDL_Event;
@@ -88,6 +88,7 @@ public:
     void Shake(float seconds);
 
 private:
+    Lifetime lifetime;  // owns the engine listeners of this runtime
     void Draw();
     // The draws of the frame about to be drawn, 3D pieces first, as the window comparison sees them.
     void MarkFrame(bool world);

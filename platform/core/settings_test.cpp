@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/core/settings.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SettingsFixture : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("pastime-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::vector<std::string> logged;
+    void SetUp() override {
+        fs::remove_all(dir);
+        Log::SetSink([this](const std::string& line) { logged.push_back(line); });
+    }
+    void TearDown() override {
+        Log::SetSink(nullptr);
+        fs::remove_all(dir);
+    }
+    void WriteFile(const std::string& text, const std::string& name = "settings.json") {
+        fs::create_directories(dir);
+        std::ofstream(dir / name) << text;
+    }
+    std::string ReadFile(const std::string& name = "settings.json") {
+        std::ifstream in(dir / name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    bool Logged(const std::string& part) const {
+        for (const std::string& line : logged)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// Runs body as a user without root's power to read and write past file permissions (as a player's
+// account is) and gives back the lines it logged; run directly when the tests are not root.
+std::vector<std::string> LoggedWithoutRoot(const std::function<void()>& body) {
+    std::vector<std::string> lines;
+    Log::SetSink([&](const std::string& line) { lines.push_back(line); });
+    if (::geteuid() != 0) {
+        body();
+        Log::SetSink(nullptr);
+        return lines;
+    }
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return {"pipe failed"};
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        body();
+        for (const std::string& line : lines) {
+            std::string out = line + "\n";
+            if (::write(pipeEnds[1], out.data(), out.size()) < 0) ::_exit(4);
+        }
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    Log::SetSink(nullptr);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {"child failed"};
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(SettingsFixture, AbsentKeysGiveTheNamedDefault) {
+    Settings s(dir / "nested" / "deeper");
+    EXPECT_EQ(s.GetInt("SoundStatus", 1), 1);
+    EXPECT_EQ(s.GetString("SelectedColor", "none"), "none");
+    EXPECT_TRUE(fs::is_directory(dir / "nested" / "deeper"));
+}
+
+TEST_F(SettingsFixture, ValuesSurviveARestart) {
+    {
+        Settings s(dir);
+        s.SetInt("BestScore", 2147483647);
+        s.SetInt("level", -3);
+        s.SetString("SelectedColor", "00FF00");
+        ASSERT_TRUE(s.Save());
+    }
+    Settings again(dir);
+    EXPECT_EQ(again.GetInt("BestScore"), 2147483647);
+    EXPECT_EQ(again.GetInt("level"), -3);
+    EXPECT_EQ(again.GetString("SelectedColor"), "00FF00");
+    EXPECT_EQ(again.GetInt("SelectedColor", 9), 9);  // a text is not an integer
+    EXPECT_FALSE(again.IsDirty());
+}
+
+TEST_F(SettingsFixture, CorruptFileIsSetAsideWithOneLine) {
+    WriteFile("{\"SoundStatus\": 0,,,");
+    Settings s(dir);
+    EXPECT_EQ(s.GetInt("SoundStatus", 1), 1);
+    EXPECT_TRUE(fs::exists(dir / "settings.json.corrupt"));
+    EXPECT_FALSE(fs::exists(dir / "settings.json"));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("unreadable"), std::string::npos);
+}
+
+TEST_F(SettingsFixture, OnlyThirtyTwoBitWholeNumbersAreIntegers) {
+    WriteFile(R"({"a": [1,2], "b": 1.5, "c": 99999999999, "d": 7, "e": 18446744073709551615, "f": 4294967295,
+                 "g": 2147483647, "h": -2147483648, "i": 2147483648})");
+    Settings s(dir);
+    for (const char* key : {"a", "b", "c", "e", "f", "i"}) EXPECT_EQ(s.GetInt(key, 42), 42) << key;
+    EXPECT_EQ(s.GetInt("d", 42), 7);
+    EXPECT_EQ(s.GetInt("g"), 2147483647);
+    EXPECT_EQ(s.GetInt("h"), -2147483647 - 1);
+}
+
+TEST_F(SettingsFixture, ValuesOfOtherKindsStayInTheFileWithALineEach) {
+    const nlohmann::json foreign = nlohmann::json::parse(
+        R"({"list": [1, {"x": 2}], "ratio": 1.5, "big": 99999999999, "huge": 18446744073709551615,
+            "nested": {"deep": [true]}, "flag": true, "nothing": null})");
+    nlohmann::json stored = foreign;
+    stored["level"] = 3;
+    stored["ratioSoon"] = "text";
+    WriteFile(stored.dump());
+    {
+        Settings s(dir);
+        s.SetInt("level", 4);
+        s.SetInt("flag", 1);  // one of ours now: the stored kind gives way
+        ASSERT_TRUE(s.Save());
+    }
+    EXPECT_EQ(logged.size(), foreign.size());
+    for (auto& [key, value] : foreign.items()) EXPECT_TRUE(Logged("\"" + key + "\"")) << key;
+    nlohmann::json saved = nlohmann::json::parse(ReadFile());
+    for (auto& [key, value] : foreign.items())
+        if (key != "flag") {
+            EXPECT_EQ(saved[key], value) << key;
+        }
+    EXPECT_EQ(saved["flag"], 1);
+    EXPECT_EQ(saved["level"], 4);
+    EXPECT_EQ(saved["ratioSoon"], "text");
+}
+
+TEST_F(SettingsFixture, EachCorruptFileIsKeptUnderItsOwnName) {
+    for (const char* text : {"{oops", "[1, 2]", "\xFF\xFE"}) {
+        WriteFile(text);
+        Settings s(dir);
+        EXPECT_EQ(s.GetInt("level", 1), 1);
+    }
+    EXPECT_EQ(ReadFile("settings.json.corrupt"), "{oops");
+    EXPECT_EQ(ReadFile("settings.json.corrupt.1"), "[1, 2]");
+    EXPECT_EQ(ReadFile("settings.json.corrupt.2"), "\xFF\xFE");
+    EXPECT_TRUE(Logged("moved it to " + (dir / "settings.json.corrupt.2").string()));
+}
+
+TEST_F(SettingsFixture, AFileThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
+    fs::create_directories(dir / "settings.json" / "inside");  // exists, but is no file
+    Settings s(dir);
+    s.SetInt("level", 2);
+    EXPECT_TRUE(s.Save());
+    EXPECT_TRUE(fs::is_directory(dir / "settings.json" / "inside"));
+    EXPECT_FALSE(fs::exists(dir / "settings.json.corrupt"));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(Logged("not be saved this run"));
+}
+
+TEST_F(SettingsFixture, AFileWithoutReadPermissionIsLeftAlone) {
+    WriteFile("{\"level\": 6}");
+    fs::permissions(dir, fs::perms::all);  // only the file keeps the child out
+    fs::permissions(dir / "settings.json", fs::perms::owner_write);
+    auto lines = LoggedWithoutRoot([&] {
+        Settings s(dir);
+        s.SetInt("level", s.GetInt("level", 1) + 10);
+        s.Save();
+    });
+    fs::permissions(dir / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadFile(), "{\"level\": 6}");
+    EXPECT_FALSE(fs::exists(dir / "settings.json.corrupt"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Cannot read the settings file"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("Permission denied"), std::string::npos) << lines[0];
+}
+
+TEST_F(SettingsFixture, ACorruptFileThatCannotBeMovedIsNotClaimedMoved) {
+    WriteFile("{broken");
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(dir, readOnly);
+    auto lines = LoggedWithoutRoot([&] {
+        Settings s(dir);
+        s.SetInt("level", 1);
+        s.Save();
+    });
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(), "{broken");
+    EXPECT_FALSE(fs::exists(dir / "settings.json.corrupt"));
+    EXPECT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) EXPECT_EQ(line.find("moved it"), std::string::npos) << line;
+    EXPECT_TRUE(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("could not be moved aside") != std::string::npos;
+    }) == 1);
+}
+
+TEST_F(SettingsFixture, AnUnusableDataDirectorySaysOnceThatNothingIsSaved) {
+    WriteFile("not a directory", "plain");
+    Settings s(dir / "plain" / "pastime");
+    s.SetInt("level", 3);
+    EXPECT_TRUE(s.Save());
+    s.SetInt("level", 4);
+    EXPECT_TRUE(s.Save());
+    EXPECT_EQ(s.GetInt("level"), 4);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(Logged("Settings will not be saved this run: cannot use the data directory"));
+}
+
+TEST_F(SettingsFixture, AnInterruptedWriteLeavesTheOldFileWhole) {
+    {
+        Settings s(dir);
+        s.SetInt("level", 4);
+        ASSERT_TRUE(s.Save());
+    }
+    // A crash after writing the temporary file and before the rename.
+    std::ofstream(dir / "settings.json.tmp") << "{\"level\": 9";
+    Settings again(dir);
+    EXPECT_EQ(again.GetInt("level"), 4);
+    EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));  // the stale temporary is cleaned up
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(SettingsFixture, FailedWriteKeepsTheValueAndRetries) {
+    Settings s(dir);
+    s.SetInt("level", 5);
+    fs::create_directories(dir / "settings.json.tmp");  // the temporary file cannot be created
+    EXPECT_FALSE(s.Save());
+    EXPECT_TRUE(s.IsDirty());
+    EXPECT_EQ(s.GetInt("level"), 5);
+    fs::remove_all(dir / "settings.json.tmp");
+    EXPECT_TRUE(s.Save());
+    EXPECT_EQ(Settings(dir).GetInt("level"), 5);
+    EXPECT_EQ(logged.size(), 1u);
+}
+
+}  // namespace
