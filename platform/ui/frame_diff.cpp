@@ -18,6 +18,13 @@ PixelBox PixelBox::Union(const PixelBox& o) const {
 namespace {
 // How far ahead a draw that went missing or came new is looked for; further moves count as changes.
 constexpr size_t kLookAhead = 48;
+
+// Where the mark turns up in the list a little after `from`; the list's size when it does not.
+size_t Ahead(const std::vector<DrawMark>& list, size_t from, const DrawMark& mark) {
+    for (size_t k = from + 1; k < list.size() && k <= from + kLookAhead; ++k)
+        if (list[k] == mark) return k;
+    return list.size();
+}
 }  // namespace
 
 std::vector<PixelBox> ChangedAreas(const std::vector<DrawMark>& before, const std::vector<DrawMark>& after) {
@@ -31,24 +38,13 @@ std::vector<PixelBox> ChangedAreas(const std::vector<DrawMark>& before, const st
             ++j;
             continue;
         }
-        // A draw inserted (the old one turns up a little later in the new list), removed, or changed.
-        size_t found = n;
-        for (size_t k = j + 1; k < n && k <= j + kLookAhead; ++k)
-            if (after[k] == before[i]) {
-                found = k;
-                break;
-            }
-        if (found < n) {
+        // A draw inserted (the old one turns up a little later in the new list), removed (the new one
+        // turns up later in the old), or changed.
+        if (size_t found = Ahead(after, j, before[i]); found < n) {
             for (; j < found; ++j) changed.push_back(after[j].box);
             continue;
         }
-        found = m;
-        for (size_t k = i + 1; k < m && k <= i + kLookAhead; ++k)
-            if (before[k] == after[j]) {
-                found = k;
-                break;
-            }
-        if (found < m) {
+        if (size_t found = Ahead(before, i, after[j]); found < m) {
             for (; i < found; ++i) changed.push_back(before[i].box);
             continue;
         }
