@@ -7,6 +7,7 @@
 #include "app/scene_list.h"
 #include "platform/render/renderer.h"
 #include "platform/testing/scene_driver.h"
+#include "shell/panel_loading_bar.h"
 #include "shell/shell_assets.h"
 
 namespace {
@@ -14,11 +15,11 @@ namespace {
 using namespace platform;
 
 // One run of the play, frame by frame: a hash of each drawn frame's pixels and the step it belongs to.
-// Scenes keep their one instance of a class for the process, so the runs go one after the other.
 class PlayRun {
 public:
-    explicit PlayRun(bool changedAreasOnly) : driver(RegisterScenes, Options()) {
+    PlayRun(bool changedAreasOnly, bool loaded) : driver(RegisterScenes, Options()) {
         RegisterShellAssets(driver.GetEngine().resources);
+        PanelLoadingBar::ThisLaunch(driver.GetEngine()).isGameLoaded = loaded;
         driver.GetRuntime().DrawChangedAreasOnly(changedAreasOnly);
         driver.GetRuntime().CaptureFrames(true);
         driver.AfterEachFrame([this] {
@@ -26,7 +27,7 @@ public:
             uint64_t h = 1469598103934665603ull;
             for (uint32_t p : frame.argb) h = (h ^ p) * 1099511628211ull;
             hashes.push_back(h);
-            steps.push_back(scene + step);
+            steps.push_back(step);
             if (driver.GetRuntime().LastDrawnPixels() < static_cast<long long>(frame.width) * frame.height) ++partialFrames;
         });
     }
@@ -45,7 +46,6 @@ public:
     std::vector<uint64_t> hashes;
     std::vector<std::string> steps;
     long partialFrames = 0;
-    std::string scene;  // the game being played, for the steps' names
 
 private:
     static RuntimeOptions Options() {
@@ -62,85 +62,87 @@ private:
 // The menu with its loading bar and pulsing cards, then every game played a little: pieces dropping
 // and sliding, text changing, panels opening, the 3D games' balls rolling and cameras moving. Each game
 // is opened from the menu and left by its home button, as a player does.
-void Play(PlayRun& run) {
-    run.Step("menu", [](SceneDriver& d) { d.LoadScene(0); });
-    run.Wait(12.5);
-    struct Game {
-        const char* card;
-        std::function<void(PlayRun&)> play;
-    };
-    const Game games[] = {
-        {"allGameButtons0",
-         [](PlayRun& r) {
-             r.Tap("btnPlay");
-             r.Wait(0.5);
-             for (const char* column : {"Buttons0", "Buttons3", "Buttons3"}) {
-                 r.Tap(column);
-                 r.Wait(1.6);
-             }
-         }},
-        {"allGameButtons1",
-         [](PlayRun& r) {
-             r.Tap("btnPlay");
-             r.Wait(1);
-             for (const char* cell : {"Cells0", "Cells4"}) {
-                 r.Tap(cell);
-                 r.Wait(0.8);
-             }
-         }},
-        {"allGameButtons2",
-         [](PlayRun& r) {
-             for (const char* wheel : {"btnUpper0", "btnUpper1", "btnUpper2", "btnUpper3", "btnUpper0"}) r.Tap(wheel);
-             r.Tap("btnSubmit");
-             r.Wait(1);
-         }},
-        {"allGameButtons3",
-         [](PlayRun& r) {
-             r.Tap("TapToPlay");
-             r.Wait(0.2);
-             r.Step("swipe", [](SceneDriver& d) { d.Swipe({340, 900}, {740, 900}, 1); });
-             r.Wait(0.3);
-             r.Step("key up", [](SceneDriver& d) { d.Key(KeyCode::Up); });
-             r.Wait(1.5);
-         }},
-        {"allGameButtons4",
-         [](PlayRun& r) {
-             r.Tap("tapToPlayButton");
-             r.Step("steer right", [](SceneDriver& d) { d.HoldAxis(1, 1.2); });
-             r.Step("steer left", [](SceneDriver& d) { d.HoldAxis(-1, 1.2); });
-             r.Wait(1);
-         }},
-    };
-    for (const Game& game : games) {
-        run.scene = "";
-        run.Tap(game.card);
-        run.scene = std::string(game.card) + ": ";
-        run.Wait(2);
-        game.play(run);
-        run.Tap("btnHome");
-        run.Wait(1.5);
-    }
-}
+// What is played in each case: the menu with its loading bar and pulsing cards, or a game opened from
+// the menu (its loading bar already run) and played a little, then left by its home button: pieces
+// dropping and sliding, text changing, panels opening, the 3D games' balls rolling and cameras moving.
+struct Play {
+    std::string name;
+    const char* card;  // none: the menu of a first launch
+    std::function<void(PlayRun&)> play;
+};
 
-// The menu with its loading bar and pulsing cards, then every game played a little: pieces dropping
-// and sliding, text changing, panels opening, the 3D games' balls rolling and cameras moving. Each game
-// is opened from the menu and left by its home button, as a player does.
+const Play kPlays[] = {
+    {"Menu", nullptr, [](PlayRun& r) { r.Wait(12.5); }},
+    {"FourInARow", "allGameButtons0",
+     [](PlayRun& r) {
+         r.Tap("btnPlay");
+         r.Wait(0.5);
+         for (const char* column : {"Buttons0", "Buttons3", "Buttons3"}) {
+             r.Tap(column);
+             r.Wait(1.6);
+         }
+     }},
+    {"TicTacToe", "allGameButtons1",
+     [](PlayRun& r) {
+         r.Tap("btnPlay");
+         r.Wait(1);
+         for (const char* cell : {"Cells0", "Cells4"}) {
+             r.Tap(cell);
+             r.Wait(0.8);
+         }
+     }},
+    {"CodeBreaking", "allGameButtons2",
+     [](PlayRun& r) {
+         for (const char* wheel : {"btnUpper0", "btnUpper1", "btnUpper2", "btnUpper3", "btnUpper0"}) r.Tap(wheel);
+         r.Tap("btnSubmit");
+         r.Wait(1);
+     }},
+    {"PaintMaze", "allGameButtons3",
+     [](PlayRun& r) {
+         r.Tap("TapToPlay");
+         r.Wait(0.2);
+         r.Step("swipe", [](SceneDriver& d) { d.Swipe({340, 900}, {740, 900}, 1); });
+         r.Wait(0.3);
+         r.Step("key up", [](SceneDriver& d) { d.Key(KeyCode::Up); });
+         r.Wait(1.5);
+     }},
+    {"FallingBall", "allGameButtons4",
+     [](PlayRun& r) {
+         r.Tap("tapToPlayButton");
+         r.Step("steer right", [](SceneDriver& d) { d.HoldAxis(1, 1.2); });
+         r.Step("steer left", [](SceneDriver& d) { d.HoldAxis(-1, 1.2); });
+         r.Wait(1);
+     }},
+};
+
 struct Recording {
     std::vector<uint64_t> hashes;
     std::vector<std::string> steps;
     long partialFrames = 0;
 };
 
-// Each run is over before the next starts: the scenes' instances are the process's.
-Recording Record(bool changedAreasOnly) {
-    PlayRun run(changedAreasOnly);
-    Play(run);
+// Each run is over before the next starts, so the two never share anything of the process.
+Recording Record(const Play& play, bool changedAreasOnly) {
+    PlayRun run(changedAreasOnly, play.card != nullptr);
+    run.Step("menu", [](SceneDriver& d) { d.LoadScene(0); });
+    if (play.card) {
+        run.Wait(0.5);
+        run.Tap(play.card);
+        run.Wait(2);
+    }
+    play.play(run);
+    if (play.card) {
+        run.Tap("btnHome");
+        run.Wait(1.5);
+    }
     return {run.hashes, run.steps, run.partialFrames};
 }
 
-TEST(ChangedAreas, EveryFrameMatchesTheWholeFrame) {
-    Recording areas = Record(true);
-    Recording whole = Record(false);
+class ChangedAreas : public ::testing::TestWithParam<Play> {};
+
+TEST_P(ChangedAreas, EveryFrameMatchesTheWholeFrame) {
+    Recording areas = Record(GetParam(), true);
+    Recording whole = Record(GetParam(), false);
     ASSERT_EQ(areas.hashes.size(), whole.hashes.size());
     int reported = 0;
     for (size_t i = 0; i < areas.hashes.size() && reported < 5; ++i)
@@ -148,9 +150,11 @@ TEST(ChangedAreas, EveryFrameMatchesTheWholeFrame) {
             ADD_FAILURE() << "frame " << i << " (" << whole.steps[i] << ") differs from the frame drawn whole";
             ++reported;
         }
-    // Most frames change only a part of the window; were they all drawn whole, nothing was compared.
-    EXPECT_GT(areas.partialFrames, static_cast<long>(areas.hashes.size() / 2)) << areas.hashes.size() << " frames";
+    // Were they all drawn whole, nothing was compared (a moving 3D camera redraws most frames whole).
+    EXPECT_GT(areas.partialFrames, static_cast<long>(areas.hashes.size() / 10)) << areas.hashes.size() << " frames";
     EXPECT_EQ(whole.partialFrames, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ChangedAreas, ::testing::ValuesIn(kPlays), [](const auto& info) { return info.param.name; });
 
 }  // namespace
