@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ struct Play {
     const char* card;  // none: the menu of a first launch
     std::function<void(PlayRun&)> play;
 };
+
+void PrintTo(const Play& play, std::ostream* out) { *out << play.name; }
 
 const Play kPlays[] = {
     {"Menu", nullptr, [](PlayRun& r) { r.Wait(12.5); }},

@@ -102,11 +102,7 @@ bool Renderer::DrawBackground(const SDL_Rect* only) {
 }
 
 void Renderer::BeginFrame() {
-    UpdateOutputSize();
-    inFrame = true;
-    clip.reset();
-    area.reset();
-    ApplyClip();
+    BeginPartialFrame();
     if (!DrawBackground()) {
         SDL_SetRenderDrawColor(renderer, 0x1B, 0x1F, 0x3B, 255);
         SDL_RenderClear(renderer);
