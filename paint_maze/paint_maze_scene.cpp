@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "paint_maze/banner_plate.h"
 #include "paint_maze/camera_controller.h"
 #include "paint_maze/canvas_manager.h"
 #include "paint_maze/clear_time_label.h"
@@ -95,6 +96,7 @@ PM::MazeLook MakeLook(Engine& engine) {
     look.wallMaterial = std::make_shared<Material>();
     look.wallMaterial->color = WallPalette().front();
     look.wallMaterial->smooth = false;
+    look.wallPalette = WallPalette();
     look.ballMaterial = std::make_shared<Material>();
     look.groutMaterial = std::make_shared<Material>();
     look.groutMaterial->color = Color::FromHex(0x3A4070);
@@ -135,13 +137,6 @@ void CreateCameraLightAndLevels(Engine& engine, const PM::MazeLook& look, const 
     light->intensity = 0.95f;
     light->ambient = Color(0.5f, 0.52f, 0.62f, 1);
 
-    auto* walls = engine.CreateObject("WallRandomColor")->AddComponent<WallRandomColor>();
-    for (const Color& c : WallPalette()) {
-        auto material = std::make_shared<Material>();
-        material->color = c;
-        walls->mat.push_back(material);
-    }
-    walls->wallMat = look.wallMaterial;
 
     engine.CreateObject("LevelManager")->AddComponent<LevelManager>()->levelPrefabs =
         levels.empty() ? PM::MakeLevelPrefabs(engine, look) : PM::MakeLevelPrefabs(engine, look, levels);
@@ -159,13 +154,17 @@ Hud BuildHud(SceneObject* root) {
     hud.level = CreateUIObject("LevelHud", root);
     Fill(hud.level);
     SceneObject* strip = TopStrip("LevelStrip", hud.level, 330);
-    hud.slider = CreateSlider("Slider", strip, 0, -95, 720, 34, kTrack, palette::success);
+    hud.slider = CreateSlider("Slider", strip, -50, -95, 660, 34, kTrack, palette::success);
     hud.slider->interactable = false;
     if (Image* back = hud.slider->gameObject()->GetComponent<Image>()) back->raycastTarget = false;
     hud.slider->SetValue(1);
     auto* bar = hud.slider->gameObject()->AddComponent<LevelClockBar>();
     bar->bar = hud.slider;
     bar->fill = hud.slider->fillRect->gameObject()->GetComponent<Image>();
+    // The seconds left, beside the bar and hidden with it at game over.
+    Text* seconds = CreateText("txtClockSeconds", hud.slider->gameObject(), "90", 54, palette::lightText, 400, 0, 120, 80, true);
+    seconds->alignment = TextAnchor::MiddleLeft;
+    bar->secondsLeft = seconds;
     return hud;
 }
 
@@ -190,6 +189,7 @@ SceneObject* BuildTapToPlay(SceneObject* root) {
 struct CompletePanel {
     SceneObject* panel = nullptr;
     Text* title = nullptr;
+    Image* ribbon = nullptr;
 };
 
 CompletePanel BuildLevelComplete(SceneObject* root, Engine& engine, PM::GameManager* manager) {
@@ -197,12 +197,16 @@ CompletePanel BuildLevelComplete(SceneObject* root, Engine& engine, PM::GameMana
     SceneObject* cover = Dimmed("LevelComplete", root);
     result.panel = cover;
     const int shownLevel = PM::StoredLevel(engine) + 1;
-    // The banner on the dim, in a bright colour of its own each level; a white rim keeps the dark
-    // hues readable.
-    const Vec2 rim[4] = {{-4, 0}, {4, 0}, {0, -4}, {0, 4}};
-    for (const Vec2& d : rim)
-        CreateText("txtCompleteRim", cover, "LEVEL COMPLETE", 96, Color(1, 1, 1, 0.92f), d.x, 512 + d.y, 1000, 130, true);
-    result.title = CreateText("txtComplete", cover, "LEVEL COMPLETE", 96, palette::accent, 0, 512, 1000, 130, true);
+    // The banner, in a bright colour of its own each level, on a ribbon that is dark under the light
+    // hues and white under the deep ones, so every colour it can take reads at 3:1 at least.
+    Image* ribbon = CreateImage("imgCompleteRibbon", cover, Sprite{SpriteShape::RoundedRect}, palette::backgroundTop, 0,
+                                560, 1000, 170);
+    ribbon->cornerRadius = 85;
+    ribbon->raycastTarget = false;
+    result.title = CreateText("txtComplete", cover, "LEVEL COMPLETE", 96, palette::accent, 0, 560, 960, 130, true);
+    result.title->shrinkToFit = true;
+    result.title->wrap = false;
+    result.ribbon = ribbon;
     SceneObject* card = Card(cover, 40, 860, 720);
     card->AddComponent<PopIn>()->fromScale = 0.6f;
     CreateText("txtCompleteLevel", card, "Level " + std::to_string(shownLevel) + " painted!", 60, palette::darkText, 0,
@@ -298,8 +302,18 @@ void BuildHelpAndInfo(SceneObject* root, CanvasManager* canvasManager) {
     canvasManager->infoPanelAnim = SlidingPanel(info, pause);
 
     OnClick(gotIt, canvasManager, &CanvasManager::HelpBackButton);
-    OnClick(about, canvasManager, &CanvasManager::InfoButton);
-    OnClick(back, canvasManager, &CanvasManager::InfoBackButton);
+    // One panel at a time: About swaps the help panel for the information panel, and Back swaps them
+    // again.
+    about->onClick.AddListener(canvasManager, [canvasManager] {
+        PlayClickSound(canvasManager->GetEngine());
+        canvasManager->HelpBackButton();
+        canvasManager->InfoButton();
+    });
+    back->onClick.AddListener(canvasManager, [canvasManager] {
+        PlayClickSound(canvasManager->GetEngine());
+        canvasManager->InfoBackButton();
+        canvasManager->HelpButton();
+    });
 }
 
 LoadManager* BuildLoadScreen(SceneObject* canvasRoot, SceneObject* mainMenu) {
@@ -383,6 +397,10 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     BuildLevelNotComplete(mainMenu, manager);
     auto* colours = complete.panel->AddComponent<TextRandomColor>();
     colours->text.emplace_back(complete.title);
+    // After the colour is drawn (components start in the order they were added).
+    auto* plate = complete.panel->AddComponent<BannerPlate>();
+    plate->text = complete.title;
+    plate->plate = complete.ribbon;
 
     // The top bar stays above the panels, so home, restart, skip and help always answer; its title is
     // the level.
@@ -392,8 +410,7 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     options.back = TopBarButton{"btnRestart", SpriteShape::Refresh};
     options.extras.push_back({"btnHelp", SpriteShape::Square});
     options.extras.push_back({"btnSkip", SpriteShape::Play});
-    // Home leaves through this game's own load screen, made below so that it draws over the bar.
-    options.homeThroughSceneLoader = false;
+    // Home leaves like every other game, through the scene loader's transition.
     TopBar top = BuildTopBar(engine, mainMenu, options);
     top.title->gameObject()->AddComponent<LevelNo>();
     Button* restart = top.back;
@@ -412,11 +429,7 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
 
     auto* canvasManager = canvasRoot->AddComponent<CanvasManager>();
     BuildHelpAndInfo(mainMenu, canvasManager);
-    LoadManager* loader = BuildLoadScreen(canvasRoot, mainMenu);
-    top.home->onClick.AddListener(loader, [loader] {
-        PlayClickSound(loader->GetEngine());
-        loader->LoadLevel(0);
-    });
+    BuildLoadScreen(canvasRoot, mainMenu);
     BuildConfetti(canvasRoot);
 
     OnClick(restart, manager, &PM::GameManager::RestartLevel);

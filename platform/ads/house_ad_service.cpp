@@ -247,6 +247,12 @@ void HouseAdService::EnsureRunner() {
 const HouseAdCreative& HouseAdService::NextCreative() {
     auto creatives = engine.resources.Load<HouseAdCreatives>(kHouseAdCreativesResource);
     const HouseAdCreatives& list = creatives && !creatives->empty() ? *creatives : fallbackCreatives;
+    // The next in turn that does not promote the game being played (a list of that game alone shows it).
+    const std::string playing = engine.scenes.GetActiveScene().name;
+    for (size_t tried = 0; tried + 1 < list.size(); ++tried) {
+        if (list[creativeIndex % list.size()].scene.empty() || list[creativeIndex % list.size()].scene != playing) break;
+        ++creativeIndex;
+    }
     const HouseAdCreative& chosen = list[creativeIndex % list.size()];
     ++creativeIndex;
     return chosen;

@@ -10,6 +10,8 @@
 #include "platform/core/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/graphics.h"
+#include "platform/resources/resources.h"
 
 using namespace platform;
 
@@ -196,6 +198,43 @@ TEST_F(HouseAdTest, BackKeyClosesAnAdvertisementOnceItsCrossShows) {
     Frames(1);
     EXPECT_FALSE(service->IsShowing());
     EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Shown one after another while a game plays, the advertisements promote every other game of the
+// list and never that one; a list of that game alone still shows it rather than nothing.
+TEST_F(HouseAdTest, NeverAdvertisesTheGameBeingPlayed) {
+    engine.scenes.AddScene("Menu", [](Engine&) {});
+    engine.scenes.AddScene("Maze", [](Engine&) {});
+    struct Case {
+        HouseAdCreatives list;
+        std::vector<std::string> expected;  // titles of four showings in a row
+    };
+    const Case cases[] = {
+        {{{"Maze", "", SpriteShape::Star, {}, "Maze"}, {"Ball", "", SpriteShape::Star, {}, "Ball"}, {"Pastime", "", SpriteShape::Star, {}, ""}},
+         {"Ball", "Pastime", "Ball", "Pastime"}},
+        {{{"Maze", "", SpriteShape::Star, {}, "Maze"}}, {"Maze", "Maze", "Maze", "Maze"}},
+    };
+    for (const Case& c : cases) {
+        engine.resources.Register<HouseAdCreatives>(kHouseAdCreativesResource, std::make_shared<HouseAdCreatives>(c.list));
+        engine.scenes.LoadScene("Maze");
+        Frames(1);
+        std::vector<std::string> shown;
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            auto ad = Loaded(service->CreateInterstitial("unit"));
+            ad->Show();
+            Frames(1);
+            SceneObject* title = engine.Find("txtAdTitle");
+            ASSERT_NE(title, nullptr);
+            shown.push_back(title->GetComponent<Text>()->text);
+            Seconds(1.1);
+            PressCross();
+        }
+        EXPECT_EQ(shown, c.expected);
+    }
 }
 
 }  // namespace

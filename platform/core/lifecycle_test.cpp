@@ -30,6 +30,12 @@ protected:
     void OnDestroy() override { calls.push_back(label + ".OnDestroy"); }
 };
 
+// Makes a probe object when it starts, as a level manager builds its level.
+class Builder : public Component {
+protected:
+    void Start() override { GetEngine().CreateObject("made")->AddComponent<Probe>()->label = "made"; }
+};
+
 Probe* AddProbe(SceneObject* o, const std::string& label) {
     // Outside a scene builder or a template copy the label is set after Awake, so Awake logs the default.
     auto* p = o->AddComponent<Probe>();
@@ -392,6 +398,26 @@ TEST(Scenes, LoadedNotificationComesBeforeStart) {
     engine.Tick(1.0 / 60);
     engine.Tick(1.0 / 60);
     EXPECT_EQ(calls, (Calls{"p.Awake", "p.OnEnable", "loaded", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+// A loaded scene is first drawn after its first-active steps, those of the objects they make too,
+// and building it counts as no play time.
+TEST(Scenes, ALoadedSceneIsDrawnOnlyOnceStarted) {
+    calls.clear();
+    Engine engine;
+    engine.scenes.AddScene("Menu", [](Engine& e) {
+        AddProbe(e.CreateObject("maker"), "maker");
+        e.CreateObject("builder")->AddComponent<Builder>();
+    });
+    Lifetime drawing;
+    engine.onDraw.AddListener(&drawing, [] { calls.push_back("draw"); });
+    engine.scenes.LoadScene(0);
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(calls, (Calls{"maker.Awake", "maker.OnEnable", "maker.Start", "p.Awake", "p.OnEnable", "made.Start", "draw"}));
+    engine.Tick(2.0);  // a slow build
+    EXPECT_FLOAT_EQ(engine.clock.deltaTime, engine.maxFrameTimeAfterLoad);
+    engine.Tick(2.0);
+    EXPECT_FLOAT_EQ(engine.clock.deltaTime, engine.maxFrameTime);
 }
 
 TEST(Frame, OneFrameCountsAtMostAThirdOfASecond) {
