@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """CPU per drawn frame of each scene in a window, for each renderer, and the idle menu's share of a core.
 
-    bench/window_frames.py [BINARY] [RUNS] [--frames-only] [--scenes=menu,0,1,...]
+    bench/window_frames.py [BINARY] [RUNS] [--frames-only] [--scenes=menu,0,1,...] [--window=WxH]
+                           [--renderers=software,opengl] [--playing]
 
 Runs the game in the X display of $DISPLAY (or in a private Xvfb when there is none). A scene's frame
 cost is the CPU of a scripted run that stays 10 s longer in the scene, less that of the same run
 without those 10 s, over the 600 frames between them (scripted runs draw every frame). The idle figure
 launches the game as a player would, leaves it alone on the menu, and reads its CPU over 10 s once the
-menu's decorations have had time to rest (30 s after launch)."""
+menu's decorations have had time to rest (30 s after launch). --playing fills those 10 s with play
+(drops, moves, guesses, rolls, steering) instead of waiting on the scene as it opened."""
 import os
 import resource
 import shutil
@@ -22,6 +24,8 @@ from window_display import open_display
 flags = [a for a in sys.argv[1:] if a.startswith("--")]
 args = [a for a in sys.argv[1:] if not a.startswith("--")]
 frames_only = "--frames-only" in flags
+playing = "--playing" in flags
+window = next((["--window", f.split("=", 1)[1]] for f in flags if f.startswith("--window=")), [])
 only = next((f.split("=", 1)[1].split(",") for f in flags if f.startswith("--scenes=")), None)
 binary = args[0] if args else "build/release/app/pastime"
 runs = int(args[1]) if len(args) > 1 else 3
@@ -33,7 +37,18 @@ scenes = [("menu", None), ("four in a row", 0), ("tic-tac-toe", 1), ("code break
 if only:  # menu, or a card's number
     scenes = [(n, c) for n, c in scenes if ("menu" if c is None else str(c)) in only]
 renderers = [("software", "software"), ("opengl", "opengl")]
+chosen = next((f.split("=", 1)[1].split(",") for f in flags if f.startswith("--renderers=")), None)
+if chosen:
+    renderers = [r for r in renderers if r[0] in chosen]
 extra_seconds = 10
+# About 10 s of play in each game, for --playing.
+play = {
+    0: ["tap btnPlay", "wait 0.5"] + ["tap Buttons3", "wait 1.6"] * 5 + ["wait 1"],
+    1: ["tap btnPlay", "wait 1"] + ["tap Cells0", "wait 1", "tap Cells4", "wait 1", "tap Cells8", "wait 1"] * 3,
+    2: ["tap btnUpper0", "tap btnUpper1", "tap btnUpper2", "tap btnUpper3", "tap btnSubmit", "wait 1.9"] * 5,
+    3: ["tap TapToPlay", "wait 0.2"] + ["key right", "wait 1.2", "key up", "wait 1.2", "key left", "wait 1.2", "key down", "wait 1.2"] * 2,
+    4: ["tap tapToPlayButton"] + ["axis 1 1.2", "axis -1 1.2"] * 4 + ["wait 0.4"],
+}
 work = tempfile.mkdtemp(prefix="pastime-frames-")
 
 
@@ -42,7 +57,7 @@ def script_for(card, stay):
     if card is not None:
         lines += [f"tap allGameButtons{card}", "wait 3"]
     if stay:
-        lines.append(f"wait {extra_seconds}")
+        lines += play.get(card, [f"wait {extra_seconds}"]) if playing else [f"wait {extra_seconds}"]
     path = os.path.join(work, f"s{card}-{stay}.script")
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
@@ -61,9 +76,9 @@ def frame_ms(card, run_env):
     costs = []
     for _ in range(runs):
         try:
-            base = ["--data-dir", tempfile.mkdtemp(dir=work), "--seed", "1"]
+            base = ["--data-dir", tempfile.mkdtemp(dir=work), "--seed", "1"] + window
             short = cpu_of_run([binary, "--script", script_for(card, False)] + base, run_env)
-            base = ["--data-dir", tempfile.mkdtemp(dir=work), "--seed", "1"]
+            base = ["--data-dir", tempfile.mkdtemp(dir=work), "--seed", "1"] + window
             long = cpu_of_run([binary, "--script", script_for(card, True)] + base, run_env)
         except subprocess.CalledProcessError:
             return None
@@ -78,7 +93,7 @@ def ticks_of(pid):
 
 
 def idle_menu_share(run_env):
-    game = subprocess.Popen([binary, "--data-dir", tempfile.mkdtemp(dir=work)], env=run_env,
+    game = subprocess.Popen([binary, "--data-dir", tempfile.mkdtemp(dir=work)] + window, env=run_env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(30)
@@ -92,7 +107,7 @@ def idle_menu_share(run_env):
 
 
 try:
-    print(f"{binary}: CPU per drawn frame in a window (ms, median of {runs})")
+    print(f"{binary}: CPU per drawn frame in a window{' of ' + window[1] if window else ''} (ms, median of {runs})")
     print("scene".ljust(16) + "".join(label.rjust(12) for label, _ in renderers))
     for name, card in scenes:
         row = name.ljust(16)

@@ -42,9 +42,9 @@ bool Mixer::Open(bool headless) {
     // No changes allowed: SDL converts to whatever the hardware wants.
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!device) {
+        // SDL's audio stays started until Close: stopping it joins SDL's device-watching thread (ALSA's
+        // wakes every 100 ms), which would hold up the first frame.
         Log::Write(std::string("Sound is off: no audio device: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        audioStarted = false;
         return false;
     }
     deviceChannels = have.channels;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -12,6 +13,8 @@
 namespace platform {
 
 Mesh::Mesh(std::vector<Vertex> v, std::vector<uint16_t> i) : vertices(std::move(v)), indices(std::move(i)) {
+    static std::atomic<uint64_t> made{0};
+    serial = ++made;
     if (indices.size() % 3 != 0 || vertices.size() > 65535) {
         Log::Write("Mesh: needs whole triangles and at most 65535 vertices; left empty");
         vertices.clear();

@@ -25,6 +25,8 @@ public:
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
     Vec3 BoundsMin() const { return boundsMin; }
     Vec3 BoundsMax() const { return boundsMax; }
+    // Unique to this mesh in the process (a freed mesh's address may come back; its serial never does).
+    uint64_t Serial() const { return serial; }
 
     // Unit size around the origin: a cube of side 1, a sphere of diameter 1 (an icosphere subdivided
     // `detail` times, 0..4), a quad of side 1 in the xy plane facing -z, a cylinder of diameter 1 and
@@ -42,6 +44,7 @@ private:
     std::vector<uint16_t> indices;
     Vec3 boundsMin;
     Vec3 boundsMax;
+    uint64_t serial = 0;
 };
 
 }  // namespace platform

@@ -49,6 +49,7 @@ Renderer::Renderer(SDL_Renderer* r) : renderer(r), sprites(r), texts(r) {
 
 Renderer::~Renderer() {
     if (background) SDL_DestroyTexture(background);
+    if (stretchScratch) SDL_DestroyTexture(stretchScratch);
     if (discs) SDL_DestroyTexture(discs);
 }
 
@@ -72,7 +73,7 @@ void Renderer::UpdateOutputSize() {
     }
 }
 
-bool Renderer::DrawBackground() {
+bool Renderer::DrawBackground(const SDL_Rect* only) {
     const int w = PixelWidth(), h = PixelHeight();
     if (w <= 0 || h <= 0) return false;
     if (!background || backgroundWidth != w || backgroundHeight != h) {
@@ -97,23 +98,52 @@ bool Renderer::DrawBackground() {
         SDL_UpdateTexture(background, nullptr, pixels.data(), w * 4);
         SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
     }
-    return SDL_RenderCopy(renderer, background, nullptr, nullptr) == 0;
+    return SDL_RenderCopy(renderer, background, only, only) == 0;
 }
 
 void Renderer::BeginFrame() {
-    UpdateOutputSize();
-    inFrame = true;
-    clip.reset();
-    SDL_RenderSetClipRect(renderer, nullptr);
+    BeginPartialFrame();
     if (!DrawBackground()) {
         SDL_SetRenderDrawColor(renderer, 0x1B, 0x1F, 0x3B, 255);
         SDL_RenderClear(renderer);
     }
 }
 
-void Renderer::EndFrame() {
-    if (captureFrames) ReadPixels(lastFrame);
-    SDL_RenderPresent(renderer);
+void Renderer::BeginPartialFrame() {
+    UpdateOutputSize();
+    inFrame = true;
+    clip.reset();
+    area.reset();
+    ApplyClip();
+}
+
+void Renderer::BeginArea(const SDL_Rect& drawn) {
+    clip.reset();
+    area = drawn;
+    ApplyClip();
+    if (!DrawBackground(&drawn)) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0x1B, 0x1F, 0x3B, 255);
+        SDL_RenderFillRect(renderer, &drawn);
+    }
+}
+
+void Renderer::EndFrame(const std::vector<SDL_Rect>* areas) {
+    clip.reset();
+    area.reset();
+    ApplyClip();
+    // A window that keeps its pixels still holds this frame when it is asked for; reading back every
+    // frame would cost more than drawing the areas that changed.
+    if (captureFrames && KeepsPixels()) lastFrameUnread = true;
+    else if (captureFrames) ReadPixels(lastFrame);
+    SDL_Window* window = areas && KeepsPixels() ? SDL_RenderGetWindow(renderer) : nullptr;
+    if (window) {
+        // Straight from the window's surface: only the areas drawn are sent to the screen.
+        SDL_RenderFlush(renderer);
+        if (!areas->empty()) SDL_UpdateWindowSurfaceRects(window, areas->data(), static_cast<int>(areas->size()));
+    } else {
+        SDL_RenderPresent(renderer);
+    }
     inFrame = false;
     sprites.EndFrame();
     texts.EndFrame();
@@ -121,16 +151,28 @@ void Renderer::EndFrame() {
 
 void Renderer::SetClipRect(std::optional<SDL_FRect> pixelRect) {
     clip = pixelRect;
-    if (!pixelRect) {
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    std::optional<SDL_Rect> cut = area;
+    if (clip) {
+        SDL_FRect r = Offset(*clip, shake);
+        int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+        int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+        SDL_Rect c{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        if (cut && !SDL_IntersectRect(&c, &*cut, &c)) c = {};
+        cut = c;
+    }
+    if (!cut) {
+        appliedClip.reset();
         SDL_RenderSetClipRect(renderer, nullptr);
         return;
     }
-    SDL_FRect r = Offset(*pixelRect, shake);
-    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-    int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
     // SDL treats an empty clip rectangle as no clipping, so an empty area becomes one off-screen pixel.
-    SDL_Rect area = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer, &area);
+    if (cut->w <= 0 || cut->h <= 0) cut = SDL_Rect{-2, -2, 1, 1};
+    appliedClip = cut;
+    SDL_RenderSetClipRect(renderer, &*cut);
 }
 
 void Renderer::SetHiddenRect(std::optional<SDL_FRect> pixelRect) {
@@ -255,11 +297,75 @@ void Renderer::CopyClipped(SDL_Texture* texture, SDL_FRect src, SDL_FRect dst, c
     int iu0 = static_cast<int>(std::lround(u0)), iv0 = static_cast<int>(std::lround(v0));
     SDL_Rect srcRect{iu0, iv0, std::max(1, static_cast<int>(std::lround(u1)) - iu0), std::max(1, static_cast<int>(std::lround(v1)) - iv0)};
     if (angle == 0.0f) {
+        if (software && appliedClip) {
+            // The pixels SDL's software renderer would cover: it truncates the rectangle.
+            SDL_Rect covered{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.w), static_cast<int>(part.h)};
+            if (!SDL_HasIntersection(&covered, &*appliedClip)) return;
+            SDL_Rect inside;
+            SDL_IntersectRect(&covered, &*appliedClip, &inside);
+            const bool cut = !SDL_RectEquals(&inside, &covered);
+            if (cut && (covered.w != srcRect.w || covered.h != srcRect.h)) {
+                CopyStretchedWhole(texture, srcRect, covered);
+                return;
+            }
+        }
         SDL_RenderCopyF(renderer, texture, &srcRect, &part);
     } else {
         SDL_FPoint centre{pivot.x - part.x, pivot.y - part.y};
         SDL_RenderCopyExF(renderer, texture, &srcRect, &part, angle, &centre, SDL_FLIP_NONE);
     }
+}
+
+void Renderer::CopyStretchedWhole(SDL_Texture* texture, const SDL_Rect& wanted, const SDL_Rect& dst) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect bounds{0, 0, tw, th}, src;
+    if (!SDL_IntersectRect(&wanted, &bounds, &src)) return;
+    if (!stretchScratch || scratchWidth < dst.w || scratchHeight < dst.h) {
+        if (stretchScratch) SDL_DestroyTexture(stretchScratch);
+        scratchWidth = std::max(scratchWidth, dst.w);
+        scratchHeight = std::max(scratchHeight, dst.h);
+        stretchScratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchWidth, scratchHeight);
+    }
+    if (!stretchScratch) {
+        SDL_RenderCopy(renderer, texture, &src, &dst);
+        return;
+    }
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureBlendMode(texture, &blend);
+    // Stretched plain into the scratch, then laid with the tint and blending: the two steps SDL takes
+    // for a stretched copy that is tinted or blended.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect at{0, 0, dst.w, dst.h};
+    SDL_SetRenderTarget(renderer, stretchScratch);
+    SDL_RenderCopy(renderer, texture, &src, &at);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(stretchScratch, r, g, b);
+    SDL_SetTextureAlphaMod(stretchScratch, a);
+    SDL_SetTextureBlendMode(stretchScratch, blend);
+    SDL_RenderCopy(renderer, stretchScratch, &at, &dst);
+}
+
+SDL_Rect Renderer::SpriteBounds(const Sprite& sprite, SDL_FRect r, float rotationDegrees) const {
+    r = Offset(r, shake);
+    // A pixel's margin for the renderer's rounding; a shadow reaches a blur (and a pixel) further.
+    float grow = 1;
+    if (sprite.shape == SpriteShape::Shadow) grow += std::ceil(ShadowBlur(sprite.param)) + 1;
+    if (rotationDegrees != 0.0f) {
+        float half = 0.5f * std::hypot(r.w, r.h);
+        r = {r.x + r.w * 0.5f - half, r.y + r.h * 0.5f - half, 2 * half, 2 * half};
+    }
+    int x0 = static_cast<int>(std::floor(r.x - grow)), y0 = static_cast<int>(std::floor(r.y - grow));
+    int x1 = static_cast<int>(std::ceil(r.x + r.w + grow)), y1 = static_cast<int>(std::ceil(r.y + r.h + grow));
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void Renderer::DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect, SDL_Color tint, const FillSpec& fill) {
@@ -371,9 +477,17 @@ bool Renderer::ReadPixels(FramePixels& out) const {
     return true;
 }
 
+const FramePixels& Renderer::LastFrame() {
+    if (lastFrameUnread && !inFrame) {
+        lastFrameUnread = false;
+        if (!ReadPixels(lastFrame)) lastFrame = {};
+    }
+    return lastFrame;
+}
+
 bool Renderer::SaveScreenshot(const std::string& path) {
     FramePixels now;
-    const FramePixels* frame = &lastFrame;
+    const FramePixels* frame = &LastFrame();
     if (inFrame || lastFrame.Empty()) {
         if (!ReadPixels(now)) {
             Log::Write("Screenshot failed: could not read the frame: " + std::string(SDL_GetError()));

@@ -44,8 +44,18 @@ public:
 
     // Clears to the background gradient over the whole window and rereads the window size.
     void BeginFrame();
-    // Keeps the frame if capturing, presents it and lets the caches release what went unused.
-    void EndFrame();
+    // A frame that redraws only some areas: rereads the window size and clears nothing.
+    void BeginPartialFrame();
+    // Limits everything drawn after it to this area, clip rectangles included, and lays the background
+    // gradient there; frames drawn area by area come out pixel for pixel as a whole frame would.
+    void BeginArea(const SDL_Rect& area);
+    // Keeps the frame if capturing, presents it and lets the caches release what went unused. Given
+    // the areas a partial frame drew, only those reach the window.
+    void EndFrame(const std::vector<SDL_Rect>* areas = nullptr);
+    // The window keeps the pixels of the last frame (SDL's software renderer draws into the window's
+    // own surface), so a frame may redraw only what changed. Accelerated targets swap buffers whose
+    // contents are lost: they draw every frame whole.
+    bool KeepsPixels() const { return software && SDL_RenderGetWindow(renderer) != nullptr; }
     bool InFrame() const { return inFrame; }
     // Rereads the output size (BeginFrame does this; call it after a resize to map input at once).
     void UpdateOutputSize();
@@ -61,6 +71,8 @@ public:
     SDL_FPoint PixelToCanvas(float px, float py) const { return mapping.PixelToCanvas(px, py); }
 
     void DrawSprite(const Sprite& sprite, SDL_FRect pixelRect, Color tint, const FillSpec& fill = {}, float rotationDegrees = 0.0f);
+    // Every pixel DrawSprite may touch with these arguments (shake included), in whole pixels.
+    SDL_Rect SpriteBounds(const Sprite& sprite, SDL_FRect pixelRect, float rotationDegrees = 0.0f) const;
     void DrawText(const TextTexture& text, SDL_FRect pixelRect, Color color, float rotationDegrees = 0.0f);
     // Triangles in pixels (for the 3D layer): a list of vertices, or indices into it.
     void DrawTriangles(const SDL_Vertex* vertices, int count, const int* indices = nullptr, int indexCount = 0,
@@ -78,13 +90,15 @@ public:
     // Pixels that later opaque drawing will cover: solid fills leave them out. None lifts it.
     void SetHiddenRect(std::optional<SDL_FRect> pixelRect);
 
-    // While on, every frame's pixels are read back before it is presented, for screenshots.
+    // While on, every frame's pixels are kept for screenshots: read back before it is presented, or,
+    // where the window keeps its pixels, read from it when asked for.
     void SetCaptureFrames(bool on) {
         captureFrames = on;
+        lastFrameUnread = false;
         if (!on) lastFrame = {};
     }
     // The last kept frame; empty unless capturing.
-    const FramePixels& LastFrame() const { return lastFrame; }
+    const FramePixels& LastFrame();
     // Reads what is drawn so far (or, with the software renderer, the frame last presented).
     bool ReadPixels(FramePixels& out) const;
     // Writes the last drawn frame as a PNG: the frame being drawn when called inside one, else the
@@ -99,7 +113,12 @@ private:
     void DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect, SDL_Color tint, const FillSpec& fill);
     void DrawRadial(SDL_Texture* texture, SDL_FRect rect, SDL_Color tint, const FillSpec& fill, float angle);
     void CopyClipped(SDL_Texture* texture, SDL_FRect src, SDL_FRect dst, const SDL_FRect& fillRect, SDL_FPoint pivot, float angle);
-    bool DrawBackground();
+    bool DrawBackground(const SDL_Rect* area = nullptr);
+    // Sets SDL's clip to the clip rectangle within the area drawn.
+    void ApplyClip();
+    // A stretched copy cut by the clip, done as SDL does an uncut one (stretched whole, then laid),
+    // since SDL stretching only the visible part samples the texture at other points.
+    void CopyStretchedWhole(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
     // A plain fill in the colour and blend mode already set, less the hidden rectangle.
     void FillVisible(const SDL_FRect& rect);
 
@@ -109,11 +128,16 @@ private:
     TextCache texts;
     SDL_FPoint shake{0, 0};
     std::optional<SDL_FRect> clip;
+    std::optional<SDL_Rect> area;         // the area a partial frame is drawing
+    std::optional<SDL_Rect> appliedClip;  // what SDL clips to, in whole pixels
+    SDL_Texture* stretchScratch = nullptr;
+    int scratchWidth = 0, scratchHeight = 0;
     std::optional<SDL_FRect> hidden;  // whole pixels, shake applied
     bool software = false;            // SDL's own renderer: every pixel drawn costs the processor
     bool inFrame = false;
     bool captureFrames = false;
     FramePixels lastFrame;
+    bool lastFrameUnread = false;  // the window holds a frame not yet read into lastFrame
     std::vector<SDL_Vertex> scratch;
     SDL_Texture* background = nullptr;
     SDL_Texture* discs = nullptr;

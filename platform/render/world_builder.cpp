@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
@@ -31,15 +32,43 @@ bool OutsideView(const CameraView& v, Vec3 c, float r) {
     return (std::fabs(c.x) - c.z * v.tanHalfX) * nx > r || (std::fabs(c.y) - c.z * v.tanHalfY) * ny > r;
 }
 
+// Mixes what decides a piece's triangles into a key, a word at a time.
+struct KeyMix {
+    uint64_t value = 0x84222325CBF29CE4ull;
+    void Word(uint64_t v) {
+        value = (value ^ v) * 0x9E3779B97F4A7C15ull;
+        value ^= value >> 29;
+    }
+    void Float(float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        Word(bits);
+    }
+    void Vec(const Vec3& v) {
+        Float(v.x);
+        Float(v.y);
+        Float(v.z);
+    }
+    void Rgba(const Color& c) {
+        Float(c.r);
+        Float(c.g);
+        Float(c.b);
+        Float(c.a);
+    }
+};
+
 }  // namespace
 
 void WorldBuilder::Begin(const CameraView& v) {
     view = v;
+    UpdateContextKey();
+    // The pieces just built become the ones the next build may copy.
+    std::swap(pieces, lastPieces);
+    std::swap(raw, lastRaw);
+    lastByKey.clear();
+    for (size_t i = 0; i < lastPieces.size(); ++i) lastByKey.emplace(lastPieces[i].key, static_cast<int>(i));
     pieces.clear();
     raw.clear();
-    output.clear();
-    order.clear();
-    batches.clear();
     background.reset();
     SetLight(kDefaultLightDirection, Color{1.0f, 0.97f, 0.92f, 1}, 1, Color{0.42f, 0.44f, 0.54f, 1});
 }
@@ -49,6 +78,36 @@ void WorldBuilder::SetLight(Vec3 direction, Color color, float intensity, Color 
     toLight = d.Length() > 0 ? -d : -kDefaultLightDirection;
     lightColor = {color.r * intensity, color.g * intensity, color.b * intensity, 1};
     ambientColor = ambient;
+    UpdateContextKey();
+}
+
+void WorldBuilder::UpdateContextKey() {
+    KeyMix k;
+    k.Vec(view.eye);
+    k.Vec(view.right);
+    k.Vec(view.up);
+    k.Vec(view.forward);
+    k.Word(view.orthographic);
+    for (float f : {view.nearPlane, view.farPlane, view.focal, view.centreX, view.centreY, view.halfWidth, view.halfHeight, view.tanHalfX,
+                    view.tanHalfY})
+        k.Float(f);
+    k.Vec(toLight);
+    k.Rgba(lightColor);
+    k.Rgba(ambientColor);
+    contextKey = k.value;
+}
+
+bool WorldBuilder::ReusePiece(uint64_t key) {
+    auto found = lastByKey.find(key);
+    if (found == lastByKey.end()) return false;
+    const WorldPiece& old = lastPieces[static_cast<size_t>(found->second)];
+    WorldPiece& piece = pieces.back();
+    raw.insert(raw.end(), lastRaw.begin() + old.firstVertex, lastRaw.begin() + old.firstVertex + old.vertexCount);
+    piece.left = old.left;
+    piece.top = old.top;
+    piece.right = old.right;
+    piece.bottom = old.bottom;
+    return true;
 }
 
 Color WorldBuilder::Shade(Vec3 n, const Color& base) const {
@@ -59,7 +118,7 @@ Color WorldBuilder::Shade(Vec3 n, const Color& base) const {
             base.b * (ambientColor.b + (1 - ambientColor.b) * lightColor.b * d), base.a};
 }
 
-bool WorldBuilder::OpenPiece(Vec3 lo, Vec3 hi, WorldLook look, bool blend, const void* source) {
+bool WorldBuilder::OpenPiece(Vec3 lo, Vec3 hi, WorldLook look, bool blend, const void* source, uint64_t key) {
     Vec3 centre = (lo + hi) * 0.5f;
     Vec3 c = view.ToView(centre);
     if (OutsideView(view, c, (hi - lo).Length() * 0.5f)) return false;
@@ -71,6 +130,7 @@ bool WorldBuilder::OpenPiece(Vec3 lo, Vec3 hi, WorldLook look, bool blend, const
     piece.look = look;
     piece.blend = blend;
     piece.source = source;
+    piece.key = key;
     piece.left = piece.top = 1e30f;
     piece.right = piece.bottom = -1e30f;
     pieces.push_back(piece);
@@ -141,7 +201,23 @@ void WorldBuilder::AddMesh(const Mesh& mesh, const Material& material, Vec3 posi
               std::fabs(ax.y) * extent.x + std::fabs(ay.y) * extent.y + std::fabs(az.y) * extent.z,
               std::fabs(ax.z) * extent.x + std::fabs(ay.z) * extent.y + std::fabs(az.z) * extent.z};
     const bool blend = material.color.a < 1.0f;
-    if (!OpenPiece(centre - half, centre + half, WorldLook::Solid, blend, source)) return;
+    // The same mesh, colour and placement under the same view and light is built the same: copied.
+    KeyMix key;
+    key.Word(contextKey);
+    key.Word(mesh.Serial());
+    key.Rgba(material.color);
+    key.Word(material.smooth);
+    key.Vec(position);
+    key.Float(rotation.x);
+    key.Float(rotation.y);
+    key.Float(rotation.z);
+    key.Float(rotation.w);
+    key.Vec(scale);
+    if (!OpenPiece(centre - half, centre + half, WorldLook::Solid, blend, source, key.value)) return;
+    if (ReusePiece(key.value)) {
+        ClosePiece();
+        return;
+    }
 
     const auto& vertices = mesh.Vertices();
     meshView.resize(vertices.size());
@@ -190,7 +266,15 @@ void WorldBuilder::AddBillboard(Vec3 centre, float size, Color color, WorldLook 
     if (size <= 0 || color.a <= 0.0f) return;
     const float h = size * 0.5f;
     Vec3 half{h, h, h};
-    if (!OpenPiece(centre - half, centre + half, look, look != WorldLook::Solid || color.a < 1.0f, source)) return;
+    KeyMix key;
+    key.Word(contextKey);
+    key.Word(0xB1);
+    key.Vec(centre);
+    key.Float(size);
+    key.Rgba(color);
+    key.Word(static_cast<uint64_t>(look));
+    key.Float(rotation);
+    if (!OpenPiece(centre - half, centre + half, look, look != WorldLook::Solid || color.a < 1.0f, source, key.value)) return;
     float turn = rotation * 3.14159265f / 180.0f;
     float cs = std::cos(turn) * h, sn = std::sin(turn) * h;
     // In view space a camera-facing square only moves in x and y.
@@ -207,7 +291,13 @@ void WorldBuilder::AddBillboard(Vec3 centre, float size, Color color, WorldLook 
 
 void WorldBuilder::AddGroundDisc(Vec3 centre, float radius, Color color, const void* source) {
     if (radius <= 0 || color.a <= 0.0f) return;
-    if (!OpenPiece(centre - Vec3{radius, 0, radius}, centre + Vec3{radius, 0, radius}, WorldLook::SoftDisc, true, source)) return;
+    KeyMix key;
+    key.Word(contextKey);
+    key.Word(0xD1);
+    key.Vec(centre);
+    key.Float(radius);
+    key.Rgba(color);
+    if (!OpenPiece(centre - Vec3{radius, 0, radius}, centre + Vec3{radius, 0, radius}, WorldLook::SoftDisc, true, source, key.value)) return;
     // Seen from above a level disc is a trapezoid; a 4 x 4 grid keeps the texture's affine mapping true.
     constexpr int kCells = 4;
     ViewVertex grid[kCells + 1][kCells + 1];
@@ -240,9 +330,12 @@ bool WorldBuilder::Build(Engine& engine, int pixelWidth, int pixelHeight) {
         }
     if (!camera) {
         pieces.clear();
+        lastPieces.clear();
+        lastKeys.clear();
         output.clear();
         order.clear();
         batches.clear();
+        signature = 0;
         return false;
     }
     camera->SetPixelSize(pixelWidth, pixelHeight);
@@ -367,7 +460,22 @@ void WorldBuilder::Sort() {
 }
 
 void WorldBuilder::Finish() {
-    Sort();
+    KeyMix sum;
+    if (background) sum.Rgba(*background);
+    // The same pieces in the same building order sort the same: the last output still holds.
+    bool same = pieces.size() == lastKeys.size() && !lastKeys.empty();
+    for (size_t i = 0; same && i < pieces.size(); ++i) same = pieces[i].key == lastKeys[i];
+    if (!same) {
+        lastKeys.resize(pieces.size());
+        for (size_t i = 0; i < pieces.size(); ++i) lastKeys[i] = pieces[i].key;
+        Sort();
+        Lay();
+    }
+    for (int index : order) sum.Word(pieces[static_cast<size_t>(index)].key);
+    signature = sum.value;
+}
+
+void WorldBuilder::Lay() {
     output.clear();
     batches.clear();
     for (int index : order) {

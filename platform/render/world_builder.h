@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -29,6 +30,7 @@ struct WorldPiece {
     WorldLook look = WorldLook::Solid;
     bool blend = false;
     const void* source = nullptr;  // the component that made it
+    uint64_t key = 0;              // stays the same while the piece would be built the same
 };
 
 // Builds a frame of the 3D world on the CPU: culls what lies outside the view, lights, clips at the
@@ -70,6 +72,9 @@ public:
     const std::vector<SDL_Vertex>& Vertices() const { return output; }
     const std::vector<Batch>& Batches() const { return batches; }
     int TriangleCount() const { return static_cast<int>(output.size() / 3); }
+    // Stays the same while the built world would draw the same triangles: the pieces' keys in drawing
+    // order and the background, so nothing is hashed vertex by vertex.
+    uint64_t Signature() const { return signature; }
 
     // The texture coordinates of the two discs in the disc texture (left half soft, right half round).
     static constexpr int kDiscTextureWidth = 128;
@@ -85,10 +90,15 @@ private:
     Color Shade(Vec3 normal, const Color& base) const;
     void EmitTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c);
     void EmitVertex(const ViewVertex& v);
-    bool OpenPiece(Vec3 boundsMin, Vec3 boundsMax, WorldLook look, bool blend, const void* source);
+    bool OpenPiece(Vec3 boundsMin, Vec3 boundsMax, WorldLook look, bool blend, const void* source, uint64_t key);
+    // Copies the triangles of the last build's piece with this key, when there is one.
+    bool ReusePiece(uint64_t key);
+    void UpdateContextKey();
     void ClosePiece();
     bool DrawnBefore(const WorldPiece& a, const WorldPiece& b) const;
     void Sort();
+    // The pieces' triangles back to front, in batches.
+    void Lay();
 
     CameraView view;
     Vec3 toLight{0, 1, 0};
@@ -97,6 +107,14 @@ private:
 
     std::vector<WorldPiece> pieces;
     std::vector<SDL_Vertex> raw;     // pieces' triangles, in building order
+    // The last build, whose pieces a new one copies where their keys match, and its keys in building
+    // order: the same keys give the same order and output, so sorting is skipped.
+    std::vector<WorldPiece> lastPieces;
+    std::vector<SDL_Vertex> lastRaw;
+    std::unordered_map<uint64_t, int> lastByKey;
+    std::vector<uint64_t> lastKeys;
+    uint64_t contextKey = 0;  // the view and the light every piece is built under
+    uint64_t signature = 0;
     std::vector<SDL_Vertex> output;  // the same, back to front
     std::vector<int> order;
     std::vector<Batch> batches;

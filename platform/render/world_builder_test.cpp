@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/contact_shadow.h"
+#include "platform/render/light.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
@@ -313,6 +316,60 @@ TEST(WorldBuilderTest, BallRollingBetweenWallsKeepsItsPlaceInTheOrder) {
         }
     }
     EXPECT_GT(footChecks, 0);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+bool SameTriangles(const WorldBuilder& a, const WorldBuilder& b) {
+    const auto &va = a.Vertices(), &vb = b.Vertices();
+    return va.size() == vb.size() && std::memcmp(va.data(), vb.data(), va.size() * sizeof(SDL_Vertex)) == 0;
+}
+
+// A builder copies the pieces whose inputs did not change from its last build: whatever changes, it
+// must build what a fresh builder builds, and its signature must tell the change.
+TEST(WorldBuilderTest, CopiedPiecesBuildWhatAFreshBuilderBuilds) {
+    Engine engine;
+    Camera* camera = AddCamera(engine, {0, 6, -10}, Quat::Euler(30, 0, 0));
+    SceneObject* lamp = engine.CreateObject("Light");
+    lamp->transform()->localRotation = Quat::Euler(50, -30, 0);
+    lamp->AddComponent<Light>();
+    MeshRenderer* box = AddBox(engine, "Box", {-1, 0, 0}, {1, 1, 1}, Color{0.8f, 0.3f, 0.2f, 1});
+    AddBox(engine, "Floor", {0, -1, 0}, {8, 0.2f, 8}, Color{0.3f, 0.6f, 0.4f, 1});
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"a box moves", [&] { box->transform()->localPosition = {1.5f, 0, 0.5f}; }},
+        {"a box turns", [&] { box->transform()->localRotation = Quat::Euler(0, 35, 0); }},
+        {"a box grows", [&] { box->transform()->localScale = {1, 2, 1}; }},
+        {"a box changes colour", [&] { box->material().color = Color{0.1f, 0.2f, 0.9f, 1}; }},
+        {"a box becomes a ball", [&] { box->mesh = Mesh::Sphere(); }},
+        {"a box is hidden", [&] { box->gameObject()->SetActive(false); }},
+        {"the camera moves", [&] { camera->transform()->localPosition = {0.5f, 6, -9}; }},
+        {"the light turns", [&] { lamp->transform()->localRotation = Quat::Euler(70, 10, 0); }},
+        {"the background changes", [&] { camera->backgroundColor = Color{0.1f, 0.1f, 0.2f, 1}; }},
+    };
+    WorldBuilder reused;
+    ASSERT_TRUE(reused.Build(engine, 400, 600));
+    uint64_t before = reused.Signature();
+    ASSERT_TRUE(reused.Build(engine, 400, 600));
+    EXPECT_EQ(reused.Signature(), before) << "nothing changed";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        ASSERT_TRUE(reused.Build(engine, 400, 600));
+        WorldBuilder fresh;
+        ASSERT_TRUE(fresh.Build(engine, 400, 600));
+        EXPECT_TRUE(SameTriangles(reused, fresh));
+        EXPECT_EQ(reused.Signature(), fresh.Signature());
+        EXPECT_NE(reused.Signature(), before);
+        before = reused.Signature();
+    }
 }
 
 }  // namespace

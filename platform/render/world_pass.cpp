@@ -16,22 +16,7 @@ bool BuildWorldTriangles(Engine& engine, Renderer& renderer) {
     return engine.Extension<WorldBuilder>().Build(engine, renderer.PixelWidth(), renderer.PixelHeight());
 }
 
-uint64_t BuiltWorldSignature(Engine& engine) {
-    const WorldBuilder& builder = engine.Extension<WorldBuilder>();
-    // FNV-1a over the triangles as drawn, their batches and the clear colour.
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](const void* data, size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    };
-    mix(builder.Vertices().data(), builder.Vertices().size() * sizeof(SDL_Vertex));
-    for (const WorldBuilder::Batch& b : builder.Batches()) {
-        int fields[4] = {b.firstVertex, b.vertexCount, static_cast<int>(b.look), b.blend};
-        mix(fields, sizeof fields);
-    }
-    if (builder.background) mix(&*builder.background, sizeof(*builder.background));
-    return h;
-}
+uint64_t BuiltWorldSignature(Engine& engine) { return engine.Extension<WorldBuilder>().Signature(); }
 
 void DrawBuiltWorld(Engine& engine, Renderer& renderer) {
     WorldBuilder& builder = engine.Extension<WorldBuilder>();

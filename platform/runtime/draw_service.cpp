@@ -10,28 +10,37 @@ SDL_FRect DrawService::ToPixels(const CanvasRect& rect) const {
 }
 
 void DrawService::DrawImage(const Image& image, const CanvasRect& rect, Color color) {
-    Sprite sprite = image.sprite;
-    float scale = renderer.CanvasScale();
-    if (sprite.shape == SpriteShape::RoundedRect || sprite.shape == SpriteShape::Shadow)
-        sprite.param = image.cornerRadius * scale;
-    else if (sprite.shape == SpriteShape::Ring && sprite.param > 0)
-        sprite.param = sprite.param * scale;
+    PlacedImage placed = Place(image, rect);
     FillSpec fill;
     if (image.type == ImageType::Filled) {
         fill.type = image.fillMethod;
         fill.amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
         fill.origin = image.fillOrigin;
     }
+    renderer.DrawSprite(placed.sprite, placed.pixels, color, fill, placed.rotation);
+}
+
+DrawService::PlacedImage DrawService::Place(const Image& image, const CanvasRect& rect) const {
+    Sprite sprite = image.sprite;
+    float scale = renderer.CanvasScale();
+    if (sprite.shape == SpriteShape::RoundedRect || sprite.shape == SpriteShape::Shadow)
+        sprite.param = image.cornerRadius * scale;
+    else if (sprite.shape == SpriteShape::Ring && sprite.param > 0)
+        sprite.param = sprite.param * scale;
     SDL_FRect pixels = ToPixels(rect);
     if (image.preserveAspect) {
         float side = std::min(pixels.w, pixels.h);
         pixels = {pixels.x + (pixels.w - side) / 2, pixels.y + (pixels.h - side) / 2, side, side};
     }
     // The renderer turns clockwise; interface rotations are counter-clockwise like the canvas' y-up axis.
-    renderer.DrawSprite(sprite, pixels, color, fill, -image.rotation);
+    return {sprite, pixels, -image.rotation};
 }
 
 void DrawService::DrawText(const Text& text, const CanvasRect& rect, Color color) {
+    if (std::optional<PlacedText> placed = Place(text, rect)) renderer.DrawText(*placed->texture, placed->pixels, color);
+}
+
+std::optional<DrawService::PlacedText> DrawService::Place(const Text& text, const CanvasRect& rect) {
     float scale = renderer.CanvasScale();
     SDL_FRect box = ToPixels(rect);
     // Words are laid out and rasterised at the object's own size and the picture is scaled with the
@@ -39,7 +48,7 @@ void DrawService::DrawText(const Text& text, const CanvasRect& rect, Color color
     // rasterising a new size every frame.
     Vec2 grown = text.rectTransform() ? text.rectTransform()->WorldScale() : Vec2{1, 1};
     grown = {std::fabs(grown.x), std::fabs(grown.y)};
-    if (grown.x < 0.01f || grown.y < 0.01f) return;
+    if (grown.x < 0.01f || grown.y < 0.01f) return std::nullopt;
     TextRequest request;
     request.text = text.text;
     request.font = text.bold ? FontStyle::Bold : FontStyle::Regular;
@@ -58,13 +67,48 @@ void DrawService::DrawText(const Text& text, const CanvasRect& rect, Color color
         }
     }
     const TextTexture* texture = renderer.Texts().Get(request);
-    if (!texture || !texture->texture) return;
+    if (!texture || !texture->texture) return std::nullopt;
     float w = static_cast<float>(texture->width) * grown.x;
     float h = static_cast<float>(texture->height) * grown.y;
     float x = column == 0 ? box.x : column == 1 ? box.x + (box.w - w) / 2 : box.x + box.w - w;
     float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - h) / 2 : box.y + box.h - h;
-    renderer.DrawText(*texture, SDL_FRect{std::round(x), std::round(y), w, h}, color);
+    return PlacedText{texture, SDL_FRect{std::round(x), std::round(y), w, h}};
 }
+
+namespace {
+PixelBox Box(const SDL_Rect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
+
+// Whole pixels round a pixel rectangle, with a pixel's margin for the renderer's rounding.
+PixelBox Around(SDL_FRect r, SDL_FPoint shake, int margin) {
+    return {static_cast<int>(std::floor(r.x + shake.x)) - margin, static_cast<int>(std::floor(r.y + shake.y)) - margin,
+            static_cast<int>(std::ceil(r.x + shake.x + r.w)) + margin, static_cast<int>(std::ceil(r.y + shake.y + r.h)) + margin};
+}
+}  // namespace
+
+PixelBox DrawService::ImageBounds(const Image& image, const CanvasRect& rect) {
+    PlacedImage placed = Place(image, rect);
+    return Box(renderer.SpriteBounds(placed.sprite, placed.pixels, placed.rotation));
+}
+
+PixelBox DrawService::TextBounds(const Text& text, const CanvasRect& rect) {
+    std::optional<PlacedText> placed = Place(text, rect);
+    return placed ? Around(placed->pixels, renderer.ShakeOffset(), 1) : PixelBox{};
+}
+
+PixelBox DrawService::TriangleBounds(const Vec2* points, int count) {
+    if (!points || count < 3) return {};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < count - count % 3; ++i) {
+        SDL_FPoint p = renderer.CanvasToPixels(points[i].x, points[i].y);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return Around({x0, y0, x1 - x0, y1 - y0}, renderer.ShakeOffset(), 1);
+}
+
+PixelBox DrawService::ClipBounds(const CanvasRect& rect) { return Around(ToPixels(rect), renderer.ShakeOffset(), 0); }
 
 void DrawService::DrawTriangles(const Vec2* points, const Color* colors, int count) {
     if (!points || !colors || count < 3) return;

@@ -20,8 +20,23 @@ public:
     void PopClip() override;
     void SetHidden(std::optional<CanvasRect> rect) override;
     void DrawTriangles(const Vec2* points, const Color* colors, int count) override;
+    PixelBox ImageBounds(const Image& image, const CanvasRect& rect) override;
+    PixelBox TextBounds(const Text& text, const CanvasRect& rect) override;
+    PixelBox TriangleBounds(const Vec2* points, int count) override;
+    PixelBox ClipBounds(const CanvasRect& rect) override;
 
 private:
+    struct PlacedImage {
+        Sprite sprite;
+        SDL_FRect pixels;
+        float rotation;
+    };
+    struct PlacedText {
+        const TextTexture* texture;
+        SDL_FRect pixels;
+    };
+    PlacedImage Place(const Image& image, const CanvasRect& rect) const;
+    std::optional<PlacedText> Place(const Text& text, const CanvasRect& rect);
     SDL_FRect ToPixels(const CanvasRect& rect) const;
     Renderer& renderer;
     std::vector<SDL_FRect> clips;

@@ -143,6 +143,32 @@ TEST(PictureHidden, OnlyOpaqueUnturnedCoversHide) {
     }
 }
 
+// A backdrop's bands each cover a strip; together they hide a card lying across several (the menu's
+// pulsing cards under the loading screen), where they overlap and share their edges.
+TEST(PictureHidden, OverlappingBandsHideWhatLiesAcrossThem) {
+    struct Case {
+        const char* what;
+        float secondY, secondWidth;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"overlapping, same width", 190, 1080, true},
+        {"only touching", 200, 1080, false},
+        {"overlapping, narrower", 190, 1000, false},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        SceneObject* canvas = ui::CreateCanvas(engine, "Canvas")->gameObject();
+        ui::CreateImage("card", canvas, Sprite{SpriteShape::RoundedRect}, Color(1, 1, 1, 1), 0, 200, 600, 300)->cornerRadius = 30;
+        ui::CreateImage("band0", canvas, Sprite{}, Color(0, 0, 0.3f, 1), 0, 100, 1080, 200);
+        ui::CreateImage("band1", canvas, Sprite{}, Color(0, 0, 0.4f, 1), 0, 100 + c.secondY, c.secondWidth, 200);
+        Picture picture;
+        PaintCanvases(engine, picture);
+        picture.FindHidden(0.5f);
+        EXPECT_EQ(picture.SkippedCount(), c.hidden ? 1u : 0u) << c.what;
+    }
+}
+
 // An interactive window draws only frames that show something new, or that a layer asks for.
 TEST(DrawOnlyChanges, PresentsNewPicturesOnly) {
     RuntimeOptions options;

@@ -12,6 +12,7 @@
 #include "platform/device/device.h"
 #include "platform/device/rumble.h"
 #include "platform/render/window.h"
+#include "platform/render/world_builder.h"
 #include "platform/render/world_pass.h"
 #include "platform/runtime/draw_service.h"
 #include "platform/ui/canvas.h"
@@ -80,8 +81,9 @@ Runtime::~Runtime() {
     engine.Extension<Handheld>().SetVibrator(nullptr);
     drawService.reset();
     rumble.reset();
-    mixer.Close();
+    // The window goes first: closing the sound may wait on SDL's device-watching thread.
     window.reset();
+    mixer.Close();
 }
 
 Mixer& Runtime::GetMixer() { return mixer; }
@@ -214,13 +216,81 @@ void Runtime::Draw() {
     bool draw = !drawOnlyChanges || pictureChanged || windowDirty || engine.FrameRequested();
     lastSignature = signature;
     if (!draw) return;
-    windowDirty = false;
     picture.FindHidden(renderer.CanvasScale());
-    renderer.BeginFrame();
-    if (world) DrawBuiltWorld(engine, renderer);
-    picture.PlayInto(*drawService);
-    renderer.EndFrame();
+    const PixelBox frame{0, 0, renderer.PixelWidth(), renderer.PixelHeight()};
+    const long long windowPixels = frame.Area();
+    // Only where the window still shows the last frame unmoved can parts of it stay.
+    const bool marking = changedAreasOnly && renderer.KeepsPixels();
+    const bool shaking = shake.x != 0 || shake.y != 0;
+    // A new size lays a new background under everything, draws or not.
+    const bool resized = frame.x1 != marksSize.x1 || frame.y1 != marksSize.y1;
+    bool whole = !marking || !marksValid || windowDirty || shaking || resized;
+    if (marking) MarkFrame(world);
+    areas.clear();
+    long long drawn = windowPixels;
+    if (!whole) {
+        drawn = 0;
+        for (const PixelBox& b : MergeAreas(ChangedAreas(lastMarks, marks), frame, 8)) {
+            areas.push_back(SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+            drawn += b.Area();
+        }
+        // Past most of the window, area by area costs more than the whole.
+        whole = drawn * 10 > windowPixels * 7;
+        // What changed lies wholly under opaque drawing (a pulse beneath a cover): the window already
+        // shows this frame.
+        if (areas.empty()) {
+            std::swap(marks, lastMarks);
+            windowDirty = false;
+            lastDrawnPixels = 0;
+            ++drawnFrames;
+            return;
+        }
+    }
+    windowDirty = false;
+    if (whole) {
+        renderer.BeginFrame();
+        if (world) DrawBuiltWorld(engine, renderer);
+        picture.PlayInto(*drawService);
+        renderer.EndFrame();
+        drawn = windowPixels;
+    } else {
+        renderer.BeginPartialFrame();
+        for (const SDL_Rect& a : areas) {
+            renderer.BeginArea(a);
+            if (world) DrawBuiltWorld(engine, renderer);
+            PixelBox box{a.x, a.y, a.x + a.w, a.y + a.h};
+            picture.PlayInto(*drawService, &box);
+        }
+        renderer.EndFrame(&areas);
+    }
+    std::swap(marks, lastMarks);
+    marksValid = marking && !shaking;
+    marksSize = frame;
+    lastDrawnPixels = drawn;
     ++drawnFrames;
+}
+
+void Runtime::MarkFrame(bool world) {
+    marks.clear();
+    if (world) {
+        const WorldBuilder& builder = engine.Extension<WorldBuilder>();
+        const PixelBox everything{0, 0, window->PixelWidth(), window->PixelHeight()};
+        // The camera's clear colour fills the whole window.
+        if (builder.background) {
+            const Color& c = *builder.background;
+            uint64_t key = 0xC1EA5ull;
+            for (float f : {c.r, c.g, c.b}) key = (key ^ static_cast<uint64_t>(std::lround(f * 1e6f))) * 0x9E3779B97F4A7C15ull;
+            marks.push_back({key, everything});
+        }
+        for (int index : builder.Order()) {
+            const WorldPiece& piece = builder.Pieces()[static_cast<size_t>(index)];
+            // Two pixels' margin: the rasteriser rounds, and a disc's soft rim reaches its quad's edge.
+            PixelBox box{static_cast<int>(std::floor(piece.left)) - 2, static_cast<int>(std::floor(piece.top)) - 2,
+                         static_cast<int>(std::ceil(piece.right)) + 2, static_cast<int>(std::ceil(piece.bottom)) + 2};
+            marks.push_back({piece.key, box.Intersect(everything)});
+        }
+    }
+    picture.Mark(*drawService, marks);
 }
 
 FrameActivity Runtime::LastActivity() const {
@@ -251,6 +321,8 @@ bool Runtime::SaveScreenshot(const std::string& path) {
 void Runtime::CaptureFrames(bool on) {
     if (window) window->GetRenderer().SetCaptureFrames(on);
 }
+
+const FramePixels* Runtime::LastFrame() const { return window ? &window->GetRenderer().LastFrame() : nullptr; }
 
 Vec2 Runtime::PixelToCanvas(Vec2 pixel) const {
     if (!window) return pixel * (Canvas::width / static_cast<float>(std::max(1, input.screenWidth)));

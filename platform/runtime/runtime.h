@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/frame_pacing.h"
@@ -13,10 +14,12 @@
 #include "platform/ui/ui_events.h"
 
 union SDL_Event;
+struct SDL_Rect;
 
 namespace platform {
 
 class Window;
+struct FramePixels;
 class Mixer;
 class DrawService;
 class Rumble;
@@ -57,8 +60,13 @@ public:
     // out of focus, and wake with the next input; an idle screen then stops drawing. 0 (scripted and
     // headless runs) never rests them.
     void RestWhenIdle(double seconds) { restAfter = seconds; }
-    // Frames drawn and presented so far.
+    // Where the window keeps its pixels between frames (SDL's software renderer), a frame redraws and
+    // presents only the areas whose draws changed; off, every drawn frame is drawn whole.
+    void DrawChangedAreasOnly(bool on) { changedAreasOnly = on; }
+    // Frames drawn and presented so far (one whose changes all lie hidden is on the window already).
     uint64_t DrawnFrames() const { return drawnFrames; }
+    // Window pixels the last drawn frame drew (the whole window, or the areas that changed).
+    long long LastDrawnPixels() const { return lastDrawnPixels; }
     // What the last frame did, with its input and drawing.
     FrameActivity LastActivity() const;
     // Blocks until an event arrives or the next frame is due (see IdleWait); for the desktop loop,
@@ -67,6 +75,8 @@ public:
     bool SaveScreenshot(const std::string& path);
     // Keeps a copy of every drawn frame, so a screenshot shows the last one.
     void CaptureFrames(bool on);
+    // The last frame kept while capturing; null without a window.
+    const FramePixels* LastFrame() const;
     bool HasWindow() const { return window != nullptr; }
     Mixer& GetMixer();
     // Canvas units of a window pixel (y up), and back.
@@ -80,6 +90,8 @@ public:
 private:
     Lifetime lifetime;  // owns the engine listeners of this runtime
     void Draw();
+    // The draws of the frame about to be drawn, 3D pieces first, as the window comparison sees them.
+    void MarkFrame(bool world);
     // Input and window events that tell whether anyone is watching.
     void NoteAttention(const SDL_Event& event);
     // The canvas area the window shows, for layout and presses.
@@ -101,7 +113,13 @@ private:
     bool pictureChanged = false;
     uint64_t lastSignature = 0;
     uint64_t drawnFrames = 0;
+    long long lastDrawnPixels = 0;
     Picture picture;
+    bool changedAreasOnly = true;
+    bool marksValid = false;  // lastMarks describe what the window shows
+    PixelBox marksSize;       // the window they were drawn in
+    std::vector<DrawMark> marks, lastMarks;
+    std::vector<SDL_Rect> areas;
 };
 
 }  // namespace platform

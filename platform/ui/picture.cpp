@@ -1,9 +1,12 @@
 #include "platform/ui/picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "platform/render/sprite_raster.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/rect_transform.h"
 
 namespace platform {
 
@@ -90,6 +93,34 @@ CanvasRect BoundsOf(const Graphic* graphic, const CanvasRect& rect, float pixels
     return Inset(rect, -grow, -grow);
 }
 
+// Two covers that share their full edge and overlap (the bands of a backdrop) hide what lies across
+// both, so they join into one. Merely touching ones could leave a row of pixels between them.
+bool Joinable(const CanvasRect& a, const CanvasRect& b) {
+    constexpr float kSlack = 0.01f, kOverlap = 1.0f;
+    auto near = [](float p, float q) { return std::fabs(p - q) <= kSlack; };
+    if (near(a.x, b.x) && near(a.width, b.width))
+        return std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) >= kOverlap;
+    if (near(a.y, b.y) && near(a.height, b.height)) return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) >= kOverlap;
+    return false;
+}
+
+void AddCover(std::vector<Cover>& covers, Cover cover) {
+    for (size_t i = 0; i < covers.size();) {
+        const Cover& other = covers[i];
+        if (Opaque(other.alpha) == Opaque(cover.alpha) && Joinable(other.rect, cover.rect)) {
+            float x0 = std::min(other.rect.x, cover.rect.x), y0 = std::min(other.rect.y, cover.rect.y);
+            float x1 = std::max(other.rect.x + other.rect.width, cover.rect.x + cover.rect.width);
+            float y1 = std::max(other.rect.y + other.rect.height, cover.rect.y + cover.rect.height);
+            cover = {{x0, y0, x1 - x0, y1 - y0}, std::min(other.alpha, cover.alpha)};
+            covers.erase(covers.begin() + static_cast<long>(i));
+            i = 0;  // the larger cover may now join one passed over
+            continue;
+        }
+        ++i;
+    }
+    covers.push_back(cover);
+}
+
 }  // namespace
 
 bool Encloses(const CanvasRect& outer, const CanvasRect& inner) {
@@ -131,40 +162,76 @@ void Picture::PushClip(const CanvasRect& rect) { commands.push_back({Kind::PushC
 
 void Picture::PopClip() { commands.push_back({Kind::PopClip, nullptr, {}, {}}); }
 
+namespace {
+void HashContent(Hasher& h, int kind, const Graphic* graphic, const CanvasRect& rect, const Color& color) {
+    h.Int(kind);
+    h.Rect(rect);
+    if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+        h.Int(static_cast<int>(image->sprite.shape));
+        h.Float(image->sprite.param);
+        h.String(image->sprite.imagePath);
+        h.Int(static_cast<int>(image->type) << 8 | static_cast<int>(image->fillMethod) << 4 | image->fillOrigin);
+        h.Float(image->fillAmount);
+        h.Float(image->cornerRadius);
+        h.Float(image->rotation);
+        h.Int(image->preserveAspect);
+    } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+        h.String(text->text);
+        h.Float(text->fontSize);
+        h.Int(static_cast<int>(text->alignment) << 2 | text->bold << 1 | text->wrap);
+        // Words are drawn at the object's own size and scaled with it.
+        Vec2 grown = text->rectTransform() ? text->rectTransform()->WorldScale() : Vec2{1, 1};
+        h.Float(grown.x);
+        h.Float(grown.y);
+    }
+    if (graphic) {
+        h.Float(color.r);
+        h.Float(color.g);
+        h.Float(color.b);
+        h.Float(color.a);
+    }
+}
+}  // namespace
+
 uint64_t Picture::Signature() const {
     Hasher h;
     for (const Command& c : commands) {
-        h.Int(static_cast<int>(c.kind));
-        h.Rect(c.rect);
-        if (c.kind == Kind::Image) {
-            const auto& image = static_cast<const Image&>(*c.graphic);
-            h.Int(static_cast<int>(image.sprite.shape));
-            h.Float(image.sprite.param);
-            h.String(image.sprite.imagePath);
-            h.Int(static_cast<int>(image.type) << 8 | static_cast<int>(image.fillMethod) << 4 | image.fillOrigin);
-            h.Float(image.fillAmount);
-            h.Float(image.cornerRadius);
-            h.Float(image.rotation);
-            h.Int(image.preserveAspect);
-        } else if (c.kind == Kind::Text) {
-            const auto& text = static_cast<const Text&>(*c.graphic);
-            h.String(text.text);
-            h.Float(text.fontSize);
-            h.Int(static_cast<int>(text.alignment) << 2 | text.bold << 1 | text.wrap);
-        }
+        HashContent(h, static_cast<int>(c.kind), c.graphic, c.rect, c.color);
         if (c.kind == Kind::Triangles) {
             h.Int(c.count);
             h.Bytes(points.data() + c.first, sizeof(Vec2) * static_cast<size_t>(c.count));
             h.Bytes(colors.data() + c.first, sizeof(Color) * static_cast<size_t>(c.count));
         }
-        if (c.kind == Kind::Image || c.kind == Kind::Text) {
-            h.Float(c.color.r);
-            h.Float(c.color.g);
-            h.Float(c.color.b);
-            h.Float(c.color.a);
-        }
     }
     return h.value;
+}
+
+uint64_t Picture::KeyOf(const Command& c) const {
+    Hasher h;
+    HashContent(h, static_cast<int>(c.kind), c.graphic, c.rect, c.color);
+    if (c.kind == Kind::Triangles) {
+        h.Int(c.count);
+        h.Bytes(points.data() + c.first, sizeof(Vec2) * static_cast<size_t>(c.count));
+        h.Bytes(colors.data() + c.first, sizeof(Color) * static_cast<size_t>(c.count));
+    }
+    // What hides part of it and what cuts it decide its pixels as much as what it shows.
+    h.Int(c.hidden.has_value());
+    if (c.hidden) h.Rect(*c.hidden);
+    h.Int(c.clip.has_value());
+    if (c.clip) h.Rect(*c.clip);
+    return h.value;
+}
+
+void Picture::Mark(Target& target, std::vector<DrawMark>& marks) {
+    for (Command& c : commands) {
+        c.box = {};
+        if (c.skip || c.kind == Kind::PushClip || c.kind == Kind::PopClip) continue;
+        if (c.kind == Kind::Image) c.box = target.ImageBounds(static_cast<const Image&>(*c.graphic), c.rect);
+        else if (c.kind == Kind::Text) c.box = target.TextBounds(static_cast<const Text&>(*c.graphic), c.rect);
+        else c.box = target.TriangleBounds(points.data() + c.first, c.count);
+        if (c.clip) c.box = c.box.Intersect(target.ClipBounds(*c.clip));
+        if (!c.box.Empty()) marks.push_back({KeyOf(c), c.box});
+    }
 }
 
 void Picture::FindHidden(float pixelsPerUnit) {
@@ -175,9 +242,10 @@ void Picture::FindHidden(float pixelsPerUnit) {
         Command& c = commands[i];
         c.skip = false;
         c.hidden.reset();
+        c.clip.reset();
         if (c.kind == Kind::PushClip) clips.push_back(clips.empty() ? c.rect : Intersect(clips.back(), c.rect));
         else if (c.kind == Kind::PopClip && !clips.empty()) clips.pop_back();
-        else if (!clips.empty()) clipOf[i] = clips.back();
+        else if (!clips.empty()) clipOf[i] = c.clip = clips.back();
     }
     // Back to front: each draw meets the covers of everything drawn after it.
     std::vector<Cover> covers;
@@ -209,20 +277,23 @@ void Picture::FindHidden(float pixelsPerUnit) {
             for (CanvasRect cover : CoversOf(static_cast<const Image&>(*c.graphic), c.rect, c.color)) {
                 if (clipOf[i]) cover = Intersect(cover, *clipOf[i]);
                 // Small covers hide little and would only lengthen the search.
-                if (Area(cover) >= kSmallestCover) covers.push_back({cover, c.color.a});
+                if (Area(cover) >= kSmallestCover) AddCover(covers, {cover, c.color.a});
             }
     }
 }
 
-void Picture::PlayInto(Target& target) const {
+void Picture::PlayInto(Target& target, const PixelBox* area) const {
     for (const Command& c : commands) {
+        const bool outside = area && (c.kind == Kind::Image || c.kind == Kind::Text || c.kind == Kind::Triangles) && !c.box.Meets(*area);
         switch (c.kind) {
             case Kind::PushClip: target.PushClip(c.rect); break;
             case Kind::PopClip: target.PopClip(); break;
-            case Kind::Triangles: target.DrawTriangles(points.data() + c.first, colors.data() + c.first, c.count); break;
+            case Kind::Triangles:
+                if (!outside) target.DrawTriangles(points.data() + c.first, colors.data() + c.first, c.count);
+                break;
             case Kind::Image:
             case Kind::Text:
-                if (c.skip) break;
+                if (c.skip || outside) break;
                 target.SetHidden(c.hidden);
                 if (c.kind == Kind::Image) target.DrawImage(static_cast<const Image&>(*c.graphic), c.rect, c.color);
                 else target.DrawText(static_cast<const Text&>(*c.graphic), c.rect, c.color);

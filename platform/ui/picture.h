@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ui/frame_diff.h"
 #include "platform/ui/canvas.h"
 
 namespace platform {
@@ -18,6 +19,11 @@ public:
     public:
         // Pixels of this canvas rectangle will be covered by later opaque drawing; none lifts it.
         virtual void SetHidden(std::optional<CanvasRect> rect) = 0;
+        // Every window pixel the draw may touch, and the pixels a clip rectangle lets through.
+        virtual PixelBox ImageBounds(const Image& image, const CanvasRect& rect) = 0;
+        virtual PixelBox TextBounds(const Text& text, const CanvasRect& rect) = 0;
+        virtual PixelBox TriangleBounds(const Vec2* points, int count) = 0;
+        virtual PixelBox ClipBounds(const CanvasRect& rect) = 0;
     };
 
     void Clear();
@@ -31,7 +37,11 @@ public:
     uint64_t Signature() const;
     // Marks what later opaque drawing hides. pixelsPerUnit sizes the soft edges of shadows.
     void FindHidden(float pixelsPerUnit);
-    void PlayInto(Target& target) const;
+    // After FindHidden: adds one mark per draw that reaches the window, in drawing order, with where
+    // the target puts its pixels, for telling which parts of the window a new frame changes.
+    void Mark(Target& target, std::vector<DrawMark>& marks);
+    // Plays every draw; given an area (after Mark), only the draws that reach into it.
+    void PlayInto(Target& target, const PixelBox* area = nullptr) const;
 
     // For tests and measures: draws left out whole, of all draws.
     size_t SkippedCount() const;
@@ -46,9 +56,12 @@ private:
         Color color;
         bool skip = false;
         std::optional<CanvasRect> hidden;
+        std::optional<CanvasRect> clip;  // the clip in force (FindHidden)
+        PixelBox box;                    // the pixels it may touch (Mark)
         size_t first = 0;  // triangles: where their points start, and how many
         int count = 0;
     };
+    uint64_t KeyOf(const Command& c) const;
     std::vector<Command> commands;
     std::vector<Vec2> points;
     std::vector<Color> colors;
