@@ -8,6 +8,7 @@ import { chromium } from 'playwright-core';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+import { sleep, waitFor } from './phone_page.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web');
 const option = (name, fallback) => {
@@ -34,19 +35,9 @@ const browser = await chromium.launch({
 const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
 const page = await context.newPage();
 const cdp = await context.newCDPSession(page);
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const probe = (name) => page.evaluate((n) => JSON.parse(Module.ccall('pastime_probe', 'string', ['string'], [n])), name);
-async function waitFor(what, test, timeoutMs = 30000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const v = await test().catch(() => false);
-    if (v) return v;
-    if (Date.now() > end) throw new Error(`waited ${timeoutMs} ms for ${what}`);
-    await sleep(100);
-  }
-}
 async function tap(name) {
-  const { x, y } = await waitFor(`an active ${name}`, async () => { const q = await probe(name); return q.found && q; });
+  const { x, y } = await waitFor(`an active ${name}`, async () => { const q = await probe(name); return q.found && q; }, 30000);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
   await sleep(80);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
@@ -87,7 +78,7 @@ const games = await page.evaluate(() => JSON.parse(Module.ccall('pastime_games',
 for (const game of games) {
   await mark(`open ${game.scene}`);
   await tap(`allGameButtons${game.number - 1}`);
-  await waitFor(`scene ${game.scene}`, async () => (await probe('')).scene === game.scene);
+  await waitFor(`scene ${game.scene}`, async () => (await probe('')).scene === game.scene, 30000);
   await mark(`in ${game.scene}`);
   await sleep(2500);
   if (game.scene === 'PaintMaze') {
@@ -97,7 +88,7 @@ for (const game of games) {
   }
   await mark(`home from ${game.scene}`);
   await tap('btnHome');
-  await waitFor('the menu', async () => (await probe('')).scene === 'Menu' && (await probe('PanelAllGame')).found);
+  await waitFor('the menu', async () => (await probe('')).scene === 'Menu' && (await probe('PanelAllGame')).found, 30000);
   await mark('menu');
   await sleep(1500);
 }
@@ -114,7 +105,7 @@ if (profileFile) {
 await browser.close();
 server.close();
 
-const after = tasks.filter((t) => t.start + t.duration > firstFrame);
+const after = tasks.filter((t) => t.start >= firstFrame);
 const stepAt = (t) => [...steps].reverse().find((s) => s.at <= t)?.label || 'before the first step';
 for (const t of after) console.log(`  ${t.duration.toFixed(0).padStart(5)} ms at ${(t.start / 1000).toFixed(2)} s: ${stepAt(t.start)}`);
 const longest = after.reduce((m, t) => Math.max(m, t.duration), 0);

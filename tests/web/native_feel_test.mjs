@@ -5,7 +5,7 @@
 //   node tests/web/native_feel_test.mjs BUILD-WEB-FOLDER [SHOTS-FOLDER]
 import fs from 'node:fs';
 import path from 'node:path';
-import { decodePng } from './png.mjs';
+import { decodePng, differingShare } from './png.mjs';
 import { openPhone, sleep, waitFor } from './phone_page.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web');
@@ -53,17 +53,6 @@ async function check(what, run) {
   }
 }
 async function shot(name) { return decodePng(await page.screenshot({ path: path.join(shots, name), scale: 'css' })); }
-function differingShare(a, b) {
-  let differ = 0, total = 0;
-  for (let y = 0; y < a.height; y += 4) {
-    for (let x = 0; x < a.width; x += 4) {
-      total++;
-      const p = a.at(x, y), q = b.at(x, y);
-      if (Math.abs(p[0] - q[0]) + Math.abs(p[1] - q[1]) + Math.abs(p[2] - q[2]) > 30) differ++;
-    }
-  }
-  return differ / total;
-}
 const goBack = () => page.evaluate(() => new Promise((resolve) => {
   window.addEventListener('popstate', () => setTimeout(resolve, 50), { once: true });
   history.back();
