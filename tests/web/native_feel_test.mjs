@@ -77,6 +77,22 @@ async function loseAFallingBallLife() {
   await phone.waitText('healthText', '2', 25000);
 }
 
+// Tic-tac-toe to its end, the player taking the first free cell every turn; its win or loss vibrates
+// whatever the switch says, so only the page's own check keeps a switched-off phone still.
+async function playTicTacToeToTheEnd() {
+  await phone.openGame('TicTakToe');
+  await phone.tap('btnPlay');
+  const over = async () => (await phone.probe('txtWinner')).found;
+  for (let cell = 0; cell < 9 && !(await over()); cell++) {
+    await waitFor('the player\'s turn or the end', async () => (await over()) || (await phone.probe('txtTurn')).text === 'Your Turn.Please Play', 8000);
+    if (await over()) break;
+    await phone.tap(`Cells${cell}`);
+    await sleep(300);
+  }
+  await waitFor('the game to end', over, 8000);
+  return (await phone.probe('txtWinner')).text;
+}
+
 try {
   await page.goto(`${phone.origin}/before.html`);
   await phone.load();
@@ -90,13 +106,21 @@ try {
   });
 
   for (const on of [true, false]) {
-    await check(`vibration switch ${on ? 'on' : 'off'}: a falling-ball death ${on ? 'vibrates' : 'does not vibrate'}`, async () => {
+    await check(`vibration switch ${on ? 'on' : 'off'}: a falling-ball death and a tic-tac-toe end ${on ? 'vibrate' : 'do not vibrate'}`, async () => {
       await setVibration(on);
       await page.evaluate(() => { window.pastimeVibrations.length = 0; });
       await loseAFallingBallLife();
       const calls = await page.evaluate(() => window.pastimeVibrations.slice());
       if (on && calls.length === 0) throw new Error('no navigator.vibrate call');
       if (!on && calls.length > 0) throw new Error(`navigator.vibrate was called: ${JSON.stringify(calls)}`);
+      await goBack();
+      await phone.waitMenu();
+      await page.evaluate(() => { window.pastimeVibrations.length = 0; });
+      const result = await playTicTacToeToTheEnd();
+      const board = await page.evaluate(() => window.pastimeVibrations.length);
+      if (on && board === 0) throw new Error(`tic-tac-toe ended (${result}) without a vibration`);
+      if (!on && board > 0) throw new Error(`tic-tac-toe ended (${result}) and vibrated ${board} times`);
+      if (!on && result === 'Draw') console.log('  (tic-tac-toe was drawn: only a win or a loss vibrates past the switch)');
       await goBack();
       await phone.waitMenu();
     });
