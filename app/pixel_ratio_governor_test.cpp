@@ -32,6 +32,8 @@ TEST(PixelRatioGovernor, StepsDownOnSlowFramesToTheFloorAndBackUpWhenFast) {
         {"a few slow frames among fast ones are not slow", 3, {{kFast, 11}, {kSlow, 9}, {kFast, 40}}, 3},
         {"slow for long stops at 2", 3, {{kSlow, 400}}, 2},
         {"a screen below 2 is never lowered", 1.5, {{kSlow, 400}}, 1.5},
+        {"half steps from 2.75 stop at 2, not 1.75", 2.75, {{kSlow, 400}}, 2},
+        {"and climb back to 2.75, not 3", 2.75, {{kSlow, 400}, {kFast, 2000}}, 2.75},
         {"fast again climbs back", 3, {{kSlow, 40}, {kFast, 60}}, 2.5},
         {"and on to the screen's ratio, no further", 3, {{kSlow, 40}, {kFast, 1000}}, 3},
         {"a raise that turns slow falls back", 3, {{kSlow, 40}, {kFast, 60}, {kSlow, 20}}, 2},
