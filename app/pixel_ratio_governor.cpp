@@ -4,7 +4,7 @@
 #include <cmath>
 
 PixelRatioGovernor::PixelRatioGovernor(double deviceRatio, double floorRatio)
-    : device(deviceRatio > 0 ? deviceRatio : 1.0), floor(std::min(floorRatio, device)), ratio(device) {}
+    : device(deviceRatio > 0 ? deviceRatio : 1.0), floor(std::min(floorRatio, device)), ratio(floor) {}
 
 double PixelRatioGovernor::Median() const {
     std::vector<double> sorted = recent;
@@ -22,14 +22,14 @@ double PixelRatioGovernor::OnDrawnFrame(double intervalMs) {
         if (last[kSlowFrames / 2] > kSlowMs) {
             if (justRaised) fastNeeded = std::min(kLongestWait, fastNeeded * 2);
             justRaised = false;
-            ratio = std::max(floor, ratio - kStep);
+            ratio = floor;
             recent.clear();
             return ratio;
         }
     }
     if (static_cast<int>(recent.size()) >= fastNeeded) {
         if (ratio < device && Median() < kFastMs) {
-            ratio = std::min(device, ratio + kStep);
+            ratio = device;
             justRaised = true;
         } else {
             justRaised = false;  // the raise held

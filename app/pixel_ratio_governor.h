@@ -2,13 +2,13 @@
 
 #include <vector>
 
-// Chooses the pixel ratio the browser's canvas draws at: the screen's own while frames keep up, half
-// a step lower at a time while they are slow (never below the floor, which keeps text crisp at arm's
-// length), and back up once they are fast again for a while. A step up that turns out slow again
-// makes the next one wait twice as long, so a machine on the edge does not swing up and down.
+// Chooses the pixel ratio the browser's canvas draws at: the floor (which keeps text crisp at arm's
+// length) at the start and while frames are slow, the screen's own once they are fast for a while, so
+// a slow phone never pays for its first frames at full resolution. Each change rasterises every picture and text again at the new size, so
+// it goes in one step each way rather than by degrees. A raise that turns out slow again makes the
+// next one wait twice as long, so a machine on the edge does not swing up and down.
 class PixelRatioGovernor {
 public:
-    static constexpr double kStep = 0.5;
     static constexpr double kSlowMs = 25;  // slower than 40 frames a second
     static constexpr double kFastMs = 18;  // about 55 frames a second or better
     static constexpr int kSlowFrames = 20;

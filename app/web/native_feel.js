@@ -85,7 +85,9 @@
     followWakeLock();
   });
 
-  // Lower pixel ratio while frames are slow: SDL rereads it on a resize.
+  // Lower pixel ratio while frames are slow: SDL rereads it on a resize. It starts at 2 (or the screen's
+  // own when lower), as the app's choice does (app/pixel_ratio_governor.h), before SDL makes the window.
+  Module.pastimePixelRatio = Math.min(2, window.devicePixelRatio || 1);
   Module.pastimeSetPixelRatio = function (ratio) {
     Module.pastimePixelRatio = ratio;
     window.dispatchEvent(new Event('resize'));
@@ -120,15 +122,26 @@
   ].join('\n');
   var kLeadSeconds = 0.12;  // mixed ahead: long enough to ride out a slow frame
 
-  Module.pastimeStartAudio = function (rate, channels) {
+  // Made while the page still downloads, when the main thread has time: making an audio context and
+  // loading its worklet takes the better part of a second on a slow phone. The app asks for the rate
+  // and channels it mixes at; these are the ones it uses.
+  var early = null;
+  function makeContext(rate, channels) {
     var Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) { console.log('Sound is off: this browser has no Web Audio'); return; }
+    if (!Context) { console.log('Sound is off: this browser has no Web Audio'); return null; }
     var context;
     try { context = new Context({ sampleRate: rate, latencyHint: 'interactive' }); } catch (e) {
       console.log('Sound is off: no audio context at ' + rate + ' Hz: ' + e);
-      return;
+      return null;
     }
-    audio = { context: context, post: null, posted: 0, channels: channels };
+    return startOutput(context, rate, channels);
+  }
+  Module.pastimeStartAudio = function (rate, channels) {
+    if (early && early.rate === rate && early.channels === channels) audio = early;
+    else audio = makeContext(rate, channels);
+  };
+  function startOutput(context, rate, channels) {
+    var output = { context: context, post: null, posted: 0, channels: channels, rate: rate };
     // The page wakes the sound at the first touch (browsers start it suspended) through this name.
     Module.SDL2 = Module.SDL2 || {};
     Module.SDL2.audioContext = context;
@@ -137,7 +150,7 @@
       context.audioWorklet.addModule(url).then(function () {
         var node = new AudioWorkletNode(context, 'pastime-output', { numberOfInputs: 0, outputChannelCount: [channels] });
         node.connect(context.destination);
-        audio.post = function (chunk) { node.port.postMessage(chunk, [chunk.buffer]); };
+        output.post = function (chunk) { node.port.postMessage(chunk, [chunk.buffer]); };
       }, function (e) { console.log('Sound is off: the audio worklet did not load: ' + e); });
     } else {
       var queue = [], offset = 0;
@@ -152,9 +165,11 @@
         for (; i < left.length; i++) { left[i] = 0; right[i] = 0; }
       };
       node.connect(context.destination);
-      audio.post = function (chunk) { queue.push(chunk); };
+      output.post = function (chunk) { queue.push(chunk); };
     }
-  };
+    return output;
+  }
+  early = makeContext(44100, 2);
   // Frames to mix now: what keeps the lead ahead of what the context has played.
   Module.pastimeAudioWanted = function () {
     if (!audio || !audio.post || audio.context.state !== 'running') return 0;
