@@ -93,8 +93,20 @@
     window.dispatchEvent(new Event('resize'));
   };
 
-  // No browser gestures over the game: the long-press menu, text selection, dragging, double-tap and
-  // pinch zoom, pull-to-refresh and page scrolling.
+  // No browser gestures over the game (pull-to-refresh, zoom, selection, the long-press menu), and the
+  // game kept clear of a notch and rounded corners, where the page's backdrop shows (the page's viewport
+  // covers the whole screen: viewport-fit=cover).
+  var style = document.createElement('style');
+  style.textContent = [
+    'html, body { overscroll-behavior: none; touch-action: none; -webkit-user-select: none; user-select: none;',
+    '  -webkit-touch-callout: none; -webkit-tap-highlight-color: transparent; }',
+    '#canvas { top: env(safe-area-inset-top, 0px); left: env(safe-area-inset-left, 0px);',
+    '  width: calc(100vw - env(safe-area-inset-left, 0px) - env(safe-area-inset-right, 0px));',
+    '  height: calc(100vh - env(safe-area-inset-top, 0px) - env(safe-area-inset-bottom, 0px)); }',
+  ].join('\n');
+  document.head.appendChild(style);
+  // The same gestures as events: the long-press menu, text selection, dragging, double-tap and pinch
+  // zoom, pull-to-refresh and page scrolling.
   ['contextmenu', 'selectstart', 'dragstart', 'gesturestart', 'dblclick'].forEach(function (type) {
     document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
   });

@@ -35,6 +35,9 @@ const browser = await chromium.launch({
 const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
 const page = await context.newPage();
 const cdp = await context.newCDPSession(page);
+// The app's own notes on its pixel ratio, to tell its changes from the tasks around them.
+const notes = [];
+page.on('console', async (m) => { if (/pixel ratio/.test(m.text())) notes.push({ text: m.text(), at: Date.now() }); });
 const probe = (name) => page.evaluate((n) => JSON.parse(Module.ccall('pastime_probe', 'string', ['string'], [n])), name);
 async function tap(name) {
   const { x, y } = await waitFor(`an active ${name}`, async () => { const q = await probe(name); return q.found && q; }, 30000);
@@ -108,6 +111,7 @@ server.close();
 const after = tasks.filter((t) => t.start >= firstFrame);
 const stepAt = (t) => [...steps].reverse().find((s) => s.at <= t)?.label || 'before the first step';
 for (const t of after) console.log(`  ${t.duration.toFixed(0).padStart(5)} ms at ${(t.start / 1000).toFixed(2)} s: ${stepAt(t.start)}`);
+for (const n of notes) console.log(`  app: ${n.text}`);
 const longest = after.reduce((m, t) => Math.max(m, t.duration), 0);
 const blocking = after.reduce((s, t) => s + Math.max(0, t.duration - 50), 0);
 console.log(`first frame ${firstFrame.toFixed(0)} ms; after it: ${after.length} tasks over 50 ms, longest ${longest.toFixed(0)} ms, ` +

@@ -1,5 +1,5 @@
 // Plays the browser build by touch on a phone-sized page for what makes it feel like an app: the back
-// gesture as the back key, vibration only while the switch is on, a lost drawing context restored,
+// gesture as the back key, vibration only while the switch is on, no browser gestures, a lost drawing context restored,
 // the game and sound held while the page is hidden, the wake lock during play, sound without SDL's
 // deprecated ScriptProcessorNode, and one round of each 3D game.
 //   node tests/web/native_feel_test.mjs BUILD-WEB-FOLDER [SHOTS-FOLDER]
@@ -103,6 +103,21 @@ try {
     if (!state) throw new Error('sound is not running');
     const warned = phone.log.filter((l) => /ScriptProcessorNode/i.test(l));
     if (warned.length) throw new Error(`the console says: ${warned[0]}`);
+  });
+
+  await check('no browser gesture acts over the game', async () => {
+    const found = await page.evaluate(() => {
+      const prevented = (type, target) => { const e = new Event(type, { bubbles: true, cancelable: true }); target.dispatchEvent(e); return e.defaultPrevented; };
+      const body = getComputedStyle(document.body);
+      return {
+        'the long-press menu': prevented('contextmenu', document.body),
+        'text selection': prevented('selectstart', document.body) && body.userSelect === 'none',
+        'double-tap zoom': prevented('dblclick', document.body) && body.touchAction === 'none',
+        'pull-to-refresh': body.overscrollBehaviorY === 'none',
+      };
+    });
+    const left = Object.entries(found).filter(([, off]) => !off).map(([what]) => what);
+    if (left.length) throw new Error(`still on: ${left.join(', ')}`);
   });
 
   for (const on of [true, false]) {
