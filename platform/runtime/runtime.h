@@ -82,6 +82,7 @@ public:
     bool RestoreDrawing();
 
 private:
+    Lifetime lifetime;  // owns the engine listeners of this runtime
     void Draw();
     // Input and window events that tell whether anyone is watching.
     void NoteAttention(const SDL_Event& event);
