@@ -148,6 +148,9 @@ int main(int argc, char** argv) {
     options.seed = o.seed ? *o.seed : std::random_device{}();
     options.windowWidth = o.windowWidth;
     options.windowHeight = o.windowHeight;
+#ifdef __EMSCRIPTEN__
+    options.audioDevice = false;  // the page's audio worklet plays the mix (app/web_audio.h)
+#endif
     if (o.monkey && o.screenshot.empty()) {
         // Drawing costs far more than the games' own work: a long run draws a sample of its frames,
         // in a small window.

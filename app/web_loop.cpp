@@ -5,10 +5,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/web_audio.h"
+#include "app/web_native_feel.h"
+#include "platform/audio/mixer.h"
+
 namespace {
 
 struct WebLoop {
     std::unique_ptr<platform::Runtime> runtime;
+    NativeFeel feel{*runtime};
+    WebAudioOutput audio{runtime->GetMixer()};
     double lastMs = 0;
     long frames = 0;
     WebFrameStats stats;
@@ -18,11 +24,18 @@ WebLoop* loop = nullptr;
 
 void Frame(void*) {
     double now = emscripten_get_now();
+    loop->audio.Pump();
+    // Hidden, or without a drawing context: the game holds still until the page is back.
+    if (!loop->feel.BeginFrame()) return;
+    if (loop->feel.ResumedFromPause()) loop->lastMs = now - 1000.0 / 60.0;
     double seconds = loop->frames == 0 ? 1.0 / 60.0 : (now - loop->lastMs) / 1000.0;
     loop->lastMs = now;
-    // A page has nothing to return to: a request to quit leaves the app running.
+    // A page has nothing to close: NativeFeel turns a request to quit into going home.
     loop->runtime->PollEvents();
+    loop->feel.AfterEvents();
+    uint64_t drawn = loop->runtime->DrawnFrames();
     loop->runtime->Tick(seconds);
+    loop->feel.AfterTick(now, loop->runtime->DrawnFrames() != drawn);
     double spent = emscripten_get_now() - now;
     loop->stats.frames++;
     loop->stats.totalMs += spent;

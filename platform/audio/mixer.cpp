@@ -160,7 +160,7 @@ bool Mixer::Advance(Voice& v, size_t samples) {
 
 void Mixer::Update(float seconds) {
     std::lock_guard lock(mutex);
-    if (device || paused || !(seconds > 0.0f)) return;
+    if (device || externalOutput || paused || !(seconds > 0.0f)) return;
     pendingSamples += static_cast<double>(seconds) * AudioClip::kSampleRate;
     auto whole = static_cast<size_t>(pendingSamples);
     pendingSamples -= static_cast<double>(whole);

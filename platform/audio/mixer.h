@@ -30,7 +30,10 @@ public:
     // Opens the default device (headless: the dummy driver). On failure one log line, and false.
     bool Open(bool headless = false);
     void Close();
-    bool HasDevice() const { return device != 0; }
+    bool HasDevice() const { return device != 0 || externalOutput; }
+    // An output of the platform's own calls Mix from now on instead of an SDL device (the browser's
+    // audio worklet); Update then leaves the voices to it.
+    void UseExternalOutput() { externalOutput = true; }
 
     // The master ("global") volume 0..1 scales everything.
     void SetVolume(float volume);
@@ -77,6 +80,7 @@ private:
     SDL_AudioDeviceID device = 0;
     int deviceChannels = 2;
     bool audioStarted = false;
+    bool externalOutput = false;
     double pendingSamples = 0.0;
 };
 

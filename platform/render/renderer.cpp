@@ -53,6 +53,19 @@ Renderer::~Renderer() {
     if (discs) SDL_DestroyTexture(discs);
 }
 
+void Renderer::Reattach(SDL_Renderer* fresh) {
+    sprites.Reattach(fresh);
+    texts.Reattach(fresh);
+    background = nullptr;
+    discs = nullptr;
+    backgroundWidth = backgroundHeight = 0;
+    renderer = fresh;
+    SDL_RendererInfo info{};
+    software = fresh && SDL_GetRendererInfo(fresh, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    mapping = CanvasMapping();
+    UpdateOutputSize();
+}
+
 SDL_Texture* Renderer::DiscTexture() {
     if (discs || !renderer) return discs;
     const int w = WorldBuilder::kDiscTextureWidth, h = WorldBuilder::kDiscTextureHeight;

@@ -40,6 +40,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* Handle() const { return renderer; }
+    // Draws through a new SDL renderer from now on; the old one was destroyed with all its textures
+    // (a browser's lost drawing context). Every cached texture is made again when next drawn.
+    void Reattach(SDL_Renderer* fresh);
     bool IsSoftware() const { return software; }
 
     // Clears to the background gradient over the whole window and rereads the window size.

@@ -317,5 +317,29 @@ TEST_F(RendererTest, MissingPictureFileDrawsNothing) {
     EXPECT_TRUE(Near(f.At(50, 50), Background(f, 50)));
 }
 
+// A browser that lost its drawing context gets the renderer made again: the cached text, shapes and
+// background were made on the old one and must be made anew, not drawn from freed textures.
+TEST_F(RendererTest, ARendererMadeAgainDrawsTheSameFrame) {
+    auto frame = [&] {
+        Draw().BeginFrame();
+        const TextTexture* text = Draw().Texts().Get({"Play", FontStyle::Bold, 40});
+        EXPECT_NE(text, nullptr);
+        if (text) Draw().DrawText(*text, {50, 50, static_cast<float>(text->width), static_cast<float>(text->height)}, Color::FromHex(0xFFD54F));
+        Draw().DrawSprite({SpriteShape::RoundedRect, 24}, {100, 200, 200, 120}, Color::FromHex(kRed));
+        FramePixels f = Read();
+        Draw().EndFrame();
+        return f;
+    };
+    FramePixels before = frame();
+    int shapes = Draw().Sprites().RasterisationCount(), texts = Draw().Texts().RasterisationCount();
+    ASSERT_TRUE(window->RebuildRenderer());
+    FramePixels after = frame();
+    EXPECT_GT(Draw().Sprites().RasterisationCount(), shapes) << "the shape was drawn from the old renderer's texture";
+    EXPECT_GT(Draw().Texts().RasterisationCount(), texts) << "the text was drawn from the old renderer's texture";
+    ASSERT_EQ(after.width, before.width);
+    ASSERT_EQ(after.height, before.height);
+    EXPECT_EQ(after.argb, before.argb);
+}
+
 }  // namespace
 }  // namespace platform

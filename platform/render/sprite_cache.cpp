@@ -102,6 +102,15 @@ SpriteCache::~SpriteCache() {
     }
 }
 
+void SpriteCache::Reattach(SDL_Renderer* fresh) {
+    shapes.clear();
+    images.clear();
+    tinted.clear();
+    renderer = fresh;
+    SDL_RendererInfo info{};
+    bakeTints = fresh && SDL_GetRendererInfo(fresh, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SDL_Texture* SpriteCache::Upload(const RasterImage& image) {
     if (!renderer || image.width <= 0 || image.height <= 0) return nullptr;
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);

@@ -49,6 +49,9 @@ public:
 
     // Ends a frame: textures unused for many frames are released.
     void EndFrame();
+    // The old renderer is gone, and its textures with it: forgets them (pictures from files too) and
+    // makes new ones on this one as they are asked for (a browser's lost drawing context).
+    void Reattach(SDL_Renderer* fresh);
 
     // How many shapes were rasterised since creation.
     int RasterisationCount() const { return rasterisations; }

@@ -55,6 +55,11 @@ TextCache::~TextCache() {
     if (ttfReady) TTF_Quit();
 }
 
+void TextCache::Reattach(SDL_Renderer* fresh) {
+    entries.clear();
+    renderer = fresh;
+}
+
 bool TextCache::LoadFonts() {
     if (triedFonts) return fontsLoaded;
     triedFonts = true;

@@ -54,6 +54,9 @@ public:
     bool HasFont();
 
     void EndFrame();
+    // The old renderer is gone, and its textures with it: forgets them and makes new ones on this one
+    // as they are asked for (a browser's lost drawing context).
+    void Reattach(SDL_Renderer* fresh);
 
     // How many textures were rasterised since creation.
     int RasterisationCount() const { return rasterisations; }

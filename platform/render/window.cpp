@@ -107,6 +107,23 @@ SDL_Renderer* Window::CreateAccelerated() {
     return accelerated;
 }
 
+bool Window::RebuildRenderer() {
+    if (!window || !renderer) return false;
+    const bool wasSoftware = renderer->IsSoftware();
+    // Destroying it destroys every texture made on it; the caches forget theirs in Reattach.
+    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+    sdlRenderer = !wasSoftware && (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) ? CreateAccelerated() : nullptr;
+    if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer) {
+        Log::Write(std::string("Drawing stopped: the renderer could not be made again: ") + SDL_GetError());
+        renderer->Reattach(nullptr);
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
+    renderer->Reattach(sdlRenderer);
+    return true;
+}
+
 void Window::Close() {
     renderer.reset();
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);

@@ -37,6 +37,10 @@ public:
     // Mouse and touch positions in points to pixels.
     SDL_FPoint PointsToPixels(float x, float y) const;
     void SetSize(int width, int height);
+    // Makes the SDL renderer again, the same kind as before, and moves the drawing onto it: after a
+    // browser lost and restored the drawing context, everything made on the old one is gone. False
+    // (and one log line) when no renderer could be made; nothing is drawn then.
+    bool RebuildRenderer();
 
 private:
     // An accelerated renderer that draws on real graphics hardware, or null.

@@ -55,7 +55,7 @@ Runtime::Runtime(RuntimeOptions options) : mixer(engine.Extension<Mixer>()) {
         window = std::make_unique<Window>();
         if (!window->Open(options.headless, options.windowWidth, options.windowHeight)) window.reset();
     }
-    mixer.Open(options.headless);
+    if (options.audioDevice) mixer.Open(options.headless);
     RegisterSynthesisedSounds(engine.resources);
     if (window) drawService = std::make_unique<DrawService>(window->GetRenderer());
     SyncCanvasArea();
@@ -339,5 +339,10 @@ Vec2 Runtime::CanvasToPixel(Vec2 canvas) const {
 }
 
 void Runtime::Shake(float seconds) { shakeLeft = seconds; }
+
+bool Runtime::RestoreDrawing() {
+    windowDirty = true;
+    return window && window->RebuildRenderer();
+}
 
 }  // namespace platform

@@ -32,6 +32,7 @@ struct RuntimeOptions {
     int windowWidth = 540;           // window points
     int windowHeight = 960;
     int drawEvery = 1;               // draw one frame in this many (long random runs draw a sample)
+    bool audioDevice = true;         // false: an output of the platform's own feeds the mixer (the browser's)
 };
 
 // The machine around one engine: the window with its drawing, the audio device, SDL's events read
@@ -86,6 +87,9 @@ public:
     bool QuitRequested() const { return quitRequested; }
     // A short shake of the drawn frame (the desktop stand-in for vibration).
     void Shake(float seconds);
+    // Makes the renderer again after the browser restored a lost drawing context, and draws the next
+    // frame whatever it shows. False when no renderer could be made.
+    bool RestoreDrawing();
 
 private:
     Lifetime lifetime;  // owns the engine listeners of this runtime

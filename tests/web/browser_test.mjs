@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { decodePng } from './png.mjs';
+import { decodePng, differingShare } from './png.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web');
 const shots = path.resolve(process.argv[3] || path.join(site, 'browser-test'));
@@ -90,17 +90,6 @@ function expectColour(image, x, y, hex, what) {
     const h = got.map((v) => v.toString(16).padStart(2, '0')).join('').toUpperCase();
     throw new Error(`${what}: pixel (${x}, ${y}) is ${h}, expected about ${hex.toString(16).toUpperCase()}`);
   }
-}
-function differingShare(a, b) {
-  let differ = 0, total = 0;
-  for (let y = 0; y < a.height; y += 4) {
-    for (let x = 0; x < a.width; x += 4) {
-      total++;
-      const p = a.at(x, y), q = b.at(x, y);
-      if (Math.abs(p[0] - q[0]) + Math.abs(p[1] - q[1]) + Math.abs(p[2] - q[2]) > 30) differ++;
-    }
-  }
-  return differ / total;
 }
 async function frameFigures(scene) {
   await page.evaluate(() => Module.ccall('pastime_frame_stats', 'string', [], []));

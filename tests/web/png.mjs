@@ -50,3 +50,16 @@ export function decodePng(buffer) {
     },
   };
 }
+
+// The share of sampled pixels (every 4th in each direction) that clearly differ between two pictures.
+export function differingShare(a, b) {
+  let differ = 0, total = 0;
+  for (let y = 0; y < a.height; y += 4) {
+    for (let x = 0; x < a.width; x += 4) {
+      total++;
+      const p = a.at(x, y), q = b.at(x, y);
+      if (Math.abs(p[0] - q[0]) + Math.abs(p[1] - q[1]) + Math.abs(p[2] - q[2]) > 30) differ++;
+    }
+  }
+  return differ / total;
+}

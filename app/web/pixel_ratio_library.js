@@ -1,0 +1,9 @@
+// The pixel ratio SDL draws the canvas at: the screen's own, or a lower one the app chose while frames
+// were slow (Module.pastimePixelRatio, set by web/native_feel.js).
+mergeInto(LibraryManager.library, {
+  emscripten_get_device_pixel_ratio: function () {
+    var device = (typeof devicePixelRatio == 'number' && devicePixelRatio) || 1.0;
+    var chosen = Module['pastimePixelRatio'];
+    return chosen > 0 && chosen < device ? chosen : device;
+  },
+});

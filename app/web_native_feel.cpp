@@ -1,0 +1,139 @@
+#include "app/web_native_feel.h"
+
+#include <emscripten.h>
+
+#include <string>
+#include <utility>
+
+#include "platform/core/log.h"
+#include "platform/device/device.h"
+#include "platform/ui/closable.h"
+#include "shell/app_delegate.h"
+#include "shell/home_call_back.h"
+
+namespace {
+
+NativeFeel* page = nullptr;
+constexpr int kVibrateMs = 350;  // as long as the frame's shake
+
+// The page's side is in web/native_feel.js.
+EM_JS(void, PageVibrate, (int ms), { if (Module.pastimeVibrate) Module.pastimeVibrate(ms); });
+EM_JS(void, PageLeave, (), { if (Module.pastimeLeave) Module.pastimeLeave(); });
+EM_JS(void, PageKeepAwake, (int on), { if (Module.pastimeKeepAwake) Module.pastimeKeepAwake(!!on); });
+EM_JS(void, PageSetPixelRatio, (double ratio), { if (Module.pastimeSetPixelRatio) Module.pastimeSetPixelRatio(ratio); });
+// Deleting the old GL context would also drop every event handler on the canvas (SDL's touch and
+// mouse among them), and its objects, made on the lost context, cannot be deleted on the new one:
+// both are left alone while the renderer is made again.
+EM_JS(void, KeepCanvasHandlers, (int on), {
+  if (on) {
+    Module.pastimeRemoveHandlers = JSEvents.removeAllHandlersOnTarget;
+    JSEvents.removeAllHandlersOnTarget = function () {};
+    [GL.textures, GL.buffers, GL.programs, GL.shaders, GL.framebuffers, GL.renderbuffers, GL.vaos].forEach(function (table) {
+      if (table) for (var i = 0; i < table.length; i++) table[i] = null;
+    });
+  } else if (Module.pastimeRemoveHandlers) {
+    JSEvents.removeAllHandlersOnTarget = Module.pastimeRemoveHandlers;
+  }
+});
+EM_JS(double, DevicePixelRatio, (), { return (typeof devicePixelRatio == 'number' && devicePixelRatio) || 1; });
+
+}  // namespace
+
+NativeFeel::NativeFeel(platform::Runtime& r) : runtime(r) {
+    page = this;
+    platform::Engine& engine = runtime.engine;
+    // The frame still shakes (a desktop browser has nothing to vibrate); a phone's browser vibrates too,
+    // only while the stored vibration switch is on, whichever game asked.
+    engine.Extension<platform::Handheld>().SetVibrator([this] {
+        runtime.Shake(kVibrateMs / 1000.0f);
+        if (AppDelegate::SharedManager(runtime.engine).GetVibrationStatus())
+            PageVibrate(kVibrateMs);
+    });
+    pixelRatio = std::make_unique<PixelRatioGovernor>(DevicePixelRatio());
+}
+
+NativeFeel::~NativeFeel() {
+    runtime.engine.Extension<platform::Handheld>().SetVibrator(nullptr);
+    page = nullptr;
+}
+
+bool NativeFeel::InMenu() const { return runtime.engine.scenes.GetActiveScene().buildIndex == 0; }
+
+bool NativeFeel::TakeBackGesture() {
+    // From the menu with nothing open the gesture is the page's own: it leaves.
+    if (InMenu() && !runtime.engine.scenes.IsLoading() && !platform::TopmostClosable(runtime.engine)) return false;
+    backFrames = 2;
+    return true;
+}
+
+void NativeFeel::SetHidden(bool on) { hidden = on; }
+
+void NativeFeel::ContextLost() {
+    contextLost = true;
+    contextRestored = false;
+}
+
+void NativeFeel::ContextRestored() { contextRestored = true; }
+
+bool NativeFeel::BeginFrame() {
+    if (contextLost && contextRestored) {
+        contextLost = contextRestored = false;
+        KeepCanvasHandlers(1);
+        if (runtime.RestoreDrawing()) platform::Log::Write("Drawing context restored: textures made again");
+        KeepCanvasHandlers(0);
+        lastDrawnMs = -1;
+    }
+    bool run = !hidden && !contextLost;
+    if (!run) paused = true;
+    else if (paused) paused = false, resumed = true;
+    return run;
+}
+
+bool NativeFeel::ResumedFromPause() { return std::exchange(resumed, false); }
+
+void NativeFeel::AfterEvents() {
+    if (backFrames == 0) return;
+    // Down in one frame, up in the next, like a key pressed on the keyboard.
+    if (backFrames-- == 2) runtime.input.KeyDown(platform::KeyCode::Escape);
+    else runtime.input.KeyUp(platform::KeyCode::Escape);
+}
+
+void NativeFeel::AfterTick(double nowMs, bool drew) {
+    platform::Engine& engine = runtime.engine;
+    if (platform::Application& app = engine.Extension<platform::Application>(); app.QuitRequested()) {
+        // A page has no app to close: a game's quit goes home, the menu's leaves the page.
+        app.CancelQuit();
+        if (!InMenu()) HomeCallBack::HomeClick(engine);
+        else PageLeave();
+    }
+    bool playing = !InMenu();
+    if (playing != awake) {
+        awake = playing;
+        PageKeepAwake(playing ? 1 : 0);
+    }
+    if (!drew) {
+        lastDrawnMs = -1;
+        return;
+    }
+    if (lastDrawnMs >= 0) {
+        double before = pixelRatio->Ratio();
+        double ratio = pixelRatio->OnDrawnFrame(nowMs - lastDrawnMs);
+        if (ratio != before) {
+            platform::Log::Write("Canvas pixel ratio " + std::to_string(ratio).substr(0, 4) + (ratio < before ? ": frames are slow" : ": frames are fast again"));
+            PageSetPixelRatio(ratio);
+        }
+    }
+    lastDrawnMs = nowMs;
+}
+
+// The page's calls, from web/native_feel.js.
+extern "C" EMSCRIPTEN_KEEPALIVE int pastime_back() { return page && page->TakeBackGesture() ? 1 : 0; }
+extern "C" EMSCRIPTEN_KEEPALIVE void pastime_page_hidden(int hidden) {
+    if (page) page->SetHidden(hidden != 0);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void pastime_context_lost() {
+    if (page) page->ContextLost();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void pastime_context_restored() {
+    if (page) page->ContextRestored();
+}
