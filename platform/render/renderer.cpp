@@ -58,7 +58,9 @@ void Renderer::Reattach(SDL_Renderer* fresh) {
     texts.Reattach(fresh);
     background = nullptr;
     discs = nullptr;
+    stretchScratch = nullptr;
     backgroundWidth = backgroundHeight = 0;
+    scratchWidth = scratchHeight = 0;
     renderer = fresh;
     SDL_RendererInfo info{};
     software = fresh && SDL_GetRendererInfo(fresh, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
