@@ -7,7 +7,7 @@
 set -u
 binary=$1; work=$2; source=$3; window=${4:-540x960}
 rm -rf "$work"; mkdir -p "$work"
-cp -r "$source/assets" "$work/cut-assets" || exit 1
+cp -rL "$source/assets" "$work/cut-assets" || exit 1
 "$source/scripts/subset-fonts" "$work/cut-assets/fonts" || exit 1
 
 play() {  # play NAME ASSETS: every group from a fresh data folder, screenshots under WORK/NAME/GROUP

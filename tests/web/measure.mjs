@@ -58,7 +58,11 @@ async function visit(network, warm) {
   await cdp.send('Network.enable');
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   let result = await load(page, cdp, network);
-  if (warm) result = await load(page, cdp, network);
+  if (warm) {
+    // A new start, not a reload: the old page's teardown is not the new one's wait.
+    await page.goto('about:blank');
+    result = await load(page, cdp, network);
+  }
   await context.close();
   return result;
 }
