@@ -353,22 +353,26 @@ try {
 
   step = 'failures a player understands';
   for (const [what, folder, unfit, line] of [
-    ['without its .wasm', 'nowasm', null, /could not load its files \(pastime\.[0-9a-f]{12}\.wasm answered 404\)/],
-    ['without its .data', 'nodata', null, /could not load its files \(pastime\.[0-9a-f]{12}\.data answered 404\)/],
-    ['with WebAssembly removed', 'whole', () => { delete window.WebAssembly; }, /has no WebAssembly/],
+    ['without its .wasm', 'nowasm', null, /^Pastime could not load\. .*\|pastime\.[0-9a-f]{12}\.wasm answered 404$/],
+    ['without its .data', 'nodata', null, /^Pastime could not load\. .*\|pastime\.[0-9a-f]{12}\.data answered 404$/],
+    ['with WebAssembly removed', 'whole', () => { delete window.WebAssembly; }, /has no WebAssembly\.\|$/],
     ['without WebGL', 'whole', () => {
       const plain = HTMLCanvasElement.prototype.getContext;
       HTMLCanvasElement.prototype.getContext = function (kind, ...rest) { return /webgl/.test(kind) ? null : plain.call(this, kind, ...rest); };
-    }, /WebGL is turned off or missing/],
+    }, /WebGL is off or missing\.\|$/],
   ]) {
     step = `a page ${what}`;
     const p = await context.newPage();
     if (unfit) await p.addInitScript(unfit);
     await p.goto(`${brokenOrigin}/${folder}/pastime.html`);
     await p.waitForSelector('#retry', { state: 'visible', timeout: 20000 });
-    const shown = await p.evaluate(() => [document.getElementById('message').textContent, document.getElementById('bar').hidden]);
+    // The line, and after a bar the detail in its tooltip.
+    const shown = await p.evaluate(() => {
+      const m = document.getElementById('message');
+      return [`${m.textContent}|${m.title}`, document.getElementById('bar').hidden];
+    });
     if (!line.test(shown[0]) || !shown[1]) throw new Error(`the page shows "${shown[0]}" (bar hidden: ${shown[1]})`);
-    await p.screenshot({ path: path.join(shots, `failure-${folder}.png`) });
+    await p.screenshot({ path: path.join(shots, `failure-${what.replace(/\W+/g, '-')}.png`) });
     if (folder === 'nowasm') {
       // The file is back: the retry button starts the game.
       for (const f of fs.readdirSync(path.join(buildFolder, 'site')).filter((n) => /\.wasm/.test(n))) fs.copyFileSync(path.join(buildFolder, 'site', f), path.join(broken, folder, f));
