@@ -67,6 +67,56 @@ void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool in
 }
 #endif
 
+// The runtime a launch asks for, with the shell's assets, the scene list and the first scene loaded.
+std::unique_ptr<platform::Runtime> StartRuntime(const CommandLine& o, const platform::RuntimeOptions& options) {
+    auto runtime = std::make_unique<platform::Runtime>(options);
+    if (!o.screenshot.empty()) runtime->CaptureFrames(true);
+    runtime->engine.Extension<platform::Advertising>().SetMode(AdsModeOf(o.ads));
+    RegisterShellAssets(runtime->engine.resources);
+    RegisterScenes(runtime->engine);
+    if (o.sceneTest == "3d") runtime->engine.scenes.LoadScene(kWorldTestSceneName);
+    else runtime->engine.scenes.LoadScene(0);
+    runtime->engine.scenes.ApplyPendingLoad();
+    return runtime;
+}
+
+// A stop signal wins over whatever the run itself reported.
+int ExitCodeAfterSignals(int exitCode) {
+    if (int signal = platform::StopSignals::Received()) {
+        std::fprintf(stderr, "pastime: stopped by %s\n", platform::StopSignals::NameOf(signal));
+        return 128 + signal;
+    }
+    return exitCode;
+}
+
+// A script checked whole beforehand, played against the driver: 0 when every line held.
+int RunScript(platform::Runtime& runtime, const std::vector<platform::ScriptCommand>& script, const std::string& file) {
+    platform::SceneDriver driver(runtime);
+    driver.StopWhen([] { return platform::StopSignals::Received() != 0; });
+    int exitCode = platform::ScriptRunner(driver, std::cerr).Run(script, file) ? 0 : 1;
+    return ExitCodeAfterSignals(exitCode);
+}
+
+// Random events over every scene, with one summary line: 0 unless something failed.
+int RunMonkey(platform::Runtime& runtime, long events, uint32_t seed, bool captureFrames) {
+    platform::SceneDriver driver(runtime);
+    driver.StopWhen([] { return platform::StopSignals::Received() != 0; });
+    runtime.CaptureFrames(captureFrames);
+    platform::MonkeyReport report = platform::Monkey(driver, seed).Play(events);
+    std::printf("%s\n", report.Summary().c_str());
+    return ExitCodeAfterSignals(report.failure.empty() ? 0 : 1);
+}
+
+#ifndef __EMSCRIPTEN__
+// The window (or a headless run of --frames) until it closes or the frames are done.
+void RunInteractive(platform::Runtime& runtime, const CommandLine& o) {
+    bool interactive = !o.frames && !o.headless && runtime.HasWindow();
+    runtime.DrawOnlyChanges(interactive);
+    if (interactive) runtime.RestWhenIdle(kRestAfterSeconds);
+    RunLoop(runtime, o.frames, interactive);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,33 +162,14 @@ int main(int argc, char** argv) {
         options.windowHeight = 320;
         options.drawEvery = 7;
     }
-    auto runtimeOwner = std::make_unique<platform::Runtime>(options);
+    std::unique_ptr<platform::Runtime> runtimeOwner = StartRuntime(o, options);
     platform::Runtime& runtime = *runtimeOwner;
-    if (!o.screenshot.empty()) runtime.CaptureFrames(true);
-
-    runtime.engine.Extension<platform::Advertising>().SetMode(AdsModeOf(o.ads));
-    RegisterShellAssets(runtime.engine.resources);
-    RegisterScenes(runtime.engine);
-    if (o.sceneTest == "3d") runtime.engine.scenes.LoadScene(kWorldTestSceneName);
-    else runtime.engine.scenes.LoadScene(0);
-    runtime.engine.scenes.ApplyPendingLoad();
 
     int exitCode = 0;
-    if (!o.script.empty() || o.monkey) {
-        platform::SceneDriver driver(runtime);
-        driver.StopWhen([] { return platform::StopSignals::Received() != 0; });
-        if (o.monkey) {
-            runtime.CaptureFrames(!o.screenshot.empty());
-            platform::MonkeyReport report = platform::Monkey(driver, options.seed).Play(*o.monkey);
-            std::printf("%s\n", report.Summary().c_str());
-            exitCode = report.failure.empty() ? 0 : 1;
-        } else {
-            exitCode = platform::ScriptRunner(driver, std::cerr).Run(script, o.script) ? 0 : 1;
-        }
-        if (int signal = platform::StopSignals::Received()) {
-            std::fprintf(stderr, "pastime: stopped by %s\n", platform::StopSignals::NameOf(signal));
-            exitCode = 128 + signal;
-        }
+    if (o.monkey) {
+        exitCode = RunMonkey(runtime, *o.monkey, options.seed, !o.screenshot.empty());
+    } else if (!o.script.empty()) {
+        exitCode = RunScript(runtime, script, o.script);
     } else {
 #ifdef __EMSCRIPTEN__
         // The page calls every animation frame; one that shows nothing new is left undrawn.
@@ -147,10 +178,7 @@ int main(int argc, char** argv) {
         RunWebLoop(std::move(runtimeOwner));
         return 0;
 #else
-        bool interactive = !o.frames && !o.headless && runtime.HasWindow();
-        runtime.DrawOnlyChanges(interactive);
-        if (interactive) runtime.RestWhenIdle(kRestAfterSeconds);
-        RunLoop(runtime, o.frames, interactive);
+        RunInteractive(runtime, o);
 #endif
     }
     if (!o.screenshot.empty() && !runtime.SaveScreenshot(o.screenshot)) exitCode = exitCode ? exitCode : 1;

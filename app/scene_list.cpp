@@ -1,6 +1,6 @@
 #include "app/scene_list.h"
 
-#include "app/world_test_scene.h"
+#include "demo_scenes/world_test_scene.h"
 #include "code_breaking/code_breaking_scene.h"
 #include "falling_ball/falling_ball_scene.h"
 #include "four_in_a_row/four_in_a_row_scene.h"

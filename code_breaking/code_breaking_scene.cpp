@@ -18,7 +18,7 @@
 #include "code_breaking/scroll_to_newest.h"
 #include "code_breaking/so_prefabs.h"
 #include "platform/core/engine.h"
-#include "platform/tween/tween.h"
+#include "platform/core/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
 #include "shell/top_bar.h"

@@ -6,7 +6,7 @@
 #include "code_breaking/horizontal_card.h"
 #include "code_breaking/master_manager.h"
 #include "platform/core/random.h"
-#include "platform/tween/tween.h"
+#include "platform/core/tween.h"
 #include "platform/ui/ui_tweens.h"
 #include "shell/audio_manager.h"
 

@@ -1,7 +1,7 @@
 #include "code_breaking/padlock.h"
 
 #include "platform/core/scene_object.h"
-#include "platform/tween/easing.h"
+#include "platform/core/easing.h"
 #include "platform/ui/ui_tweens.h"
 
 namespace code_breaking {

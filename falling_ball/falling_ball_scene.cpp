@@ -23,7 +23,7 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/resources/resources.h"
-#include "platform/tween/tween.h"
+#include "platform/core/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/top_bar.h"
 

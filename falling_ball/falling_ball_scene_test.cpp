@@ -19,7 +19,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
-#include "platform/storage/settings.h"
+#include "platform/core/settings.h"
 #include "platform/testing/scene_driver.h"
 #include "shell/app_delegate.h"
 #include "shell/google_ad_manager.h"

@@ -3,7 +3,7 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/static_instance.h"
-#include "platform/routines/routine.h"
+#include "platform/core/routine.h"
 
 // The respawn point of the falling ball: a new ball appears here 2 s after a death.
 class PlayerSpawn : public platform::Component {

@@ -3,7 +3,7 @@
 #include "falling_ball/game_manager.h"
 #include "falling_ball/ui_manager.h"
 #include "platform/core/engine.h"
-#include "platform/storage/settings.h"
+#include "platform/core/settings.h"
 
 namespace Plummet {
 

@@ -10,8 +10,8 @@
 #include "four_in_a_row/ui_manager.h"
 #include "platform/core/color.h"
 #include "platform/core/random.h"
-#include "platform/storage/settings.h"
-#include "platform/tween/tween.h"
+#include "platform/core/settings.h"
+#include "platform/core/tween.h"
 #include "platform/ui/ui_tweens.h"
 #include "shell/constant.h"
 

@@ -12,7 +12,7 @@
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/static_instance.h"
-#include "platform/routines/routine.h"
+#include "platform/core/routine.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/rect_transform.h"

@@ -21,7 +21,7 @@
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/resources/resources.h"
-#include "platform/storage/settings.h"
+#include "platform/core/settings.h"
 #include "platform/testing/scene_driver.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"

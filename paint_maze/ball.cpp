@@ -7,7 +7,7 @@
 #include "paint_maze/swipe.h"
 #include "platform/core/engine.h"
 #include "platform/core/engine.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"

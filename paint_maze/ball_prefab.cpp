@@ -8,7 +8,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/contact_shadow.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/tween/animator.h"
+#include "platform/core/animator.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #include "paint_maze/canvas_manager.h"
 
-#include "platform/tween/animator.h"
+#include "platform/core/animator.h"
 
 using namespace platform;
 

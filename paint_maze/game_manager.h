@@ -7,7 +7,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/static_instance.h"
-#include "platform/routines/routine.h"
+#include "platform/core/routine.h"
 
 class GroundPiece;
 class LevelCompleteTime;

@@ -1,7 +1,7 @@
 #include "paint_maze/jump_anim.h"
 
 #include "platform/core/scene_object.h"
-#include "platform//tween/animator.h"
+#include "platform/core/animator.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #include "paint_maze/level_file.h"
 
-#include "platform/render/asset_path.h"
+#include "platform/resources/asset_path.h"
 
 namespace PM {
 

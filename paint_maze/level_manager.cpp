@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "paint_maze/level_index.h"
 #include "paint_maze/level_prefabs.h"
 #include "paint_maze/stored_level.h"
 #include "platform/core/log.h"

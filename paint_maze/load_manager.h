@@ -4,7 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
-#include "platform/routines/routine.h"
+#include "platform/core/routine.h"
 
 namespace platform {
 class Slider;

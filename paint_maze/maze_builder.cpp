@@ -13,7 +13,7 @@
 #include "paint_maze/sc.h"
 #include "platform/core/log.h"
 #include "platform/effects/particle_system.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_material.h"
 #include "platform/render/mesh_renderer.h"

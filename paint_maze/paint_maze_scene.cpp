@@ -31,7 +31,7 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
-#include "platform/tween/animator.h"
+#include "platform/core/animator.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
 #include "shell/top_bar.h"
@@ -132,7 +132,7 @@ PM::MazeLook MakeLook(Engine& engine) {
     return look;
 }
 
-void BuildWorld(Engine& engine, const PM::MazeLook& look, const std::vector<PM::Level>& levels) {
+void CreateCameraLightAndLevels(Engine& engine, const PM::MazeLook& look, const std::vector<PM::Level>& levels) {
     SceneObject* cameraObject = engine.CreateObject("Main Camera");
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->fieldOfView = PM::FramingLook{}.fieldOfView;
@@ -371,7 +371,7 @@ void BuildPaintMazeScene(Engine& engine) { BuildPaintMazeScene(engine, {}); }
 
 void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     const PM::MazeLook look = MakeLook(engine);
-    BuildWorld(engine, look, levels);
+    CreateCameraLightAndLevels(engine, look, levels);
 
     // Made after the level manager, so that the level stands when the manager gathers its tiles.
     SceneObject* managerObject = engine.CreateObject("GameManager");

@@ -1,7 +1,7 @@
 #include "paint_maze/pop_in.h"
 
 #include "platform/core/transform.h"
-#include "platform/tween/tween.h"
+#include "platform/core/tween.h"
 
 using namespace platform;
 

@@ -5,7 +5,7 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/static_instance.h"
-#include "platform/routines/routine.h"
+#include "platform/core/routine.h"
 
 // A flourish over the maze: copies of an object appear on the tile positions one after another.
 class Sc : public platform::Component {

@@ -5,7 +5,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/static_instance.h"
-#include "platform/routines/routine.h"
+#include "platform/core/routine.h"
 
 // The stars of the completed panel, awarded one by one.
 class Stars : public platform::Component {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace platform {
@@ -16,9 +15,5 @@ inline const std::string levelKey = "level";
 int StoredLevel(platform::Engine& engine);
 // Adds one to the stored value (its only kind of write).
 void RaiseStoredLevel(platform::Engine& engine);
-
-// The index of the level to build for a stored value: the value itself below 99, else a random one
-// of 5..99 (the later levels, drawn anew on every load).
-int LevelIndexFor(int stored, const std::function<int(int minInclusive, int maxExclusive)>& randomRange);
 
 }  // namespace PM

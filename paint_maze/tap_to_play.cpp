@@ -3,7 +3,7 @@
 #include "paint_maze/ball.h"
 #include "paint_maze/level_complete_time.h"
 #include "platform/core/engine.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 
 using namespace platform;
 

@@ -5,7 +5,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/resources/resources.h"
 #include "shell/app_delegate.h"
-#include "shell/shell_test_support.h"
+#include "shell/testing/shell_scene_test.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
 #include "shell/button_anim.h"
 
 #include "platform/core/scene_object.h"
-#include "platform/tween/tween.h"
+#include "platform/core/tween.h"
 
 using namespace platform;
 

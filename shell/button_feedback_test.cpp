@@ -7,7 +7,7 @@
 #include "platform/ui/controls.h"
 #include "shell/button_anim.h"
 #include "shell/button_click_sound.h"
-#include "shell/shell_test_support.h"
+#include "shell/testing/shell_scene_test.h"
 
 using namespace platform;
 

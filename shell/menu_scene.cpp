@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/ads/ads_mode.h"
-#include "platform/tween/animator.h"
+#include "platform/core/animator.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
 #include "platform/ui/closable.h"

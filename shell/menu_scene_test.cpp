@@ -7,7 +7,7 @@
 #include "platform/ui/ui_builder.h"
 #include "shell/google_ad_manager.h"
 #include "shell/scene_loader.h"
-#include "shell/shell_test_support.h"
+#include "shell/testing/shell_scene_test.h"
 
 using namespace platform;
 

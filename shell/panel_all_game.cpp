@@ -1,7 +1,7 @@
 #include "shell/panel_all_game.h"
 
 #include "platform/core/scene_object.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 #include "shell/audio_manager.h"
 #include "shell/constants.h"
 #include "shell/google_ad_manager.h"

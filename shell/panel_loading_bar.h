@@ -2,7 +2,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
-#include "platform/routines/routine.h"
+#include "platform/core/routine.h"
 #include "platform/ui/graphics.h"
 
 // The loading bar of the first menu visit of a launch: a fixed-length show from 1% to 100%.

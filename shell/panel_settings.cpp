@@ -1,7 +1,7 @@
 #include "shell/panel_settings.h"
 
 #include "platform/core/scene_object.h"
-#include "platform/tween/tween.h"
+#include "platform/core/tween.h"
 #include "shell/app_delegate.h"
 #include "shell/audio_manager.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_listener.h"
-#include "platform/storage/settings.h"
+#include "platform/core/settings.h"
 #include "platform/ui/controls.h"
 #include "shell/panel_settings.h"
-#include "shell/shell_test_support.h"
+#include "shell/testing/shell_scene_test.h"
 
 using namespace platform;
 

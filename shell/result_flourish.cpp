@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
-#include "platform/tween/tween.h"
+#include "platform/core/tween.h"
 
 using namespace platform;
 

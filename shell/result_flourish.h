@@ -6,7 +6,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/effects/screen_particles.h"
-#include "platform/routines/routine.h"
+#include "platform/core/routine.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/rect_transform.h"
 

@@ -5,8 +5,8 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/static_instance.h"
-#include "platform/routines/routine.h"
-#include "platform/tween/animator.h"
+#include "platform/core/routine.h"
+#include "platform/core/animator.h"
 
 // Changes scenes behind a transition animation. Kept across scene loads; the first one kept wins.
 // Callers start its routines on it, so that a routine outlives the scene change it causes.

@@ -7,7 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/static_instance.h"
-#include "platform/routines/routine.h"
+#include "platform/core/routine.h"
 #include "platform/ui/controls.h"
 #include "tic_tac_toe/logic.h"
 #include "tic_tac_toe/picture.h"

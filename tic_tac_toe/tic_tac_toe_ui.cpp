@@ -5,7 +5,7 @@
 #include "shell/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
-#include "platform/tween/tween.h"
+#include "platform/core/tween.h"
 #include "shell/audio_manager.h"
 #include "shell/constant.h"
 #include "shell/google_ad_manager.h"

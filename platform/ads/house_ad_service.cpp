@@ -6,7 +6,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ui_builder.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 

@@ -13,11 +13,11 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 #include "platform/resources/resources.h"
-#include "platform/routines/routine_scheduler.h"
-#include "platform/storage/settings.h"
-#include "platform/tween/tween.h"
+#include "platform/core/routine_scheduler.h"
+#include "platform/core/settings.h"
+#include "platform/core/tween.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
-#include "platform/routines/routine.h"
+#include "platform/core/routine.h"
 
 using namespace platform;
 

@@ -44,7 +44,7 @@ void ParticleSystem::Update() {
     if (emitter.IsPlaying() || !emitter.Particles().empty()) GetEngine().RequestFrame();
 }
 
-void ParticleSystem::BuildWorld(WorldBuilder& builder) {
+void ParticleSystem::AddToWorld(WorldBuilder& builder) {
     const bool local = simulationSpace == SimulationSpace::Local && transform();
     for (const Particle& p : emitter.Particles()) {
         float life = p.Life();

@@ -21,7 +21,7 @@ public:
     int particleCount() const { return emitter.Count(); }
     const std::vector<Particle>& Particles() const { return emitter.Particles(); }
 
-    void BuildWorld(WorldBuilder& builder) override;
+    void AddToWorld(WorldBuilder& builder) override;
 
 protected:
     void Awake() override;

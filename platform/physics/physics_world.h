@@ -70,6 +70,8 @@ private:
     void SyncIn();
     void SyncOut();
     void ReportTriggers();
+    // A collider leaving the world ends its pairs on either side, with no report.
+    void ForgetPairs(const Collider& collider);
     void ApplyMaterial(SceneObject& object, float friction, float restitution);
     static bool ShapeChanged(const Collider& collider, Vec3 scale);
 

@@ -146,4 +146,28 @@ TEST_F(TriggerTest, NothingIsReportedForAnObjectDestroyedEarlierInTheStep) {
     EXPECT_TRUE(log.empty());
 }
 
+// The pair keeps the trigger's collider: once that component alone is gone, its pairs must go with it,
+// whichever way it left, and nothing is told (the other's exit would name a trigger that is no more).
+TEST_F(TriggerTest, ATriggerColliderDestroyedAloneEndsItsPairsQuietly) {
+    for (bool destroy : {true, false}) {
+        log.clear();
+        engine.Clear();
+        SceneObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+        Listen(zone, "Dead");
+        SceneObject* ball = Mover({0, 0, 0});
+        Listen(ball, "Player");
+        Steps(2);
+        ASSERT_EQ(log, (Log{"Zone enter Player", "Ball enter Dead"}));
+        log.clear();
+        auto* collider = zone->GetComponent<BoxCollider>();
+        if (destroy) engine.Destroy(collider);
+        else collider->SetEnabled(false);
+        Steps(3);
+        EXPECT_TRUE(log.empty()) << (destroy ? "destroyed" : "disabled");
+        ball->transform()->localPosition = {5, 0, 0};
+        Steps(2);
+        EXPECT_TRUE(log.empty()) << (destroy ? "destroyed" : "disabled");
+    }
+}
+
 }  // namespace

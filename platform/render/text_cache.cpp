@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/core/log.h"
-#include "platform/render/asset_path.h"
+#include "platform/resources/asset_path.h"
 
 namespace platform {
 

@@ -274,7 +274,7 @@ bool WorldBuilder::Build(Engine& engine, int pixelWidth, int pixelHeight) {
         AddGroundDisc({p.x, surface + 0.01f, p.z}, s->radius * spread, Color{0.02f, 0.02f, 0.08f, s->opacity * spread * spread}, s);
     }
     for (auto& e : world.drawables)
-        if (e.item->isActiveAndEnabled()) e.item->BuildWorld(*this);
+        if (e.item->isActiveAndEnabled()) e.item->AddToWorld(*this);
     Finish();
     return true;
 }

@@ -12,7 +12,7 @@ class WorldBuilder;
 // enabled and active.
 class WorldDrawable : public Component {
 public:
-    virtual void BuildWorld(WorldBuilder& builder) = 0;
+    virtual void AddToWorld(WorldBuilder& builder) = 0;
 
 protected:
     void Awake() override;

@@ -7,12 +7,12 @@
 namespace platform {
 
 bool DrawWorld(Engine& engine, Renderer& renderer) {
-    if (!BuildWorld(engine, renderer)) return false;
+    if (!BuildWorldTriangles(engine, renderer)) return false;
     DrawBuiltWorld(engine, renderer);
     return true;
 }
 
-bool BuildWorld(Engine& engine, Renderer& renderer) {
+bool BuildWorldTriangles(Engine& engine, Renderer& renderer) {
     return engine.Extension<WorldBuilder>().Build(engine, renderer.PixelWidth(), renderer.PixelHeight());
 }
 

@@ -13,7 +13,7 @@ class Renderer;
 bool DrawWorld(Engine& engine, Renderer& renderer);
 // The same in two steps, so a frame can tell whether the world it would draw changed: builds the
 // triangles (false when there is no camera), then draws what was built.
-bool BuildWorld(Engine& engine, Renderer& renderer);
+bool BuildWorldTriangles(Engine& engine, Renderer& renderer);
 void DrawBuiltWorld(Engine& engine, Renderer& renderer);
 // Stays the same while the built world would draw the same triangles.
 uint64_t BuiltWorldSignature(Engine& engine);

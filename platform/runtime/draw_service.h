@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/render/renderer.h"
-#include "platform/runtime/picture.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/canvas.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/runtime/picture.h"
+#include "platform/ui/picture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

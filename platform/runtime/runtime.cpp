@@ -203,7 +203,7 @@ void Runtime::Draw() {
     }
     renderer.UpdateOutputSize();
     SyncCanvasArea();
-    bool world = BuildWorld(engine, renderer);
+    bool world = BuildWorldTriangles(engine, renderer);
     picture.Clear();
     PaintCanvases(engine, picture);
     uint64_t signature = picture.Signature() ^ (world ? BuiltWorldSignature(engine) * 31 : 0) ^ (static_cast<uint64_t>(renderer.PixelWidth()) << 40) ^

@@ -7,9 +7,9 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/frame_pacing.h"
-#include "platform/input/input.h"
-#include "platform/storage/settings.h"
-#include "platform/runtime/picture.h"
+#include "platform/core/input.h"
+#include "platform/core/settings.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/ui_events.h"
 
 union SDL_Event;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 #include "platform/runtime/runtime.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tween/tween.h"
+#include "platform/core/tween.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/rect_transform.h"
 

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
-#include "platform/storage/settings.h"
+#include "platform/core/settings.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "platform/storage/settings.h"
+#include "platform/core/settings.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
-#include "platform/storage/file_sync.h"
+#include "platform/core/file_sync.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "platform/tween/transform_clip.h"
+#include "platform/core/transform_clip.h"
 
 namespace platform {
 

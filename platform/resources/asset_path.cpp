@@ -1,4 +1,4 @@
-#include "platform/render/asset_path.h"
+#include "platform/resources/asset_path.h"
 
 #include <SDL.h>
 

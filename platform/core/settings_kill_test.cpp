@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "platform/core/log.h"
-#include "platform/storage/settings.h"
+#include "platform/core/settings.h"
 
 using namespace platform;
 namespace fs = std::filesystem;

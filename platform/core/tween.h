@@ -6,7 +6,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "platform/tween/easing.h"
+#include "platform/core/easing.h"
 
 namespace platform {
 

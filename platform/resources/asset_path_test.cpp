@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "platform/render/asset_path.h"
+#include "platform/resources/asset_path.h"
 
 namespace fs = std::filesystem;
 using platform::AssetSearch;

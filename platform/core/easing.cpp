@@ -1,4 +1,4 @@
-#include "platform/tween/easing.h"
+#include "platform/core/easing.h"
 
 #include <cmath>
 

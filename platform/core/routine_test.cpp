@@ -122,6 +122,21 @@ TEST(Routines, DestroyingTheComponentAloneEndsItsRoutines) {
     EXPECT_EQ(engine.routines.Count(), 1u);
 }
 
+TEST(Routines, AMemberRoutineStartedByAnotherComponentEndsWhenEitherGoes) {
+    for (bool destroyRunner : {true, false}) {
+        SCOPED_TRACE(destroyRunner ? "the component it runs on goes" : "the one that started it goes");
+        Engine engine;
+        auto* starter = engine.CreateObject("starter")->AddComponent<Writer>();
+        auto* runner = engine.CreateObject("runner")->AddComponent<Writer>();
+        starter->StartCoroutine(runner->Count());
+        engine.Tick(frame);
+        if (destroyRunner) engine.Destroy(runner->gameObject());
+        else engine.Destroy(starter->gameObject());
+        for (int i = 0; i < 3; ++i) engine.Tick(frame);  // a resumed routine would write into freed memory
+        EXPECT_EQ(engine.routines.Count(), 0u);
+    }
+}
+
 TEST(Routines, RoutineThatStopsItselfRunsOnToItsWaitAndEnds) {
     for (int how : {0, 1, 2}) {
         SCOPED_TRACE(how);

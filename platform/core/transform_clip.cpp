@@ -1,4 +1,4 @@
-#include "platform/tween/transform_clip.h"
+#include "platform/core/transform_clip.h"
 
 #include <algorithm>
 #include <cmath>

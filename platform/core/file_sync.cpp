@@ -1,4 +1,4 @@
-#include "platform/storage/file_sync.h"
+#include "platform/core/file_sync.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>

@@ -1,4 +1,4 @@
-#include "platform/tween/animator.h"
+#include "platform/core/animator.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"

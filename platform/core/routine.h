@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <utility>
 
-#include "platform/routines/coroutine.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/handle.h"
 
 namespace platform {
 
@@ -19,9 +21,20 @@ struct RoutineState {
 
 // A timed routine: a C++20 coroutine started on a component with StartCoroutine.
 //   Routine Blink() { while (true) { co_await WaitForSeconds(0.5f); ... } }
+// Whom it belongs to: the component that starts it, and also the component it runs on, when it is
+// that component's member routine (or takes a component as its first parameter). It ends as soon as
+// either is destroyed, so `other->StartCoroutine(stars->GiveStar(3))` never writes into gone stars.
 class Routine {
 public:
     struct promise_type {
+        promise_type() = default;
+        // Called with the object a member routine runs on (or the first parameter).
+        template <typename Self, typename... Args>
+            requires requires(const Self& self) {
+                { self.Token() } -> std::convertible_to<std::weak_ptr<LifeToken>>;
+            }
+        explicit promise_type(const Self& self, const Args&...) : runsOn(self.Token()), runsOnSomething(true) {}
+
         WaitKind wait = WaitKind::None;
         double until = 0;
         int frame = 0;
@@ -29,6 +42,9 @@ public:
         std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
         RoutineScheduler* scheduler = nullptr;
         size_t entry = 0;  // index of this routine's scheduler entry, for starting nested routines
+        std::weak_ptr<LifeToken> runsOn;
+        bool runsOnSomething = false;
+        bool RunsOnSomethingGone() const { return runsOnSomething && runsOn.expired(); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

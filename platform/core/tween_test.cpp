@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
-#include "platform/tween/easing.h"
-#include "platform/tween/tween.h"
+#include "platform/core/easing.h"
+#include "platform/core/tween.h"
 
 using namespace platform;
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/time.h"
-#include "platform/routines/routine.h"
+#include "platform/core/routine.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "app/world_test_scene.h"
+#include "demo_scenes/world_test_scene.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

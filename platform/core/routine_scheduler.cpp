@@ -1,4 +1,4 @@
-#include "platform/routines/routine_scheduler.h"
+#include "platform/core/routine_scheduler.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -90,7 +90,7 @@ void RoutineScheduler::Step() {
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = entries[i];
         if (entry.stopped) continue;
-        if (entry.ownerToken.expired()) {
+        if (entry.ownerToken.expired() || entry.handle.promise().RunsOnSomethingGone()) {
             entry.stopped = true;
             continue;
         }

@@ -1,4 +1,4 @@
-#include "platform/tween/tween.h"
+#include "platform/core/tween.h"
 
 #include <algorithm>
 #include <cmath>

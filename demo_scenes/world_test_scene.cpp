@@ -1,4 +1,4 @@
-#include "app/world_test_scene.h"
+#include "demo_scenes/world_test_scene.h"
 
 #include <cmath>
 #include <string>
@@ -7,7 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/effects/particle_system.h"
 #include "platform/effects/screen_particles.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_material.h"
@@ -16,7 +16,7 @@
 #include "platform/render/contact_shadow.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/tween/animator.h"
+#include "platform/core/animator.h"
 #include "platform/ui/ui_builder.h"
 
 using namespace platform;
