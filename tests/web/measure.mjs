@@ -2,14 +2,16 @@
 // the wire (as sent and unpacked), milliseconds from navigation to the first drawn frame on a cold
 // visit over DevTools' Fast 4G and Slow 4G and on a warm visit, and the longest main-thread task and
 // total blocking time up to 5 s after the first frame. A 390 x 844 phone at pixel ratio 3 with touch,
-// the processor slowed 4 times; each figure is the median of RUNS loads (default 3).
-//   node tests/web/measure.mjs URL [RUNS]
+// the processor slowed CPU times (default 4: a mid-range phone); each figure is the median of RUNS loads
+// (default 3).
+//   node tests/web/measure.mjs URL [RUNS] [CPU]
 import { chromium } from 'playwright-core';
 
 const url = process.argv[2];
 const runs = Number(process.argv[3] || 3);
+const slowdown = Number(process.argv[4] || 4);
 if (!url) {
-  console.error('usage: node tests/web/measure.mjs URL [RUNS]');
+  console.error('usage: node tests/web/measure.mjs URL [RUNS] [CPU]');
   process.exit(2);
 }
 
@@ -56,7 +58,7 @@ async function visit(network, warm) {
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
   let result = await load(page, cdp, network);
   if (warm) {
     // A new start, not a reload: the old page's teardown is not the new one's wait.
