@@ -24,6 +24,8 @@ self.addEventListener('install', (event) => {
 
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
+    // The page's request starts while the worker itself is still starting.
+    if (self.registration.navigationPreload) await self.registration.navigationPreload.enable();
     for (const key of await caches.keys()) {
       if (key.startsWith('pastime-') && key !== cacheName) await caches.delete(key);
     }
@@ -36,8 +38,10 @@ async function fromCache(request) {
   return cache.match(request, { ignoreSearch: true });
 }
 
-async function navigate(request) {
-  const network = fetch(request);
+async function navigate(event) {
+  const request = event.request;
+  const network = Promise.resolve(event.preloadResponse).then((early) => early || fetch(request));
+  network.catch(() => {});  // once the cache has answered, a late network failure needs no handling
   const late = new Promise((resolve) => setTimeout(resolve, pageWaitMs));
   try {
     const answer = await Promise.race([network, late]);
@@ -53,7 +57,7 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   if (request.mode === 'navigate') {
-    event.respondWith(navigate(request));
+    event.respondWith(navigate(event));
     return;
   }
   event.respondWith(fromCache(request).then((hit) => hit || fetch(request)));
