@@ -202,8 +202,14 @@ try {
   }
 
   step = 'menu';
-  // The test's browser grants lasting storage when asked, as a browser does for an installed app.
-  await cdp.send('Browser.grantPermissions', { origin, permissions: ['durableStorage'] });
+  // Whether a browser keeps the storage is its own choice; the page's part is to ask.
+  await context.addInitScript(() => {
+    const plain = StorageManager.prototype.persist;
+    StorageManager.prototype.persist = function () {
+      window.pastimeAskedToKeep = true;
+      return plain.call(this);
+    };
+  });
   await loadPage('fresh page');
 
   step = 'installable';
@@ -229,7 +235,7 @@ try {
   }
   const installErrors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors;
   if (installErrors.length) throw new Error(`not installable: ${JSON.stringify(installErrors)}`);
-  if (!(await page.evaluate(() => navigator.storage.persisted()))) throw new Error('the page did not ask for lasting storage');
+  if (!(await page.evaluate(() => window.pastimeAskedToKeep === true))) throw new Error('the page did not ask for lasting storage');
   const canvas = await page.evaluate(() => { const c = document.getElementById('canvas'); return [c.clientWidth, c.clientHeight, c.width, c.height]; });
   if (canvas[0] !== 390 || canvas[1] !== 844) throw new Error(`the canvas is ${canvas[0]}x${canvas[1]}, not the window's 390x844`);
   if (canvas[2] !== 780 || canvas[3] !== 1688) throw new Error(`the canvas draws ${canvas[2]}x${canvas[3]} pixels, not 780x1688 at pixel ratio 2`);
