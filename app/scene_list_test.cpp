@@ -90,8 +90,8 @@ TEST(BackKey, ClosesTheTopmostThingThenGoesHomeFromAGame) {
     ASSERT_TRUE(driver.Find("btnCloseColorDrawerL"));
 
     // An advertisement over the open drawer holds the key until its cross shows.
-    ASSERT_NE(GoogleAdManager::Instance.Get(), nullptr);
-    GoogleAdManager::Instance->ShowInterestitialAD();
+    ASSERT_NE(GoogleAdManager::Instance.Get(driver.GetEngine()), nullptr);
+    GoogleAdManager::Instance.Get(driver.GetEngine())->ShowInterestitialAD();
     driver.Frames(2);
     ASSERT_TRUE(driver.Find("AdOverlay"));
     ASSERT_FALSE(driver.Find("btnCloseAd"));

@@ -169,10 +169,11 @@ bool FixedByTheRules(const ShownText& shown) {
     const Color& c = shown.color;
     // Four in a row's turn line is red on the player's turn.
     if (shown.name == "txtWhoseTurn" && c == Color(1, 0, 0, 1)) return true;
-    // The paint maze's banner takes a hue drawn at full saturation and value each level.
+    // The paint maze's banner takes a hue drawn at full saturation and value each level; the ribbon
+    // beneath it keeps it at 3:1, a large title's measure.
     if (shown.name == "txtComplete") {
         float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
-        return high > 0.999f && low < 0.001f;
+        return high > 0.999f && low < 0.001f && shown.Ratio() >= 3.0f;
     }
     return false;
 }
@@ -185,7 +186,7 @@ struct ScreenState {
 };
 
 void Open(SceneDriver& driver, int scene) {
-    PanelLoadingBar::isGameLoaded = true;
+    PanelLoadingBar::ThisLaunch(driver.GetEngine()).isGameLoaded = true;
     driver.LoadScene(0);
     driver.Frames(1);
     if (scene != 0) {
@@ -200,8 +201,8 @@ void Tapped(SceneDriver& driver, const std::string& name) { ASSERT_TRUE(driver.T
 void ShowInterstitial(SceneDriver& driver, int creative) {
     driver.Wait(1.0);  // the advertisements load
     for (int i = 0; i <= creative; ++i) {
-        ASSERT_NE(GoogleAdManager::Instance.Get(), nullptr);
-        GoogleAdManager::Instance->ShowInterestitialAD();
+        ASSERT_NE(GoogleAdManager::Instance.Get(driver.GetEngine()), nullptr);
+        GoogleAdManager::Instance.Get(driver.GetEngine())->ShowInterestitialAD();
         for (int f = 0; f < 300 && !driver.Find("btnCloseAd"); ++f) driver.Frames(1);
         ASSERT_TRUE(driver.Find("btnCloseAd"));  // found only while shown
         if (i < creative) {
@@ -216,27 +217,25 @@ void FourInARowEnding(SceneDriver& driver, const std::array<std::string_view, FI
                       double wait) {
     Open(driver, 1);
     Tapped(driver, "btnPlay");
-    FourInARow::Instance->Board = FIAR::testing::GridFromPicture(board);
+    FourInARow::Instance.Get(driver.GetEngine())->Board = FIAR::testing::GridFromPicture(board);
     Tapped(driver, "Buttons" + std::to_string(column));
     driver.Wait(wait);
 }
 
 // Tic-tac-toe: a position one move from its end, then that move.
 void TicTacToeEnding(SceneDriver& driver, const tic_tac_toe::Grid& position, int move) {
-    TicTacToe::previousWinState = 1;
-    TicTacToeUI::gameCount = 0;
     Open(driver, 2);
     Tapped(driver, "btnPlay");
-    for (int f = 0; f < 300 && (TicTacToe::Instance->Player() != tic_tac_toe::kHuman || TicTacToe::Instance->IsOpening()); ++f)
+    for (int f = 0; f < 300 && (TicTacToe::Instance.Get(driver.GetEngine())->Player() != tic_tac_toe::kHuman || TicTacToe::Instance.Get(driver.GetEngine())->IsOpening()); ++f)
         driver.Frames(1);
-    TicTacToe::Instance->Board = position;
+    TicTacToe::Instance.Get(driver.GetEngine())->Board = position;
     Tapped(driver, "Cells" + std::to_string(move));
     driver.Wait(2.5);
 }
 
 // The code-breaking puzzle: the wheels turned to a guess, then submitted.
 void Guess(SceneDriver& driver, const std::string& guess) {
-    MainGameContoller* game = MainGameContoller::Instance.Get();
+    MainGameContoller* game = MainGameContoller::Instance.Get(driver.GetEngine());
     ASSERT_NE(game, nullptr);
     for (int i = 0; i < 4; ++i) {
         const int target = guess[static_cast<size_t>(i)] - '0';
@@ -257,7 +256,6 @@ std::vector<ScreenState> States() {
     constexpr int32_t E = tic_tac_toe::kEmpty, H = tic_tac_toe::kHuman, I = tic_tac_toe::kAi;
     std::vector<ScreenState> states = {
         {"MenuLoading", [](SceneDriver& d) {
-             PanelLoadingBar::isGameLoaded = false;
              d.LoadScene(0);
              d.Wait(2.0);
          }},
@@ -285,9 +283,11 @@ std::vector<ScreenState> States() {
         {"CodeStart", [](SceneDriver& d) { Open(d, 3); d.Wait(0.5); }},
         {"CodeHistory", [](SceneDriver& d) {
              Open(d, 3);
-             const std::string pin = MainGameContoller::Instance->pinNumber;
+             const std::string pin = MainGameContoller::Instance.Get(d.GetEngine())->pinNumber;
              // One of each hint: the first digit in place, the second elsewhere, the rest absent.
-             std::string guess = pin.substr(0, 1) + pin.substr(2, 1);
+             // Made from the two characters: GCC 12 takes the sum of two temporary strings at -O2 for an
+             // overlapping copy (-Wrestrict).
+             std::string guess{pin.at(0), pin.at(2)};
              for (char digit = '0'; guess.size() < 4; ++digit)
                  if (pin.find(digit) == std::string::npos && guess.find(digit) == std::string::npos) guess += digit;
              Guess(d, guess);
@@ -302,7 +302,7 @@ std::vector<ScreenState> States() {
          false, {"txtHint"}},
         {"CodeSolved", [](SceneDriver& d) {
              Open(d, 3);
-             Guess(d, MainGameContoller::Instance->pinNumber);
+             Guess(d, MainGameContoller::Instance.Get(d.GetEngine())->pinNumber);
              d.Wait(2.0);
          },
          false, {"txtHint"}},
@@ -318,6 +318,7 @@ std::vector<ScreenState> States() {
         {"PaintMazeTapToPlay", [](SceneDriver& d) { Open(d, 4); d.Wait(1.0); }},
         {"PaintMazePlaying", [](SceneDriver& d) { Open(d, 4); Tapped(d, "TapToPlay"); d.Wait(1.0); }},
         {"PaintMazeHelp", [](SceneDriver& d) { Open(d, 4); Tapped(d, "TapToPlay"); Tapped(d, "btnHelp"); d.Wait(1.0); }},
+        {"PaintMazeInfo", [](SceneDriver& d) { Open(d, 4); Tapped(d, "btnHelp"); d.Wait(1.0); Tapped(d, "btnInfo"); d.Wait(1.0); }},
         {"PaintMazeComplete", [](SceneDriver& d) {
              Open(d, 4);
              Tapped(d, "TapToPlay");
@@ -338,7 +339,7 @@ std::vector<ScreenState> States() {
              Open(d, 5);
              Tapped(d, "tapToPlayButton");
              d.Frames(10);
-             Plummet::GameManager::Instance->GameOver();
+             Plummet::GameManager::Instance.Get(d.GetEngine())->GameOver();
              d.Wait(1.5);
          }},
         {"WorldTestScene", [](SceneDriver& d) {
@@ -373,7 +374,6 @@ TEST_P(TextContrast, EveryTextReadsOnWhatLiesBeneathIt) {
     const std::vector<ScreenState> states = States();
     const ScreenState& state = states[std::get<0>(GetParam())];
     const Window& window = kWindows[std::get<1>(GetParam())];
-    Constant::Difficulty = 10;
     RuntimeOptions options = SceneDriver::TestOptions();
     options.openWindow = false;
     SceneDriver driver(

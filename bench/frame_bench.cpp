@@ -161,15 +161,15 @@ void BM_PlummetMidGame(benchmark::State& state) {
     runtime.engine.scenes.LoadScene("Plummet");
     runtime.engine.scenes.ApplyPendingLoad();
     runtime.Tick(1.0 / 60);
-    Plummet::GameManager::Instance->StartPlay();
-    Plummet::UIManager::Instance->health = 1000000;
+    Plummet::GameManager::Instance.Get(runtime.engine)->StartPlay();
+    Plummet::UIManager::Instance.Get(runtime.engine)->health = 1000000;
     runtime.input.SetAxisTarget(1);
     for (int i = 0; i < 120; ++i) runtime.Tick(1.0 / 60);
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % 40 == 0)
             if (auto* ball = runtime.engine.FindObjectOfType<Plummet::PlayerController>())
-                Plummet::UIManager::Instance->DeathEffect(*ball->transform());
+                Plummet::UIManager::Instance.Get(runtime.engine)->DeathEffect(*ball->transform());
         runtime.input.SetAxisTarget((frame / 90) % 2 ? 1.0f : -1.0f);
         runtime.Tick(1.0 / 60);
     }

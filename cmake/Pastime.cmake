@@ -1,5 +1,11 @@
-# Shared build rules: every target of our own builds with warnings as errors.
-set(PASTIME_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# Shared build rules: every target of our own builds with the same warnings. They stop the build only
+# where PASTIME_WERROR asks for it (the presets, the scripts and so CI); anyone building the project
+# their own way, on another compiler, gets warnings, not a failed build.
+option(PASTIME_WERROR "Treat warnings of our own targets as errors" OFF)
+set(PASTIME_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(PASTIME_WERROR)
+  list(APPEND PASTIME_WARNINGS -Werror)
+endif()
 
 if(PASTIME_SANITIZE)
   # float-cast-overflow is not part of GCC's "undefined" group.

@@ -55,7 +55,7 @@ protected:
         ASSERT_NE(Controller(), nullptr);
     }
 
-    MainGameContoller* Controller() const { return MainGameContoller::Instance.Get(); }
+    MainGameContoller* Controller() const { return MainGameContoller::Instance.Get(driver->GetEngine()); }
     std::string Pin() const { return Controller()->pinNumber; }
     std::string Hint() const { return driver->TextOf("txtHint").value_or("<none>"); }
     bool Shown(const std::string& name) const { return driver->Find(name) != nullptr; }

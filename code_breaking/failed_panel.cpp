@@ -12,24 +12,21 @@ void FailedPanel::Start() {
 
 void FailedPanel::Btn_TryAgainCallBack() {
     platform::Log::Write("Restart Game");
-    if (auto* ads = GoogleAdManager::Instance.Get()) ads->ShowInterestitialAD();
+    if (auto* ads = GoogleAdManager::Instance.Get(GetEngine())) ads->ShowInterestitialAD();
     platform::Engine& engine = gameObject()->GetEngine();
     engine.scenes.LoadScene(engine.scenes.GetActiveScene().buildIndex);
 }
 
 void FailedPanel::Btn_AddPlayCallBack() {
-    auto* ads = GoogleAdManager::Instance.Get();
+    auto* ads = GoogleAdManager::Instance.Get(GetEngine());
     if (!ads) return;
     // The manager outlives this scene; a reward that closes after the scene was left finds no panel.
-    platform::Handle<FailedPanel> self(this);
-    ads->ShowRewaredAD([self](bool success) {
-        if (FailedPanel* panel = self.Get()) panel->_adViewCallBack(success);
-    });
+    ads->ShowRewaredAD(this, [this](bool success) { _adViewCallBack(success); });
 }
 
 void FailedPanel::_adViewCallBack(bool success) {
     if (!success) return;
-    if (auto* controller = MainGameContoller::Instance.Get()) {
+    if (auto* controller = MainGameContoller::Instance.Get(GetEngine())) {
         controller->CountNumer += 1;
         controller->ShoowRemainingAttempts();
     }

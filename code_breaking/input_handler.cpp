@@ -25,5 +25,5 @@ void InputHandler::BtnLowerCallBack() {
 
 void InputHandler::ShowNumber() {
     if (auto* label = txtNum.Get()) label->text = std::to_string(number);
-    if (auto* controller = MainGameContoller::Instance.Get()) controller->InputAction();
+    if (auto* controller = MainGameContoller::Instance.Get(GetEngine())) controller->InputAction();
 }

@@ -3,9 +3,9 @@
 #include "platform/core/engine.h"
 
 MasterManager* MasterManager::GetInstance(platform::Engine& engine) {
-    if (!Instance) {
+    if (!Instance.Get(engine)) {
         if (MasterManager* found = engine.FindObjectOfType<MasterManager>()) Instance.Replace(found);
-        else Instance.Clear();
+        else Instance.Clear(engine);
     }
-    return Instance.Get();
+    return Instance.Get(engine);
 }

@@ -7,7 +7,7 @@
 namespace Plummet {
 
 void CameraController::LateUpdate() {
-    GameManager* game = GameManager::Instance.Get();
+    GameManager* game = GameManager::Instance.Get(GetEngine());
     if (!game || !game->isGameStarted) return;
     platform::Transform* t = transform();
     const float step = GetEngine().clock.deltaTime * cameraSpeed;

@@ -155,7 +155,7 @@ void BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
     options.title = "0";
     options.titleName = "scoreText";
     options.backKeyGoesHome = false;
-    options.extras.push_back({"mute", SpriteShape::Speaker, nullptr});
+    options.extras.push_back({"mute", SpriteShape::Speaker});
     TopBar built = BuildTopBar(engine, canvas, options);
     SceneObject* bar = built.bar;
     // The bars and the ball scroll up under the bar: a dark band keeps the score and the lives
@@ -195,13 +195,8 @@ void BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
     unmuteRect->anchoredPosition = muteRect->anchoredPosition;
     sound->mute = mute->gameObject();
     sound->Unmute = unmute->gameObject();
-    Handle<SoundManager> soundHandle(sound);
-    mute->onClick.AddListener([soundHandle] {
-        if (SoundManager* s = soundHandle.Get()) s->Mute();
-    });
-    unmute->onClick.AddListener([soundHandle] {
-        if (SoundManager* s = soundHandle.Get()) s->UnMute();
-    });
+    mute->onClick.AddListener(sound, [sound] { sound->Mute(); });
+    unmute->onClick.AddListener(sound, [sound] { sound->UnMute(); });
 }
 
 // The whole screen is the tap-to-play button; its words pulse gently.
@@ -211,8 +206,8 @@ void BuildTapToPlay(SceneObject* canvas, UIManager* ui) {
     Image* catcher = AddImage(button, Sprite{}, Color(0, 0, 0, 0));
     auto* tap = button->AddComponent<Button>();
     tap->targetGraphic = catcher;
-    tap->onClick.AddListener([] {
-        if (GameManager* game = GameManager::Instance.Get()) game->StartPlay();
+    tap->onClick.AddListener(tap, [tap] {
+        if (GameManager* game = GameManager::Instance.Get(tap->GetEngine())) game->StartPlay();
     });
     SceneObject* card = CreatePanel("TapCard", button, Color::FromHex(0x0E1230, 0.78f), 0, -420, 760, 300, 60)
                             ->gameObject()->Parent();
@@ -240,8 +235,8 @@ void BuildGameOverPanel(SceneObject* canvas, UIManager* ui) {
     Image* refresh = CreateImage("Icon", again->gameObject(), Sprite{SpriteShape::Refresh}, LabelColorOn(palette::success),
                                  -200, 0, 70, 70);
     refresh->raycastTarget = false;
-    again->onClick.AddListener([] {
-        if (GameManager* game = GameManager::Instance.Get()) game->PlayAgain();
+    again->onClick.AddListener(again, [again] {
+        if (GameManager* game = GameManager::Instance.Get(again->GetEngine())) game->PlayAgain();
     });
     cover->SetActive(false);
     ui->gameOverPanel = cover;

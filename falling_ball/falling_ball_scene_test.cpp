@@ -41,7 +41,7 @@ protected:
 
     void Register(Engine& engine) {
         engine.scenes.AddScene("Menu", [this](Engine& e) {
-            if (!withAds || GoogleAdManager::Instance) return;
+            if (!withAds || GoogleAdManager::Instance.Get(e)) return;
             e.CreateObject("GoogleAdManager")->AddComponent<GoogleAdManager>()->service = ads;
         });
         for (const char* name : {"FourInARow", "TicTakToe", "UnlockPuzzle", "PaintMaze"})
@@ -54,7 +54,7 @@ protected:
         driver.Frames(1);
         driver.LoadScene("Plummet");
         driver.Frames(2);
-        ASSERT_TRUE(GameManager::Instance);
+        ASSERT_TRUE(GameManager::Instance.Get(GetEngine()));
     }
     void Play() { ASSERT_TRUE(driver.Tap("tapToPlayButton")); }
 
@@ -69,8 +69,8 @@ protected:
     bool Quitting() { return GetEngine().Extension<Application>().QuitRequested(); }
     AudioListener& Listener() { return GetEngine().Extension<AudioListener>(); }
     Handheld& Device() { return GetEngine().Extension<Handheld>(); }
-    UIManager& Ui() { return *UIManager::Instance.Get(); }
-    GameManager& Game() { return *GameManager::Instance.Get(); }
+    UIManager& Ui() { return *UIManager::Instance.Get(GetEngine()); }
+    GameManager& Game() { return *GameManager::Instance.Get(GetEngine()); }
     float CameraY() { return driver.Find("Main Camera")->transform()->GetPosition().y; }
     std::string TextOf(const std::string& name) { return driver.TextOf(name).value_or("<none>"); }
     bool Shown(const std::string& name) {
@@ -110,7 +110,7 @@ TEST_F(FallingBallScene, WaitsForTheTapButTheBackKeyQuitsInEveryState) {
     driver.Wait(1);
     EXPECT_EQ(Ball()->transform()->GetPosition(), ballAt) << "the ball hangs still before the tap";
     EXPECT_EQ(CameraY(), cameraAt);
-    EXPECT_EQ(ScoreManager::Instance->score, 0);
+    EXPECT_EQ(ScoreManager::Instance.Get(GetEngine())->score, 0);
     EXPECT_EQ(TextOf("scoreText"), "0");
     EXPECT_TRUE(Shown("tapToPlayButton"));
     EXPECT_FALSE(Shown("gameOverPanel"));
@@ -139,18 +139,18 @@ TEST_F(FallingBallScene, PlayCountsOnePointPerFrameAndScrollsTheCameraEvenAfterT
     const float cameraAt = CameraY();
     Play();
     EXPECT_FALSE(Shown("tapToPlayButton"));
-    const int afterTap = ScoreManager::Instance->score;
+    const int afterTap = ScoreManager::Instance.Get(GetEngine())->score;
     driver.Frames(60);
-    EXPECT_EQ(ScoreManager::Instance->score, afterTap + 60);
+    EXPECT_EQ(ScoreManager::Instance.Get(GetEngine())->score, afterTap + 60);
     EXPECT_EQ(TextOf("scoreText"), std::to_string(afterTap + 60));
     EXPECT_NEAR(CameraY(), cameraAt - 3.0f * (62.0f / 60.0f), 0.06f) << "3 units per second from the tap's frame";
 
     Game().GameOver();
     driver.Frames(1);
-    const int final = ScoreManager::Instance->score;
+    const int final = ScoreManager::Instance.Get(GetEngine())->score;
     const float cameraAtEnd = CameraY();
     driver.Frames(30);
-    EXPECT_EQ(ScoreManager::Instance->score, final);
+    EXPECT_EQ(ScoreManager::Instance.Get(GetEngine())->score, final);
     EXPECT_NEAR(CameraY(), cameraAtEnd - 1.5f, 0.01f);
     EXPECT_TRUE(Shown("gameOverPanel"));
 }
@@ -276,7 +276,7 @@ TEST_F(FallingBallScene, WhateverEntersTheDestroyerGoesAndBringsExactlyOneBarBel
         EXPECT_FALSE(entering) << "destroyed";
         const int expectedBars = bars + 1 - (std::string(c.what) == "a bar" ? 1 : 0);
         EXPECT_EQ(Count("Bar"), expectedBars);
-        EXPECT_FLOAT_EQ(Plummet::Spawner::Instance->LastHeight(), c.expectedY);
+        EXPECT_FLOAT_EQ(Plummet::Spawner::Instance.Get(GetEngine())->LastHeight(), c.expectedY);
         SceneObject* newest = nullptr;
         for (auto& o : GetEngine().Objects())
             if (o->name == "Bar" && std::fabs(o->transform()->GetPosition().y - c.expectedY) < 1e-4f) newest = o.get();
@@ -285,6 +285,43 @@ TEST_F(FallingBallScene, WhateverEntersTheDestroyerGoesAndBringsExactlyOneBarBel
         EXPECT_GE(x, -1.8f);
         EXPECT_LE(x, 1.8f);
     }
+}
+
+// The horizontal place of every new bar is drawn from the whole span from -1.8 to 1.8.
+TEST_F(FallingBallScene, NewBarsSpreadOverTheWholeWidthOfTheShaft) {
+    Open();
+    Plummet::Spawner& spawner = *Plummet::Spawner::Instance.Get(GetEngine());
+    float least = 0, most = 0;
+    for (int i = 0; i < 200; ++i) {
+        spawner.Spawn();
+        const float y = spawner.LastHeight();
+        SceneObject* bar = nullptr;
+        for (auto& o : GetEngine().Objects())
+            if (o->name == "Bar" && std::fabs(o->transform()->GetPosition().y - y) < 1e-4f) bar = o.get();
+        ASSERT_NE(bar, nullptr) << "bar " << i;
+        const float x = bar->transform()->GetPosition().x;
+        EXPECT_GE(x, -1.8f);
+        EXPECT_LE(x, 1.8f);
+        least = std::min(least, x);
+        most = std::max(most, x);
+    }
+    EXPECT_LT(least, -1.6f) << "no bar near the left end of the span";
+    EXPECT_GT(most, 1.6f) << "no bar near the right end of the span";
+}
+
+// While the next ball waits its 2 s the game is still being played, and the score counts every frame.
+TEST_F(FallingBallScene, TheScoreCountsOnThroughTheRespawnPause) {
+    Open();
+    Play();
+    driver.Frames(10);
+    TouchHazard();
+    driver.Frames(1);
+    ASSERT_EQ(Ball(), nullptr);
+    const int atDeath = ScoreManager::Instance.Get(GetEngine())->score;
+    driver.Frames(110);
+    ASSERT_EQ(Ball(), nullptr) << "still in the pause";
+    EXPECT_EQ(ScoreManager::Instance.Get(GetEngine())->score, atDeath + 110);
+    EXPECT_EQ(TextOf("scoreText"), std::to_string(atDeath + 110));
 }
 
 // The real world, untouched: the ball rests on its first bar, the bars scroll up into the destroyer and
@@ -303,7 +340,7 @@ TEST_F(FallingBallScene, LeftAloneTheBallRidesItsBarIntoTheCeilingWhileTheBarCou
     }
     EXPECT_TRUE(stood) << "the ball landed on a bar";
     EXPECT_EQ(Ui().health, 2) << "the ceiling is a hazard";
-    EXPECT_LT(Plummet::Spawner::Instance->LastHeight(), -4.0f) << "bars were replaced as they left";
+    EXPECT_LT(Plummet::Spawner::Instance.Get(GetEngine())->LastHeight(), -4.0f) << "bars were replaced as they left";
     EXPECT_GT(frames, 60) << "the first bar gives the player a moment";
     for (const char* part : {"WallLeft", "WallRight", "Ceiling", "Floor", "PlayerSpawn"})
         EXPECT_NE(driver.Find(part), nullptr) << part << " rides with the camera untouched by the destroyer";
@@ -346,7 +383,7 @@ TEST_F(FallingBallScene, TheBestScoreIsStoredWhenBeatenAndShownEitherWay) {
         if (c.stored) settings.SetInt("BestScore", c.storedBest);
         Open();
         Play();
-        ScoreManager::Instance->score = c.score;
+        ScoreManager::Instance.Get(GetEngine())->score = c.score;
         Game().GameOver();
         driver.Frames(3);
         EXPECT_EQ(TextOf("gameOverScoreText"), "Your Score : " + std::to_string(c.score));
@@ -379,7 +416,7 @@ TEST_F(FallingBallScene, EveryPlayAgainAsksForAnInterstitialAndReloads) {
         SCOPED_TRACE(withManager ? "with the advertising manager" : "without it");
         withAds = withManager;
         Open();
-        ASSERT_EQ(static_cast<bool>(GoogleAdManager::Instance), withManager);
+        ASSERT_EQ(GoogleAdManager::Instance.Get(GetEngine()) != nullptr, withManager);
         for (int round = 1; round <= 2; ++round) {
             if (withManager) ads->LastInterstitial().CompleteLoad();
             Play();
@@ -398,7 +435,7 @@ TEST_F(FallingBallScene, EveryPlayAgainAsksForAnInterstitialAndReloads) {
                 driver.Frames(1);
             }
         }
-        if (GoogleAdManager* manager = GoogleAdManager::Instance.Get()) GetEngine().DestroyImmediate(manager->gameObject());
+        if (GoogleAdManager* manager = GoogleAdManager::Instance.Get(GetEngine())) GetEngine().DestroyImmediate(manager->gameObject());
     }
 }
 

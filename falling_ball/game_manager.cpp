@@ -9,22 +9,22 @@ namespace Plummet {
 void GameManager::Awake() { Instance.RegisterIfNoneLive(this); }
 
 void GameManager::StartPlay() {
-    if (UIManager* ui = UIManager::Instance.Get()) ui->Play();
+    if (UIManager* ui = UIManager::Instance.Get(GetEngine())) ui->Play();
     isGameStarted = true;
-    if (AudioManager* audio = AudioManager::Instance.Get())
+    if (AudioManager* audio = AudioManager::Instance.Get(GetEngine()))
         if (platform::AudioSource* music = audio->_audio.Get()) music->Play();
 }
 
 void GameManager::GameOver() {
     isGameOver = true;
-    if (UIManager* ui = UIManager::Instance.Get()) ui->GameOverPanel();
-    if (AudioManager* audio = AudioManager::Instance.Get())
+    if (UIManager* ui = UIManager::Instance.Get(GetEngine())) ui->GameOverPanel();
+    if (AudioManager* audio = AudioManager::Instance.Get(GetEngine()))
         if (platform::AudioSource* music = audio->_audio.Get()) music->Stop();
 }
 
 void GameManager::PlayAgain() {
-    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get()) ads->ShowInterestitialAD();
-    if (UIManager* ui = UIManager::Instance.Get()) ui->PlayAgain();
+    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get(GetEngine())) ads->ShowInterestitialAD();
+    if (UIManager* ui = UIManager::Instance.Get(GetEngine())) ui->PlayAgain();
 }
 
 }  // namespace Plummet

@@ -6,7 +6,7 @@
 namespace Plummet {
 
 void LivesHearts::LateUpdate() {
-    UIManager* ui = UIManager::Instance.Get();
+    UIManager* ui = UIManager::Instance.Get(GetEngine());
     const int lives = ui ? ui->health : 0;
     for (size_t i = 0; i < pips.size(); ++i)
         if (platform::Image* pip = pips[i].Get())

@@ -15,7 +15,7 @@ void PlayerController::Start() { controller = GetComponent<CharacterController>(
 void PlayerController::Update() {
     Input& input = GetEngine().input;
     if (input.GetKeyDown(KeyCode::Escape)) GetEngine().Extension<Application>().Quit();
-    GameManager* game = GameManager::Instance.Get();
+    GameManager* game = GameManager::Instance.Get(GetEngine());
     if (!game || !game->isGameStarted || game->isGameOver) return;
     CharacterController* body = controller.Get();
     if (!body) return;
@@ -38,12 +38,12 @@ void PlayerController::Update() {
 void PlayerController::OnTriggerEnter(SceneObject* other) {
     // A ball already dying this frame loses no second life.
     if (!other || gameObject()->IsDestroying()) return;
-    UIManager* ui = UIManager::Instance.Get();
+    UIManager* ui = UIManager::Instance.Get(GetEngine());
     if (other->tag == "Dead") {
         if (AppDelegate::SharedManager(GetEngine()).GetVibrationStatus()) GetEngine().Extension<Handheld>().Vibrate();
         if (ui && ui->health > 1) {
-            if (PlayerSpawn* spawn = PlayerSpawn::Instance.Get()) spawn->SpawnPlayer();
-        } else if (GameManager* game = GameManager::Instance.Get()) {
+            if (PlayerSpawn* spawn = PlayerSpawn::Instance.Get(GetEngine())) spawn->SpawnPlayer();
+        } else if (GameManager* game = GameManager::Instance.Get(GetEngine())) {
             game->GameOver();
         }
         if (ui) {

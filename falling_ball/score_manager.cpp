@@ -13,8 +13,8 @@ void ScoreManager::Start() {
 }
 
 void ScoreManager::Update() {
-    GameManager* game = GameManager::Instance.Get();
-    UIManager* ui = UIManager::Instance.Get();
+    GameManager* game = GameManager::Instance.Get(GetEngine());
+    UIManager* ui = UIManager::Instance.Get(GetEngine());
     if (!game || !game->isGameStarted) return;
     if (game->isGameOver) {
         if (score > bestScore) {

@@ -6,5 +6,5 @@
 void TileDestroyer::OnTriggerEnter(platform::SceneObject* other) {
     if (!other) return;
     Destroy(other);
-    if (Plummet::Spawner* spawner = Plummet::Spawner::Instance.Get()) spawner->Spawn();
+    if (Plummet::Spawner* spawner = Plummet::Spawner::Instance.Get(GetEngine())) spawner->Spawn();
 }

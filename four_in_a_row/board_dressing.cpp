@@ -20,7 +20,8 @@ void RimTint::LateUpdate() {
 void DifficultyLabel::LateUpdate() {
     Text* text = label.Get();
     if (!text) return;
-    const char* name = Constant::Difficulty <= 2 ? "Easy" : Constant::Difficulty == 3 ? "Medium" : "Hard";
+    const int difficulty = Constant::ThisLaunch(GetEngine()).difficulty;
+    const char* name = difficulty <= 2 ? "Easy" : difficulty == 3 ? "Medium" : "Hard";
     const std::string shown = std::string("Level: ") + name;
     if (text->text != shown) text->text = shown;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "four_in_a_row/search_board.h"
 #include "four_in_a_row/testing/board_picture.h"
 
 namespace FIAR {
@@ -102,6 +103,47 @@ INSTANTIATE_TEST_SUITE_P(
                  GridFromPicture({".......", ".......", ".......", ".......", ".......", ".oooo.."}),
                  player_piece, {}}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+// Every line of four of each kind, wherever it lies (a falling diagonal whose top cell is in row 3
+// among them), wins for the side holding it: in the rules' scan, and in the search's table of windows
+// both for a board given whole and for the piece that completes the line.
+TEST(FourInARowBoard, EveryLineOfEachKindWinsForEitherSide) {
+    struct Kind {
+        const char* name;
+        int32_t rowStep, colStep;
+    };
+    const Kind kinds[] = {{"horizontal", 0, 1}, {"vertical", 1, 0}, {"rising diagonal", 1, 1}, {"falling diagonal", -1, 1}};
+    constexpr int32_t kFiller = 9;  // a cell that holds neither side's piece
+    for (const Kind& kind : kinds) {
+        for (int32_t row = 0; row < row_count; ++row) {
+            for (int32_t col = 0; col < col_count; ++col) {
+                std::vector<CellPosition> line;
+                for (int32_t i = 0; i < window_length; ++i) line.push_back({row + i * kind.rowStep, col + i * kind.colStep});
+                if (line.back().row < 0 || line.back().row >= row_count || line.back().col >= col_count) continue;
+                for (int32_t piece : {player_piece, ai_piece}) {
+                    SCOPED_TRACE(std::string(kind.name) + " from [" + std::to_string(row) + ", " + std::to_string(col) +
+                                 "] of " + std::to_string(piece));
+                    Grid board{};
+                    for (const CellPosition& cell : line) board[cell.row][cell.col] = piece;
+                    EXPECT_EQ(GetWinPosition(board, piece), line);
+                    const SearchBoard whole(board);
+                    EXPECT_EQ(piece == ai_piece ? whole.AiWon() : whole.HumanWon(), true);
+                    EXPECT_EQ(piece == ai_piece ? whole.HumanWon() : whole.AiWon(), false);
+
+                    // The line's last cell left open, with something under it to land on.
+                    const CellPosition last = line.back();
+                    board[last.row][last.col] = 0;
+                    for (int32_t r = 0; r < last.row; ++r)
+                        if (board[r][last.col] == 0) board[r][last.col] = kFiller;
+                    SearchBoard played(board);
+                    ASSERT_FALSE(played.AiWon() || played.HumanWon());
+                    played.Play(last.col, piece);
+                    EXPECT_EQ(piece == ai_piece ? played.AiWon() : played.HumanWon(), true) << "completed by a move";
+                }
+            }
+        }
+    }
+}
 
 TEST(FourInARowBoard, FullBoardWithoutALineIsTerminal) {
     ASSERT_FALSE(WinningMove(testing::DrawnBoard(), player_piece));

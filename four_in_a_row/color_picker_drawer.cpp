@@ -26,12 +26,8 @@ void ColorPickerDrawer::SetControls(Button* open, Button* close, Button* closeL,
 void ColorPickerDrawer::Start() {
     SetShown(btnCloseColorDrawerL, false);
 
-    Handle<ColorPickerDrawer> self(this);
-    const auto bind = [self](const Handle<Button>& button, void (ColorPickerDrawer::*handler)()) {
-        if (Button* control = button.Get())
-            control->onClick.AddListener([self, handler] {
-                if (ColorPickerDrawer* drawer = self.Get()) (drawer->*handler)();
-            });
+    const auto bind = [this](const Handle<Button>& button, void (ColorPickerDrawer::*handler)()) {
+        if (Button* control = button.Get()) control->onClick.AddListener(this, [this, handler] { (this->*handler)(); });
     };
     bind(btnOpenColorDrawer, &ColorPickerDrawer::OpenColorDrawerCallBack);
     bind(btnCloseColorDrawer, &ColorPickerDrawer::CloseColorDrawerCallBack);
@@ -42,9 +38,7 @@ void ColorPickerDrawer::Start() {
         Image* image = control ? control->gameObject()->GetComponent<Image>() : nullptr;
         if (!image) continue;
         const FIAR::Color32 offered{image->color.R8(), image->color.G8(), image->color.B8(), image->color.A8()};
-        control->onClick.AddListener([self, offered] {
-            if (ColorPickerDrawer* drawer = self.Get()) drawer->SelectColorCallBack(offered);
-        });
+        control->onClick.AddListener(this, [this, offered] { SelectColorCallBack(offered); });
     }
 }
 
@@ -63,5 +57,5 @@ void ColorPickerDrawer::CloseColorDrawerCallBack() {
 void ColorPickerDrawer::SelectColorCallBack(FIAR::Color32 _color) {
     const Color chosen = Color::FromBytes(_color.r, _color.g, _color.b, _color.a);
     GetEngine().settings.SetString(Constant::selectedcColor, ToHtmlStringRGB(chosen));
-    action.Invoke();
+    ThisLaunch(GetEngine()).action.Invoke();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/engine.h"
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/ui/controls.h"
@@ -20,10 +21,14 @@ struct Color32 {
 }  // namespace FIAR
 
 // A drawer of colour buttons sliding up from below (anchored y 0 open, -500 closed). A pressed
-// button stores its colour as the board colour and announces it through `action`.
+// button stores its colour as the board colour and announces it through this launch's `action`.
 class ColorPickerDrawer : public platform::Component {
 public:
-    static inline platform::Event<> action;
+    // What lasts one launch of the app: held by the launch's engine.
+    struct Launch {
+        platform::Event<> action;  // a board colour was chosen
+    };
+    static Launch& ThisLaunch(platform::Engine& engine) { return engine.Extension<Launch>(); }
 
     // The colour a button offers is the colour of its image when the drawer first becomes active.
     std::vector<platform::Handle<platform::Button>> colorBtns;

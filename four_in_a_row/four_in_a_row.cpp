@@ -24,20 +24,20 @@ namespace {
 // The board before the player has chosen a colour of their own: a deep blue.
 const Color kDefaultBoardColor = Color::FromHex(0x2D5BD3);
 
-void PlayOn(const std::shared_ptr<AudioClip> SoundManager::*clip) {
-    if (SoundManager* sounds = SoundManager::Instance.Get()) sounds->PlaySound(sounds->*clip);
+void PlayOn(Engine& engine, const std::shared_ptr<AudioClip> SoundManager::*clip) {
+    if (SoundManager* sounds = SoundManager::Instance.Get(engine)) sounds->PlaySound(sounds->*clip);
 }
 
 }  // namespace
 
 void FourInARow::Start() {
     SetBoardColor();
-    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) {
-        Handle<FourInARow> self(this);
-        gameOverListener = ui->action.AddListener([self](int32_t tag, int32_t index) {
-            if (FourInARow* table = self.Get()) table->GameOverBtnsCallBack(tag, index);
-        });
-    }
+    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine()))
+        ui->action.AddListener(this, [this](int32_t tag, int32_t index) { GameOverBtnsCallBack(tag, index); });
+    // Heard only while this table is enabled and active.
+    ColorPickerDrawer::ThisLaunch(GetEngine()).action.AddListener(this, [this] {
+        if (isActiveAndEnabled()) OnColorChanged();
+    });
     // A second table goes at the end of the frame; until then it is wired like the first.
     Instance.KeepFirstDestroySecond(this);
 
@@ -48,35 +48,17 @@ void FourInARow::Start() {
             Board[r][c] = 0;
         }
     }
-    Handle<FourInARow> self(this);
     for (size_t i = 0; i < Buttons.size(); ++i) {
         Button* button = Buttons[i].Get();
         if (!button) continue;
         const auto column = static_cast<int32_t>(i);
-        button->onClick.AddListener([self, column] {
-            if (FourInARow* table = self.Get()) table->ButtonCallBack(column);
-        });
+        button->onClick.AddListener(this, [this, column] { ButtonCallBack(column); });
     }
     isHumanTurn = true;
     Player = FIAR::Player::Human;
     if (Image* bar = winLine.Get()) winLineOpacity = bar->Opacity();
 }
 
-void FourInARow::OnEnable() {
-    Handle<FourInARow> self(this);
-    colorListener = ColorPickerDrawer::action.AddListener([self] {
-        if (FourInARow* table = self.Get()) table->OnColorChanged();
-    });
-}
-
-void FourInARow::OnDisable() {
-    ColorPickerDrawer::action.RemoveListener(colorListener);
-    colorListener = 0;
-}
-
-void FourInARow::OnDestroy() {
-    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) ui->action.RemoveListener(gameOverListener);
-}
 
 void FourInARow::OnColorChanged() { SetBoardColor(); }
 
@@ -106,7 +88,7 @@ void FourInARow::Drop(const Prefab& piece, int32_t r, int32_t c, int32_t value) 
         if (RectTransform* cell = GameBoard[r][c].Get())
             MoveTo(copy->transform(), cell->GetPosition(), durationtime).SetEase(Ease::OutBounce);
     }
-    PlayOn(&SoundManager::dropPiece);
+    PlayOn(GetEngine(), &SoundManager::dropPiece);
     DropPiece(Board, r, c, value);
 }
 
@@ -138,17 +120,17 @@ void FourInARow::ShowWinLine(const std::vector<CellPosition>& line) {
     bar->rotation = std::atan2(span.y, span.x) * 180.0f / 3.14159265f;
 }
 
-void FourInARow::PlayGameOverSound() { PlayOn(&SoundManager::gameOver); }
+void FourInARow::PlayGameOverSound() { PlayOn(GetEngine(), &SoundManager::gameOver); }
 
 void FourInARow::ButtonCallBack(int32_t colNumber) {
-    GameManager* manager = GameManager::Instance.Get();
+    GameManager* manager = GameManager::Instance.Get(GetEngine());
     if (!manager || !manager->isGameStart || manager->isGameOver) return;
     if (Player != FIAR::Player::Human || !isHumanTurn) return;
     if (colNumber < 0 || colNumber >= col_count || !IsValidLocation(Board, colNumber)) return;
 
     const int32_t r = GetNextOpenRow(Board, colNumber);
     Drop(redPiece, r, colNumber, player_piece);
-    FIAR::UiManager* ui = FIAR::UiManager::Instance.Get();
+    FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine());
 
     if (WinningMove(Board, player_piece)) {
         const std::vector<CellPosition> line = GetWinPosition(Board, player_piece);
@@ -177,15 +159,15 @@ void FourInARow::ButtonCallBack(int32_t colNumber) {
 
 Routine FourInARow::AiTurn() {
     co_await WaitForSeconds(1);
-    const FIAR::SearchResult choice = Minimax(Board, Constant::Difficulty, -FIAR::kInfinity, FIAR::kInfinity, true);
+    const FIAR::SearchResult choice = Minimax(Board, Constant::ThisLaunch(GetEngine()).difficulty, -FIAR::kInfinity, FIAR::kInfinity, true);
     // The search always answers a playable column on a board still in play; anything else is no move.
     if (!choice.column || !IsValidLocation(Board, *choice.column)) co_return;
     const int32_t c = *choice.column;
     const int32_t r = GetNextOpenRow(Board, c);
     Drop(bluePiece, r, c, ai_piece);
 
-    GameManager* manager = GameManager::Instance.Get();
-    FIAR::UiManager* ui = FIAR::UiManager::Instance.Get();
+    GameManager* manager = GameManager::Instance.Get(GetEngine());
+    FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine());
     if (WinningMove(Board, ai_piece)) {
         const std::vector<CellPosition> line = GetWinPosition(Board, ai_piece);
         HighlightWin(line);
@@ -230,7 +212,7 @@ void FourInARow::ResetGame() {
         isHumanTurn = true;
         Player = FIAR::Player::Human;
     }
-    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) ui->DisplayWhoseTurn(starter);
+    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine())) ui->DisplayWhoseTurn(starter);
 }
 
 void FourInARow::GameOverBtnsCallBack(int32_t tag, int32_t index) {
@@ -238,7 +220,7 @@ void FourInARow::GameOverBtnsCallBack(int32_t tag, int32_t index) {
     if (index == 0) {
         gameObject()->GetEngine().scenes.LoadScene(0);
     } else if (index == 1) {
-        if (FourInARowUI* menus = FourInARowUI::Instance.Get()) menus->PlayAgainCallBack();
+        if (FourInARowUI* menus = FourInARowUI::Instance.Get(GetEngine())) menus->PlayAgainCallBack();
     }
 }
 

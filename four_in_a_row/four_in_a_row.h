@@ -73,9 +73,6 @@ public:
 
 protected:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     // Drops a copy of the template from the top of the column into row r and writes the board.
@@ -97,6 +94,4 @@ private:
     bool isHumanTurn = false;
     float winLineOpacity = 1;
 
-    platform::Event<int32_t, int32_t>::Id gameOverListener = 0;
-    platform::Event<>::Id colorListener = 0;
 };

@@ -102,9 +102,13 @@ void BuildStatusCard(SceneObject* canvas, FIAR::UiManager* ui) {
     auto* flourish = winner->gameObject()->AddComponent<ResultFlourish>();
     flourish->text = winner;
     flourish->card = card->FindChild("Face")->GetComponent<Image>();
-    flourish->delay = [] { return FourInARow::Instance ? FourInARow::Instance->LastDropSeconds() : 0.0f; };
-    flourish->outcome = [] {
-        int32_t state = FourInARow::Instance ? FourInARow::Instance->PreviousWinState() : 0;
+    flourish->delay = [flourish] {
+        FourInARow* table = FourInARow::Instance.Get(flourish->GetEngine());
+        return table ? table->LastDropSeconds() : 0.0f;
+    };
+    flourish->outcome = [flourish] {
+        FourInARow* table = FourInARow::Instance.Get(flourish->GetEngine());
+        int32_t state = table ? table->PreviousWinState() : 0;
         return state == 1 ? ResultKind::Win : state == 2 ? ResultKind::Loss : ResultKind::Draw;
     };
     flourish->win = {palette::darkText, palette::success};
@@ -238,10 +242,9 @@ void BuildDifficultyPanel(SceneObject* canvas, FourInARowUI* menus) {
     menus->btnHard = CreateButton("btnHard", card, "Hard", palette::primary, 0, -270, 560, 150, 62);
     Button* close = CreateIconButton("btnCloseDifficulty", card, SpriteShape::Cross, palette::danger, 350, 390, 120);
     close->gameObject()->AddComponent<Closable>();
-    Handle<SceneObject> target(panel);
-    close->onClick.AddListener([target, engine = &panel->GetEngine()] {
-        PlayClickSound(*engine);
-        if (SceneObject* shown = target.Get()) shown->SetActive(false);
+    close->onClick.AddListener(panel, [panel] {
+        PlayClickSound(panel->GetEngine());
+        panel->SetActive(false);
     });
     panel->SetActive(false);
     menus->panelDifficulty = panel;
@@ -305,23 +308,23 @@ void BuildFourInARowScene(Engine& engine) {
     Fill(host);
 
     BuildDifficultyPanel(canvas, menus);
-    Handle<SceneObject> difficulty = menus->panelDifficulty;
-    level->onClick.AddListener([difficulty, engine = &canvas->GetEngine()] {
-        PlayClickSound(*engine);
-        if (SceneObject* panel = difficulty.Get()) panel->SetActive(true);
+    SceneObject* difficulty = menus->panelDifficulty.Get();
+    level->onClick.AddListener(difficulty, [difficulty] {
+        PlayClickSound(difficulty->GetEngine());
+        difficulty->SetActive(true);
     });
     BuildMenuPanel(canvas, menus);
 
     // The top bar stays above the menu's backdrop: back to this game's menu, home to the app's.
     TopBarOptions bar;
     bar.title = "Four in a Row";
-    bar.back = TopBarButton{"btnBackToMain", SpriteShape::Arrow, nullptr, 90};
+    bar.back = TopBarButton{"btnBackToMain", SpriteShape::Arrow, 90};
     TopBar built = BuildTopBar(engine, canvas, bar);
     menus->btnBackToMain = built.back;
     // The game-over sheet carries its own home button; one is enough on the screen.
     auto* hide = built.bar->AddComponent<HideWhile>();
     hide->target = built.home->gameObject();
-    hide->condition = [] { return static_cast<bool>(GameOverButtons::Instance.Get()); };
+    hide->condition = [&engine] { return GameOverButtons::Instance.Get(engine) != nullptr; };
     // Confetti last, over everything else on the canvas.
     if (Text* winner = ui->txtWinner.Get())
         winner->GetComponent<ResultFlourish>()->confetti = CreateConfetti(canvas, 0, 600);

@@ -52,7 +52,6 @@ void RegisterLongClip(Resources& resources, const std::string& name) {
 class FourInARowScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Constant::Difficulty = 10;
         RegisterLongClip(driver.GetEngine().resources, "piece-drop");
         RegisterLongClip(driver.GetEngine().resources, "game-over");
     }
@@ -65,7 +64,7 @@ protected:
 
     void Register(Engine& engine) {
         engine.scenes.AddScene("Menu", [this](Engine& e) {
-            if (!withAds || GoogleAdManager::Instance) return;
+            if (!withAds || GoogleAdManager::Instance.Get(e)) return;
             e.CreateObject("GoogleAdManager")->AddComponent<GoogleAdManager>()->service = ads;
         });
         for (const char* name : {"FourInARow", "TicTakToe", "UnlockPuzzle", "PaintMaze", "Plummet"}) {
@@ -74,7 +73,7 @@ protected:
         }
     }
 
-    FourInARow& Table() { return *FourInARow::Instance.Get(); }
+    FourInARow& Table() { return *FourInARow::Instance.Get(driver.GetEngine()); }
     std::string TextOf(const std::string& name) { return driver.TextOf(name).value_or("<none>"); }
     bool IsActive(const std::string& name) {
         SceneObject* object = driver.Find(name);
@@ -213,7 +212,7 @@ TEST_F(FourInARowScene, GameEndsAndTheLoserOpensTheNext) {
         }
         EXPECT_EQ(Voices() - voices, 1 + c.gameOverClips);  // the drop, then the game-over clip
         EXPECT_EQ(driver.GetEngine().Extension<Handheld>().VibrationCount() - vibrations, 1);
-        EXPECT_TRUE(GameManager::Instance->isGameOver);
+        EXPECT_TRUE(GameManager::Instance.Get(driver.GetEngine())->isGameOver);
         EXPECT_EQ(Table().PreviousWinState(), c.winState);
         EXPECT_EQ(TextOf("txtWinner"), c.result);
         EXPECT_FALSE(IsActive("txtWhoseTurn"));
@@ -237,9 +236,9 @@ TEST_F(FourInARowScene, GameEndsAndTheLoserOpensTheNext) {
             EXPECT_GT(piece->transform()->localScale.x, 0.6f);
         }
 
-        TapGameOver(GameOverButtons::Instance->btnPlayAgain);
+        TapGameOver(GameOverButtons::Instance.Get(driver.GetEngine())->btnPlayAgain);
         driver.Frames(1);
-        EXPECT_FALSE(GameManager::Instance->isGameOver);
+        EXPECT_FALSE(GameManager::Instance.Get(driver.GetEngine())->isGameOver);
         EXPECT_EQ(Table().Board, Grid{});
         EXPECT_EQ(Pieces(), 0);  // the pulsing ones too
         EXPECT_FALSE(IsActive("panelGameOverButtons"));
@@ -277,7 +276,7 @@ TEST_F(FourInARowScene, SoundsAndVibrationFollowTheSwitches) {
     TapColumn(3);
     EXPECT_EQ(Voices(), voices);
     EXPECT_EQ(driver.GetEngine().Extension<Handheld>().VibrationCount(), vibrations);
-    EXPECT_TRUE(GameManager::Instance->isGameOver);
+    EXPECT_TRUE(GameManager::Instance.Get(driver.GetEngine())->isGameOver);
     EXPECT_EQ(TextOf("txtWinner"), "YOU WIN");
 }
 
@@ -285,24 +284,24 @@ TEST_F(FourInARowScene, GameOverPanelAsksForAnAdvertisementThenPlaysAgainOrGoesH
     withAds = true;
     driver.LoadScene(0);
     driver.Frames(2);
-    ASSERT_TRUE(GoogleAdManager::Instance);
+    ASSERT_TRUE(GoogleAdManager::Instance.Get(driver.GetEngine()));
     const auto winAsHuman = [&] {
         StartPlay();
         Table().Board = FIAR::testing::GridFromPicture({".......", ".......", ".......", ".......", "oo.....", "xxx...."});
         TapColumn(3);
-        ASSERT_TRUE(GameManager::Instance->isGameOver);
+        ASSERT_TRUE(GameManager::Instance.Get(driver.GetEngine())->isGameOver);
         ads->LastInterstitial().CompleteLoad();
     };
 
     winAsHuman();
-    TapGameOver(GameOverButtons::Instance->btnPlayAgain);
+    TapGameOver(GameOverButtons::Instance.Get(driver.GetEngine())->btnPlayAgain);
     EXPECT_EQ(ads->LastInterstitial().showCalls, 1);
-    EXPECT_FALSE(GameManager::Instance->isGameOver);
+    EXPECT_FALSE(GameManager::Instance.Get(driver.GetEngine())->isGameOver);
     EXPECT_EQ(driver.GetEngine().scenes.GetActiveScene().name, "FourInARow");
     ads->LastInterstitial().Close();
 
     winAsHuman();
-    TapGameOver(GameOverButtons::Instance->btnHome);
+    TapGameOver(GameOverButtons::Instance.Get(driver.GetEngine())->btnHome);
     driver.Frames(1);
     EXPECT_EQ(ads->LastInterstitial().showCalls, 1);
     EXPECT_EQ(driver.GetEngine().scenes.GetActiveScene().buildIndex, 0);
@@ -310,9 +309,9 @@ TEST_F(FourInARowScene, GameOverPanelAsksForAnAdvertisementThenPlaysAgainOrGoesH
 
 TEST_F(FourInARowScene, OneGameOverPanelAtATime) {
     StartPlay();
-    FIAR::UiManager* ui = FIAR::UiManager::Instance.Get();
+    FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(driver.GetEngine());
     int received = -1;
-    ui->action.AddListener([&](int32_t tag, int32_t) { received = tag; });
+    ui->action.AddListener(ui, [&](int32_t tag, int32_t) { received = tag; });
     ui->GameOverMenu(1);
     ui->GameOverMenu(2);
     driver.Frames(1);
@@ -399,16 +398,16 @@ TEST_F(FourInARowScene, ComputerLooksAsFarAheadAsTheChosenLevel) {
 
 TEST_F(FourInARowScene, DifficultyIsSetByTheLevelsAndPlayAndOutlivesTheScene) {
     OpenScene();
-    EXPECT_EQ(Constant::Difficulty, 10);
+    EXPECT_EQ(Constant::ThisLaunch(driver.GetEngine()).difficulty, 10);
     // A level chosen before Play shows the turn line but does not start the game.
-    FourInARowUI::Instance->EasyCallBack();
-    EXPECT_EQ(Constant::Difficulty, 2);
+    FourInARowUI::Instance.Get(driver.GetEngine())->EasyCallBack();
+    EXPECT_EQ(Constant::ThisLaunch(driver.GetEngine()).difficulty, 2);
     EXPECT_EQ(TextOf("txtWhoseTurn"), kYourTurn);
     driver.Find("Buttons3")->GetComponent<Button>()->onClick.Invoke();
     EXPECT_EQ(Table().Board, Grid{});
 
     ASSERT_TRUE(driver.Tap("btnPlay"));
-    EXPECT_EQ(Constant::Difficulty, 5);
+    EXPECT_EQ(Constant::ThisLaunch(driver.GetEngine()).difficulty, 5);
     EXPECT_FALSE(IsActive("panelMenu"));
     struct Case {
         const char* button;
@@ -419,7 +418,7 @@ TEST_F(FourInARowScene, DifficultyIsSetByTheLevelsAndPlayAndOutlivesTheScene) {
         ASSERT_TRUE(driver.Tap("btnDifficulty"));
         EXPECT_TRUE(IsActive("panelDifficulty"));
         ASSERT_TRUE(driver.Tap(c.button));
-        EXPECT_EQ(Constant::Difficulty, c.difficulty);
+        EXPECT_EQ(Constant::ThisLaunch(driver.GetEngine()).difficulty, c.difficulty);
         EXPECT_FALSE(IsActive("panelDifficulty"));
     }
 
@@ -427,13 +426,13 @@ TEST_F(FourInARowScene, DifficultyIsSetByTheLevelsAndPlayAndOutlivesTheScene) {
     ASSERT_TRUE(driver.Tap("btnHome"));
     driver.Frames(2);
     EXPECT_EQ(driver.GetEngine().scenes.GetActiveScene().buildIndex, 0);
-    EXPECT_EQ(Constant::Difficulty, 2);
+    EXPECT_EQ(Constant::ThisLaunch(driver.GetEngine()).difficulty, 2);
 
     OpenScene();
-    EXPECT_EQ(Constant::Difficulty, 2);
+    EXPECT_EQ(Constant::ThisLaunch(driver.GetEngine()).difficulty, 2);
     EXPECT_TRUE(IsActive("panelMenu"));
     EXPECT_EQ(Table().Board, Grid{});
-    EXPECT_FALSE(GameManager::Instance->isGameStart);
+    EXPECT_FALSE(GameManager::Instance.Get(driver.GetEngine())->isGameStart);
 }
 
 }  // namespace

@@ -13,12 +13,8 @@ void FourInARowUI::Start() {
     Instance.Replace(this);
     if (SceneObject* menu = panelMenu.Get()) menu->SetActive(true);
 
-    Handle<FourInARowUI> self(this);
-    const auto bind = [self](const Handle<Button>& button, void (FourInARowUI::*handler)()) {
-        if (Button* control = button.Get())
-            control->onClick.AddListener([self, handler] {
-                if (FourInARowUI* menus = self.Get()) (menus->*handler)();
-            });
+    const auto bind = [this](const Handle<Button>& button, void (FourInARowUI::*handler)()) {
+        if (Button* control = button.Get()) control->onClick.AddListener(this, [this, handler] { (this->*handler)(); });
     };
     bind(btnPlay, &FourInARowUI::PlayCallBack);
     bind(btnEasy, &FourInARowUI::EasyCallBack);
@@ -29,14 +25,14 @@ void FourInARowUI::Start() {
 
 void FourInARowUI::PlayCallBack() {
     PlayClickSound(GetEngine());
-    if (GameManager* manager = GameManager::Instance.Get()) manager->isGameStart = true;
+    if (GameManager* manager = GameManager::Instance.Get(GetEngine())) manager->isGameStart = true;
     Constant::SetActiveFalse(std::vector<SceneObject*>{panelMenu.Get()});
     SetDiffiCulty(5);
 }
 
 void FourInARowUI::SetDiffiCulty(int32_t difficulty) {
-    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) ui->DisplayWhoseTurn(FIAR::Player::Human);
-    Constant::Difficulty = difficulty;
+    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine())) ui->DisplayWhoseTurn(FIAR::Player::Human);
+    Constant::ThisLaunch(GetEngine()).difficulty = difficulty;
     if (SceneObject* panel = panelDifficulty.Get()) panel->SetActive(false);
 }
 
@@ -48,13 +44,13 @@ void FourInARowUI::HomeCallBack() {
 
 void FourInARowUI::PlayAgainCallBack() {
     PlayClickSound(GetEngine());
-    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) {
+    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine())) {
         if (Text* turn = ui->txtWhoseTurn.Get()) turn->gameObject()->SetActive(true);
         if (Text* winner = ui->txtWinner.Get()) winner->gameObject()->SetActive(false);
     }
-    if (GameManager* manager = GameManager::Instance.Get()) {
+    if (GameManager* manager = GameManager::Instance.Get(GetEngine())) {
         manager->isGameStart = true;
         manager->isGameOver = false;
     }
-    if (FourInARow* table = FourInARow::Instance.Get()) table->ResetGame();
+    if (FourInARow* table = FourInARow::Instance.Get(GetEngine())) table->ResetGame();
 }

@@ -9,8 +9,8 @@ using namespace platform;
 
 namespace {
 
-void AskForInterstitial() {
-    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get()) ads->ShowInterestitialAD();
+void AskForInterstitial(Engine& engine) {
+    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get(engine)) ads->ShowInterestitialAD();
 }
 
 }  // namespace
@@ -22,25 +22,18 @@ void GameOverButtons::Start() {
     panelGameoverBts = dynamic_cast<RectTransform*>(transform());
     if (RectTransform* panel = panelGameoverBts.Get()) AnchorPosYTo(panel, 0, 1).SetEase(Ease::OutBounce);
 
-    Handle<GameOverButtons> self(this);
-    if (Button* again = btnPlayAgain.Get())
-        again->onClick.AddListener([self] {
-            if (GameOverButtons* panel = self.Get()) panel->PlayAgainCallback();
-        });
-    if (Button* home = btnHome.Get())
-        home->onClick.AddListener([self] {
-            if (GameOverButtons* panel = self.Get()) panel->HomeCallback();
-        });
+    if (Button* again = btnPlayAgain.Get()) again->onClick.AddListener(this, [this] { PlayAgainCallback(); });
+    if (Button* home = btnHome.Get()) home->onClick.AddListener(this, [this] { HomeCallback(); });
 }
 
 void GameOverButtons::PlayAgainCallback() {
-    AskForInterstitial();
-    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get()) ui->InvokeAction(1);
+    AskForInterstitial(GetEngine());
+    if (FIAR::UiManager* ui = FIAR::UiManager::Instance.Get(GetEngine())) ui->InvokeAction(1);
     Destroy(gameObject());
 }
 
 void GameOverButtons::HomeCallback() {
-    AskForInterstitial();
+    AskForInterstitial(GetEngine());
     gameObject()->GetEngine().scenes.LoadScene(0);
     Destroy(gameObject());
 }

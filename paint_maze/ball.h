@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "paint_maze/play_time.h"
 #include "platform/core/color.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
@@ -25,7 +26,7 @@ private:
     platform::Handle<platform::Rigidbody> rb;
 
 public:
-    float speed = 15;
+    float speed = static_cast<float>(PM::ballSpeed);
     int32_t minSwipeRecognition = 500;
 
 private:

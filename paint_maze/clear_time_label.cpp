@@ -14,7 +14,7 @@ std::string ClearTimeLabel::Format(float seconds) {
 }
 
 void ClearTimeLabel::OnEnable() {
-    PM::GameManager* manager = PM::GameManager::singleton.Get();
+    PM::GameManager* manager = PM::GameManager::singleton.Get(GetEngine());
     Text* label = GetComponent<Text>();
     if (!manager || !manager->levelCompleteTime || !label) return;
     label->text = Format(manager->levelCompleteTime->timeCount);

@@ -4,8 +4,8 @@
 #include "paint_maze/sc.h"
 
 void FillOnLevelClear::Update() {
-    PM::GameManager* manager = PM::GameManager::singleton.Get();
+    PM::GameManager* manager = PM::GameManager::singleton.Get(GetEngine());
     if (filled || !manager || !manager->levelClear) return;
     filled = true;
-    if (Sc* fill = Sc::instance.Get()) fill->Fill();
+    if (Sc* fill = Sc::instance.Get(GetEngine())) fill->Fill();
 }

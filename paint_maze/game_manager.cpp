@@ -20,13 +20,9 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnEnable() {
-    if (loadedListener) return;
-    loadedListener = GetEngine().scenes.sceneLoaded.AddListener([this](SceneInfo scene) { OnlevelFinishedLoading(scene); });
-}
-
-void GameManager::OnDestroy() {
-    if (loadedListener) GetEngine().scenes.sceneLoaded.RemoveListener(loadedListener);
-    loadedListener = 0;
+    if (listening) return;
+    listening = true;
+    GetEngine().scenes.sceneLoaded.AddListener(this, [this](SceneInfo scene) { OnlevelFinishedLoading(scene); });
 }
 
 // The level manager, built before this one, has made the level by now.
@@ -61,16 +57,16 @@ void GameManager::LevelComplete() {
     StartCoroutine(Wait());
     StartCoroutine(NextLevel());
     levelClear = true;
-    if (JumpAnim* jump = JumpAnim::instance.Get()) jump->Jump();
+    if (JumpAnim* jump = JumpAnim::instance.Get(GetEngine())) jump->Jump();
     if (SceneObject* panel = levelCompletePanel.Get()) panel->SetActive(true);
     if (Ball* ball = GetEngine().FindObjectOfType<Ball>()) ball->speed = 0;
     const float seconds = levelCompleteTime ? levelCompleteTime->timeCount : 0.0f;
-    if (Stars* stars = Stars::Instance.Get()) StartCoroutine(stars->GiveStar(StarsForTime(seconds)));
+    if (Stars* stars = Stars::Instance.Get(GetEngine())) StartCoroutine(stars->GiveStar(StarsForTime(seconds)));
 }
 
 Routine GameManager::Wait() {
     co_await WaitForSeconds(0.5);
-    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get()) ads->ShowInterestitialAD();
+    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get(GetEngine())) ads->ShowInterestitialAD();
 }
 
 Routine GameManager::NextLevel() {

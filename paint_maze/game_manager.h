@@ -47,7 +47,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void SetupNewLevel();
@@ -55,7 +54,7 @@ private:
     void LevelComplete();
     void ReloadActiveScene();
 
-    platform::Event<platform::SceneInfo>::Id loadedListener = 0;
+    bool listening = false;  // to scene loads, from the first OnEnable on
 };
 
 }  // namespace PM

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "paint_maze/play_time.h"
+
 namespace PM {
 
 uint64_t MazeRandom::Next() {
@@ -84,7 +86,7 @@ GrowOptions LevelShape(int index) {
     static constexpr Step kSteps[] = {
         {0, 7, 7, 17, 20, 5},     {5, 7, 9, 21, 26, 5},     {10, 9, 9, 27, 34, 5},
         {18, 9, 11, 34, 44, 6},   {30, 9, 13, 44, 56, 7},   {45, 11, 13, 56, 66, 7},
-        {60, 11, 15, 66, 80, 8},  {78, 11, 17, 80, 100, 9}, {100, 11, 17, 100, 100, 9},
+        {60, 11, 15, 66, 78, 8},  {78, 11, 17, 78, 92, 9},  {100, 11, 17, 92, 92, 9},
     };
     const int i = std::clamp(index, 0, levelFileCount - 1);
     size_t s = 0;
@@ -99,13 +101,18 @@ GrowOptions LevelShape(int index) {
     return options;
 }
 
+namespace {
+// How many rolls the curve climbs after the first ten levels: the last level still fits three stars.
+constexpr int kLastRise = 14;
+}  // namespace
+
 int TargetRolls(int index) {
     // A quick first level, one more roll about every other level through the first ten, then a
     // steady climb.
     static constexpr int kFirstTen[] = {4, 4, 5, 5, 6, 6, 7, 7, 8, 9};
     const int i = std::clamp(index, 0, levelFileCount - 1);
     if (i < 10) return kFirstTen[i];
-    return 9 + ((i - 9) * 27) / (levelFileCount - 10);
+    return 9 + ((i - 9) * kLastRise) / (levelFileCount - 10);
 }
 
 namespace {
@@ -149,6 +156,8 @@ std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count) {
             if (level.FloorCount() < shape.floorTiles || !FillsRoom(level) || !IsEnclosed(level)) continue;
             std::optional<Solution> solution = Solve(level, limits);
             if (!solution || !solution->shortest) continue;
+            // Three stars stay within reach of a player who knows the way.
+            if (PlaySeconds(level, solution->rolls) > threeStarPlayBudget) continue;
             const int rolls = static_cast<int>(solution->rolls.size());
             const bool inWindow = rolls >= previousRolls && rolls <= previousRolls + kMaxRise;
             // Nearest the aim first; among equals the one with more tiles, whose long sweeps paint more.

@@ -45,9 +45,14 @@ struct GeneratedLevel {
 
 inline constexpr uint64_t kLevelSeed = 20240612;
 
+// The longest a level's shortest solution may take to play (PlaySeconds): under the 20 s of three
+// stars, with room to spare for the physics steps.
+inline constexpr double threeStarPlayBudget = 19.0;
+
 // The levels in order: for each, several walks of its shape, solved, and the one whose shortest
-// solution best fits the rising curve of roll counts kept. The comment line records the level
-// number, its tiles and its best roll count.
+// solution best fits the rising curve of roll counts kept, among those whose shortest solution
+// plays within threeStarPlayBudget. The comment line records the level number, its tiles and its
+// best roll count.
 std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count);
 
 // The roll count the curve aims at for the level at `index`.

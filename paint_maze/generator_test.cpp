@@ -1,4 +1,5 @@
 #include "paint_maze/generator.h"
+#include "paint_maze/play_time.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,23 @@ TEST(GrowLevelTest, AFullRoomStopsTheWalk) {
     const Level level = GrowLevel(options, 3);
     EXPECT_LE(level.FloorCount(), 9);
     EXPECT_TRUE(IsPaintable(level));
+}
+
+// Each roll costs a pause and its own length from where the last one stopped; a roll into a wall
+// only the pause and the settling.
+TEST(PlaySecondsTest, EachRollFromWhereTheLastStopped) {
+    std::string error;
+    const auto level = ParseLevel("########\n"
+                                  "#....###\n"
+                                  "#.##.###\n"
+                                  "#S.....#\n"
+                                  "########\n", &error);
+    ASSERT_TRUE(level) << error;
+    const double pause = thinkSeconds;
+    EXPECT_DOUBLE_EQ(PlaySeconds(*level, {}), 0);
+    EXPECT_DOUBLE_EQ(PlaySeconds(*level, {kRight}), pause + RollSeconds(5));
+    EXPECT_DOUBLE_EQ(PlaySeconds(*level, {kForward, kRight, kBack}), 3 * pause + RollSeconds(2) + RollSeconds(3) + RollSeconds(2));
+    EXPECT_DOUBLE_EQ(PlaySeconds(*level, {kLeft}), pause + rollSettleSeconds);
 }
 
 TEST(MazeRandomTest, SameSeedSameNumbersAndRangesKept) {

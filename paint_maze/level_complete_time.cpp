@@ -4,7 +4,7 @@
 #include "platform/core/engine.h"
 
 void LevelCompleteTime::Update() {
-    PM::GameManager* manager = PM::GameManager::singleton.Get();
+    PM::GameManager* manager = PM::GameManager::singleton.Get(GetEngine());
     if (manager && manager->levelClear) startCount = false;
     else if (startCount) timeCount += GetEngine().clock.deltaTime;
 }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "paint_maze/level_file.h"
+#include "paint_maze/play_time.h"
 #include "paint_maze/solver.h"
+#include "paint_maze/stars_rule.h"
 
 namespace PM {
 namespace {
@@ -29,6 +31,9 @@ TEST(ShippedLevelsTest, EachPaintableEnclosedAndNoEasierThanTheOneBefore) {
         const std::optional<Solution> best = Solve(*level);
         ASSERT_TRUE(best) << "no sequence of rolls paints every tile";
         EXPECT_EQ(static_cast<int>(PaintedBy(*level, best->rolls).size()), level->FloorCount());
+        // Three stars are within reach: the shortest way, played at the ball's speed with a pause
+        // before every roll, ends inside their time.
+        EXPECT_LT(PlaySeconds(*level, best->rolls), threeStarSeconds) << best->rolls.size() << " rolls";
         // The rolls every solution needs are at least the previous level's best, less the slack.
         EXPECT_GE(best->lowerBound, previousBest - kSlack);
         previousBest = static_cast<int>(best->rolls.size());

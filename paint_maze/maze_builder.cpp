@@ -11,6 +11,7 @@
 #include "paint_maze/level_prefabs.h"
 #include "paint_maze/maze_framing.h"
 #include "paint_maze/sc.h"
+#include "paint_maze/wall_random_color.h"
 #include "platform/core/log.h"
 #include "platform/effects/particle_system.h"
 #include "platform/core/input.h"
@@ -127,6 +128,17 @@ SceneObject* BuildMaze(Engine& engine, const Level& level, const MazeLook& look,
         }
     const Cell start = level.start;
     BuildBall(engine, look, CellCentre(level, start.x, level.depth - 1 - start.z) + Vec3{0, 0.5f, 0}, root);
+    // Made after the ball, so the wall colour is drawn once the paint colour is known, and only from
+    // the palette's colours far from it.
+    if (!look.wallPalette.empty()) {
+        SceneObject* walls = engine.CreateObject("WallRandomColor", root);
+        auto* apart = walls->AddComponent<WallsApartFromPaint>();
+        apart->palette = look.wallPalette;
+        apart->paint = look.ballMaterial;
+        auto* draw = walls->AddComponent<WallRandomColor>();
+        draw->wallMat = look.wallMaterial;
+        apart->walls = draw;
+    }
 
     // The camera glides in from higher up to the place that shows the whole maze.
     if (auto* glide = engine.FindObjectOfType<CameraController>()) {

@@ -26,6 +26,7 @@ struct MazeLook {
     std::shared_ptr<const platform::Mesh> tileMesh;
     platform::Color tileColor = platform::Color::FromHex(0xF3F4FA);
     platform::Prefab flourish;  // copied over the tiles at completion
+    std::vector<platform::Color> wallPalette;  // the walls' colours, of which those far from the paint are drawn from
 };
 
 // World position of the centre of a cell's top face (rows[0] is the far side, at the largest z).

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "paint_maze/banner_plate.h"
 #include "paint_maze/camera_controller.h"
 #include "paint_maze/canvas_manager.h"
 #include "paint_maze/clear_time_label.h"
@@ -57,22 +58,13 @@ const std::vector<Color>& WallPalette() {
     return colors;
 }
 
-// Every handler plays the click first.
-template <typename F>
-void OnClick(Button* button, F handler) {
-    Engine* engine = &button->GetEngine();
-    button->onClick.AddListener([engine, handler] {
-        PlayClickSound(*engine);
-        handler();
-    });
-}
-
+// The button calls the component's method, which owns the listener; every such click plays the click first.
 template <typename T>
-std::function<void()> Call(T* component, void (T::*method)()) {
-    Handle<T> handle(component);
-    return [handle, method] {
-        if (T* c = handle.Get()) (c->*method)();
-    };
+void OnClick(Button* button, T* component, void (T::*method)()) {
+    button->onClick.AddListener(component, [component, method] {
+        PlayClickSound(component->GetEngine());
+        (component->*method)();
+    });
 }
 
 // An object stretched over the top edge of its parent, `height` tall.
@@ -104,6 +96,7 @@ PM::MazeLook MakeLook(Engine& engine) {
     look.wallMaterial = std::make_shared<Material>();
     look.wallMaterial->color = WallPalette().front();
     look.wallMaterial->smooth = false;
+    look.wallPalette = WallPalette();
     look.ballMaterial = std::make_shared<Material>();
     look.groutMaterial = std::make_shared<Material>();
     look.groutMaterial->color = Color::FromHex(0x3A4070);
@@ -144,13 +137,6 @@ void CreateCameraLightAndLevels(Engine& engine, const PM::MazeLook& look, const 
     light->intensity = 0.95f;
     light->ambient = Color(0.5f, 0.52f, 0.62f, 1);
 
-    auto* walls = engine.CreateObject("WallRandomColor")->AddComponent<WallRandomColor>();
-    for (const Color& c : WallPalette()) {
-        auto material = std::make_shared<Material>();
-        material->color = c;
-        walls->mat.push_back(material);
-    }
-    walls->wallMat = look.wallMaterial;
 
     engine.CreateObject("LevelManager")->AddComponent<LevelManager>()->levelPrefabs =
         levels.empty() ? PM::MakeLevelPrefabs(engine, look) : PM::MakeLevelPrefabs(engine, look, levels);
@@ -168,13 +154,17 @@ Hud BuildHud(SceneObject* root) {
     hud.level = CreateUIObject("LevelHud", root);
     Fill(hud.level);
     SceneObject* strip = TopStrip("LevelStrip", hud.level, 330);
-    hud.slider = CreateSlider("Slider", strip, 0, -95, 720, 34, kTrack, palette::success);
+    hud.slider = CreateSlider("Slider", strip, -50, -95, 660, 34, kTrack, palette::success);
     hud.slider->interactable = false;
     if (Image* back = hud.slider->gameObject()->GetComponent<Image>()) back->raycastTarget = false;
     hud.slider->SetValue(1);
     auto* bar = hud.slider->gameObject()->AddComponent<LevelClockBar>();
     bar->bar = hud.slider;
     bar->fill = hud.slider->fillRect->gameObject()->GetComponent<Image>();
+    // The seconds left, beside the bar and hidden with it at game over.
+    Text* seconds = CreateText("txtClockSeconds", hud.slider->gameObject(), "90", 54, palette::lightText, 400, 0, 120, 80, true);
+    seconds->alignment = TextAnchor::MiddleLeft;
+    bar->secondsLeft = seconds;
     return hud;
 }
 
@@ -185,7 +175,7 @@ SceneObject* BuildTapToPlay(SceneObject* root) {
     auto* tap = overlay->AddComponent<TapToPlay>();
     overlay->AddComponent<StartMenu>();
     auto* button = overlay->AddComponent<Button>();
-    button->onClick.AddListener(Call(tap, &TapToPlay::Play));
+    button->onClick.AddListener(tap, [tap] { tap->Play(); });
 
     SceneObject* pill = CreatePanel("TapPill", overlay, kTrack, 0, -700, 760, 190, 95)->gameObject()->Parent();
     CreateText("txtTapToPlay", pill, "Tap to play", 70, palette::lightText, 0, 26, 700, 90, true);
@@ -199,6 +189,7 @@ SceneObject* BuildTapToPlay(SceneObject* root) {
 struct CompletePanel {
     SceneObject* panel = nullptr;
     Text* title = nullptr;
+    Image* ribbon = nullptr;
 };
 
 CompletePanel BuildLevelComplete(SceneObject* root, Engine& engine, PM::GameManager* manager) {
@@ -206,12 +197,16 @@ CompletePanel BuildLevelComplete(SceneObject* root, Engine& engine, PM::GameMana
     SceneObject* cover = Dimmed("LevelComplete", root);
     result.panel = cover;
     const int shownLevel = PM::StoredLevel(engine) + 1;
-    // The banner on the dim, in a bright colour of its own each level; a white rim keeps the dark
-    // hues readable.
-    const Vec2 rim[4] = {{-4, 0}, {4, 0}, {0, -4}, {0, 4}};
-    for (const Vec2& d : rim)
-        CreateText("txtCompleteRim", cover, "LEVEL COMPLETE", 96, Color(1, 1, 1, 0.92f), d.x, 512 + d.y, 1000, 130, true);
-    result.title = CreateText("txtComplete", cover, "LEVEL COMPLETE", 96, palette::accent, 0, 512, 1000, 130, true);
+    // The banner, in a bright colour of its own each level, on a ribbon that is dark under the light
+    // hues and white under the deep ones, so every colour it can take reads at 3:1 at least.
+    Image* ribbon = CreateImage("imgCompleteRibbon", cover, Sprite{SpriteShape::RoundedRect}, palette::backgroundTop, 0,
+                                560, 1000, 170);
+    ribbon->cornerRadius = 85;
+    ribbon->raycastTarget = false;
+    result.title = CreateText("txtComplete", cover, "LEVEL COMPLETE", 96, palette::accent, 0, 560, 960, 130, true);
+    result.title->shrinkToFit = true;
+    result.title->wrap = false;
+    result.ribbon = ribbon;
     SceneObject* card = Card(cover, 40, 860, 720);
     card->AddComponent<PopIn>()->fromScale = 0.6f;
     CreateText("txtCompleteLevel", card, "Level " + std::to_string(shownLevel) + " painted!", 60, palette::darkText, 0,
@@ -239,7 +234,7 @@ CompletePanel BuildLevelComplete(SceneObject* root, Engine& engine, PM::GameMana
     Text* time = CreateText("txtClearTime", card, "", 46, palette::darkText.WithAlpha(0.7f), 0, -130, 700, 70);
     time->gameObject()->AddComponent<ClearTimeLabel>();
     Button* next = CreateButton("btnNext", card, "Next Level", palette::primary, 0, -260, 560, 140);
-    OnClick(next, Call(manager, &PM::GameManager::NextLevelTemp));
+    OnClick(next, manager, &PM::GameManager::NextLevelTemp);
     return result;
 }
 
@@ -256,7 +251,7 @@ SceneObject* BuildLevelNotComplete(SceneObject* root, PM::GameManager* manager) 
     CreateText("txtTimeUpBody", card, "Paint every tile within 90 seconds.", 44, palette::darkText.WithAlpha(0.72f), 0,
                -45, 760, 70);
     Button* again = CreateButton("btnPlayAgain", card, "Try Again", palette::primary, 0, -225, 560, 140);
-    OnClick(again, Call(manager, &PM::GameManager::PlayAganin));
+    OnClick(again, manager, &PM::GameManager::PlayAganin);
     return cover;
 }
 
@@ -306,9 +301,19 @@ void BuildHelpAndInfo(SceneObject* root, CanvasManager* canvasManager) {
     Button* back = CreateButton("btnInfoBack", infoCard, "Back", palette::primary, 0, -290, 420, 130);
     canvasManager->infoPanelAnim = SlidingPanel(info, pause);
 
-    OnClick(gotIt, Call(canvasManager, &CanvasManager::HelpBackButton));
-    OnClick(about, Call(canvasManager, &CanvasManager::InfoButton));
-    OnClick(back, Call(canvasManager, &CanvasManager::InfoBackButton));
+    OnClick(gotIt, canvasManager, &CanvasManager::HelpBackButton);
+    // One panel at a time: About swaps the help panel for the information panel, and Back swaps them
+    // again.
+    about->onClick.AddListener(canvasManager, [canvasManager] {
+        PlayClickSound(canvasManager->GetEngine());
+        canvasManager->HelpBackButton();
+        canvasManager->InfoButton();
+    });
+    back->onClick.AddListener(canvasManager, [canvasManager] {
+        PlayClickSound(canvasManager->GetEngine());
+        canvasManager->InfoBackButton();
+        canvasManager->HelpButton();
+    });
 }
 
 LoadManager* BuildLoadScreen(SceneObject* canvasRoot, SceneObject* mainMenu) {
@@ -392,21 +397,20 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     BuildLevelNotComplete(mainMenu, manager);
     auto* colours = complete.panel->AddComponent<TextRandomColor>();
     colours->text.emplace_back(complete.title);
+    // After the colour is drawn (components start in the order they were added).
+    auto* plate = complete.panel->AddComponent<BannerPlate>();
+    plate->text = complete.title;
+    plate->plate = complete.ribbon;
 
     // The top bar stays above the panels, so home, restart, skip and help always answer; its title is
     // the level.
     TopBarOptions options;
     options.title = "Level 1";
     options.titleName = "txtLevelNo";
-    options.back = TopBarButton{"btnRestart", SpriteShape::Refresh, nullptr};
-    options.extras.push_back({"btnHelp", SpriteShape::Square, nullptr});
-    options.extras.push_back({"btnSkip", SpriteShape::Play, nullptr});
-    // Home leaves through this game's own load screen, made below so that it draws over the bar.
-    auto loading = std::make_shared<Handle<LoadManager>>();
-    options.homeClick = [loading, engine = &engine] {
-        PlayClickSound(*engine);
-        if (LoadManager* l = loading->Get()) l->LoadLevel(0);
-    };
+    options.back = TopBarButton{"btnRestart", SpriteShape::Refresh};
+    options.extras.push_back({"btnHelp", SpriteShape::Square});
+    options.extras.push_back({"btnSkip", SpriteShape::Play});
+    // Home leaves like every other game, through the scene loader's transition.
     TopBar top = BuildTopBar(engine, mainMenu, options);
     top.title->gameObject()->AddComponent<LevelNo>();
     Button* restart = top.back;
@@ -425,11 +429,10 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
 
     auto* canvasManager = canvasRoot->AddComponent<CanvasManager>();
     BuildHelpAndInfo(mainMenu, canvasManager);
-    LoadManager* loader = BuildLoadScreen(canvasRoot, mainMenu);
-    *loading = loader;
+    BuildLoadScreen(canvasRoot, mainMenu);
     BuildConfetti(canvasRoot);
 
-    OnClick(restart, Call(manager, &PM::GameManager::RestartLevel));
-    OnClick(skip, Call(manager, &PM::GameManager::NextLevelTemp));
-    OnClick(helpButton, Call(canvasManager, &CanvasManager::HelpButton));
+    OnClick(restart, manager, &PM::GameManager::RestartLevel);
+    OnClick(skip, manager, &PM::GameManager::NextLevelTemp);
+    OnClick(helpButton, canvasManager, &CanvasManager::HelpButton);
 }

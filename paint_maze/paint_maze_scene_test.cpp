@@ -1,18 +1,23 @@
 #include "paint_maze/paint_maze_scene.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "paint_maze/ball.h"
+#include "paint_maze/camera_controller.h"
 #include "paint_maze/game_manager.h"
 #include "paint_maze/ground_piece.h"
 #include "paint_maze/level_complete_time.h"
 #include "paint_maze/level_file.h"
 #include "paint_maze/level_manager.h"
+#include "paint_maze/play_time.h"
 #include "paint_maze/stored_level.h"
 #include "platform/ads/scripted_ad_service.h"
 #include "platform/core/engine.h"
@@ -20,6 +25,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/testing/scene_driver.h"
+#include "platform/ui/rect_transform.h"
 #include "shell/google_ad_manager.h"
 
 using namespace platform;
@@ -73,7 +79,7 @@ protected:
     // Into the maze with this stored level (none: absent), the interstitial loaded and waiting.
     void Open(std::vector<PM::Level> mazes, int stored = -1) {
         levels = std::move(mazes);
-        driver = std::make_unique<SceneDriver>([this](Engine& e) { Register(e); });
+        driver = std::make_unique<SceneDriver>([this](Engine& e) { Register(e); }, options);
         if (stored >= 0) Engine_().settings.SetInt(PM::levelKey, stored);
         driver->LoadScene(0);
         driver->Frames(1);
@@ -89,8 +95,8 @@ protected:
     }
 
     Engine& Engine_() { return driver->GetEngine(); }
-    PM::GameManager* Manager() { return PM::GameManager::singleton.Get(); }
-    Ball* TheBall() { return Ball::instance.Get(); }
+    PM::GameManager* Manager() { return PM::GameManager::singleton.Get(Engine_()); }
+    Ball* TheBall() { return Ball::instance.Get(Engine_()); }
     LevelCompleteTime* Clock() { return Engine_().FindObjectOfType<LevelCompleteTime>(); }
     int Stored() { return PM::StoredLevel(Engine_()); }
     bool Active(const std::string& name) { return driver->Find(name) != nullptr; }
@@ -139,6 +145,7 @@ protected:
 
     std::shared_ptr<ScriptedAdService> ads = std::make_shared<ScriptedAdService>();
     std::vector<PM::Level> levels;
+    RuntimeOptions options = SceneDriver::TestOptions();
     std::unique_ptr<SceneDriver> driver;
 };
 
@@ -158,6 +165,24 @@ TEST_F(PaintMazeSceneTest, BuildsTheLevelOfTheStoredNumberAndLabelsIt) {
         EXPECT_LE(manager->BuiltIndex(), c.highest) << c.stored;
         EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), c.label);
         EXPECT_GT(Manager()->TileCount(), 0u);
+    }
+}
+
+// The play time the levels are made to (RollSeconds) is what the real ball takes: from the key to
+// the ball at rest against the far wall, on a short corridor and on the longest a level holds.
+TEST_F(PaintMazeSceneTest, ARollTakesNoLongerThanTheLevelsAllowForIt) {
+    for (const int tiles : {2, 8}) {
+        const std::string wall(static_cast<size_t>(tiles + 3), '#');
+        Open({Parse((wall + "\n#S" + std::string(static_cast<size_t>(tiles), '.') + "#\n" + wall + "\n").c_str())});
+        Play();
+        const float endX = BallAt().x + static_cast<float>(tiles);
+        driver->Key(KeyCode::Right);  // the key's frame and the next
+        int frames = 2;
+        while (frames < 120 && (TheBall()->IsTravelling() || std::fabs(BallAt().x - endX) > 0.02f)) {
+            driver->Frames(1);
+            ++frames;
+        }
+        EXPECT_LE(frames * SceneDriver::frameTime, PM::RollSeconds(tiles) + 1e-9) << tiles << " tiles";
     }
 }
 
@@ -410,6 +435,37 @@ TEST_F(PaintMazeSceneTest, ClockRunningOutEndsTheLevelAndTryAgainReplaysIt) {
     EXPECT_TRUE(Active("Slider"));
 }
 
+// Played out frame by frame from the tap: the level is still on a moment before 90 s and over just after.
+TEST_F(PaintMazeSceneTest, TheClockRunsOutAtNinetySecondsOfPlay) {
+    options.openWindow = false;  // a minute and a half of frames, none of them looked at
+    Open({Parse(kRoom)});
+    driver->Wait(1);  // time before the tap does not count
+    Play();
+    driver->Wait(89.85);
+    EXPECT_NEAR(Clock()->timeCount, 89.9f, 0.05f);
+    EXPECT_FALSE(Active("LevelNotComplete")) << "over before its time";
+    EXPECT_TRUE(TheBall()->enabled());
+    driver->Wait(0.2);
+    EXPECT_TRUE(Active("LevelNotComplete")) << "still on after 90 s";
+    EXPECT_FALSE(TheBall()->enabled());
+}
+
+// A level cleared just before the end holds its time and is never timed out afterwards.
+TEST_F(PaintMazeSceneTest, CompletionStopsTheClockShortOfRunningOut) {
+    Open({Parse(kTiny)});
+    Play();
+    Clock()->timeCount = 89.8f;
+    PaintAllBut(nullptr);
+    driver->Frames(2);
+    const float held = Clock()->timeCount;
+    EXPECT_LT(held, 89.9f);
+    driver->Wait(1);
+    EXPECT_EQ(Clock()->timeCount, held);
+    EXPECT_TRUE(Active("LevelComplete"));
+    EXPECT_FALSE(Active("LevelNotComplete"));
+    EXPECT_TRUE(TheBall()->enabled());
+}
+
 TEST_F(PaintMazeSceneTest, HelpHoldsTheClockAndTheBall) {
     Open({Parse(kRoom)});
     Play();
@@ -426,13 +482,62 @@ TEST_F(PaintMazeSceneTest, HelpHoldsTheClockAndTheBall) {
     EXPECT_TRUE(TheBall()->isGameStarted);
 }
 
-TEST_F(PaintMazeSceneTest, HomeShowsTheLoadingScreenOnTheWayToTheMenu) {
+// The information panel takes the help panel's place instead of opening over it, and Back brings
+// the help panel again: never both on the screen.
+TEST_F(PaintMazeSceneTest, HelpAndInformationShowOneAtATime) {
+    Open({Parse(kRoom)});
+    auto shown = [&](const char* name) {
+        return std::fabs(dynamic_cast<RectTransform*>(driver->Find(name)->transform())->anchoredPosition.y) < 1;
+    };
+    ASSERT_TRUE(driver->Tap("btnHelp"));
+    driver->Wait(0.6);
+    EXPECT_TRUE(shown("helpPanel"));
+    EXPECT_FALSE(shown("infoPanel"));
+    ASSERT_TRUE(driver->Tap("btnInfo"));
+    driver->Wait(0.6);
+    EXPECT_FALSE(shown("helpPanel"));
+    EXPECT_TRUE(shown("infoPanel"));
+    ASSERT_TRUE(driver->Tap("btnInfoBack"));
+    driver->Wait(0.6);
+    EXPECT_TRUE(shown("helpPanel"));
+    EXPECT_FALSE(shown("infoPanel"));
+}
+
+// A restart is drawn from its first frame as the level at its start: the level built, the
+// completed and time-up panels hidden, and the camera's glide starting from the same place however
+// long the rebuild took (here a 0.3 s frame follows it).
+TEST_F(PaintMazeSceneTest, ARestartStartsCleanAndGlidesFromTheSamePlace) {
+    Open({Parse(kRoom)});
+    auto glide = [&] { return Engine_().FindObjectOfType<CameraController>(); };
+    std::vector<Vec3> firstDrawn;
+    for (int restart = 0; restart < 2; ++restart) {
+        driver->AfterEachFrame([&] {
+            EXPECT_FALSE(Active("LevelComplete"));
+            EXPECT_FALSE(Active("LevelNotComplete"));
+            EXPECT_FALSE(Engine_().FindObjectsOfType<GroundPiece>().empty());
+        });
+        ASSERT_TRUE(driver->Tap("btnRestart"));
+        driver->AfterEachFrame(nullptr);
+        CameraController* camera = glide();
+        ASSERT_NE(camera, nullptr);
+        const Vec3 before = camera->transform()->GetPosition();
+        firstDrawn.push_back(before);
+        driver->GetRuntime().Tick(0.3);
+        // That frame counts as one of 1/60 s: the camera covers a twelfth of the way, no more.
+        const Vec3 after = camera->transform()->GetPosition();
+        EXPECT_NEAR(after.y - camera->position.y, (before.y - camera->position.y) * (1 - 5.0f / 60), 1e-3f);
+        driver->Wait(1.5);
+    }
+    EXPECT_NEAR(firstDrawn[0].y, firstDrawn[1].y, 1e-4f);
+    EXPECT_NEAR(firstDrawn[0].z, firstDrawn[1].z, 1e-4f);
+}
+
+// Home leaves like every game's (here, with no scene loader, at once), never through a flash of the
+// maze's loading screen.
+TEST_F(PaintMazeSceneTest, HomeGoesStraightToTheMenu) {
     Open({Parse(kRoom)});
     ASSERT_TRUE(driver->Tap("btnHome"));
-    EXPECT_TRUE(Active("loadScreen"));
-    EXPECT_FALSE(Active("MainMenu"));
-    EXPECT_EQ(driver->TextOf("txtProgress").value_or("").back(), '%');
-    driver->Wait(1);
+    EXPECT_FALSE(Active("loadScreen"));
     EXPECT_EQ(Engine_().scenes.GetActiveScene().buildIndex, 0);
 }
 
@@ -464,6 +569,71 @@ TEST_F(PaintMazeSceneTest, CameraFramesTheWholeMaze) {
                     EXPECT_GE(s.y, 0) << "level " << stored + 1;
                     EXPECT_LE(s.y, barBottom) << "level " << stored + 1;
                 }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The level title fits between the restart button and the help button, on one line, at every length
+// of level number and on a tall and a wide window: read from the drawn frame, where the title is the
+// only white in the bar.
+TEST(PaintMazeTitle, FitsBetweenItsButtonsOnOneLine) {
+    struct Window {
+        int width, height;
+    };
+    for (const Window window : {Window{540, 960}, Window{1280, 720}}) {
+        for (const int stored : {0, 9, 99, 999}) {
+            SCOPED_TRACE("level " + std::to_string(stored + 1) + " at " + std::to_string(window.width) + "x" +
+                         std::to_string(window.height));
+            RuntimeOptions options = SceneDriver::TestOptions();
+            options.windowWidth = window.width;
+            options.windowHeight = window.height;
+            SceneDriver driver(
+                [](Engine& e) {
+                    for (const char* name : {"Menu", "FourInARow", "TicTakToe", "UnlockPuzzle"}) e.scenes.AddScene(name, [](Engine&) {});
+                    e.scenes.AddScene("PaintMaze", [](Engine& b) { BuildPaintMazeScene(b, {Parse(kRoom)}); });
+                },
+                options);
+            driver.GetEngine().settings.SetInt(PM::levelKey, stored);
+            driver.LoadScene("PaintMaze");
+            driver.Frames(3);
+            ASSERT_EQ(driver.TextOf("txtLevelNo").value_or(""), "Level " + std::to_string(stored + 1));
+
+            const std::filesystem::path path = driver.DataDir() / "title.png";
+            ASSERT_TRUE(driver.Screenshot(path.string()));
+            SDL_Surface* loaded = IMG_Load(path.string().c_str());
+            ASSERT_NE(loaded, nullptr);
+            SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+            ASSERT_NE(shot, nullptr);
+            auto pixelRect = [&](const std::string& name) {
+                auto* rect = dynamic_cast<RectTransform*>(driver.Find(name)->transform());
+                const CanvasRect r = rect->WorldRect();
+                const Vec2 a = driver.GetRuntime().CanvasToPixel({r.x, r.y});
+                const Vec2 b = driver.GetRuntime().CanvasToPixel({r.x + r.width, r.y + r.height});
+                // x grows right; rows are counted from the top of the picture.
+                return SDL_Rect{static_cast<int>(a.x), shot->h - static_cast<int>(b.y), static_cast<int>(b.x - a.x),
+                                static_cast<int>(b.y - a.y)};
+            };
+            const SDL_Rect restart = pixelRect("btnRestart"), help = pixelRect("btnHelp");
+            int left = shot->w, right = -1, top = shot->h, bottom = -1;
+            for (int y = restart.y; y < restart.y + restart.h; ++y)
+                for (int x = 0; x < shot->w; ++x) {
+                    const uint32_t c = static_cast<const uint32_t*>(shot->pixels)[static_cast<size_t>(y) * (shot->pitch / 4) + static_cast<size_t>(x)];
+                    if ((c >> 16 & 0xFF) < 235 || (c >> 8 & 0xFF) < 235 || (c & 0xFF) < 235) continue;
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            SDL_FreeSurface(shot);
+            ASSERT_GE(right, 0) << "no title drawn";
+            // The buttons are drawn over the title, so a title too long shows up to their very edge.
+            constexpr int kClear = 4;
+            EXPECT_GE(left, restart.x + restart.w + kClear) << "the title runs under the restart button";
+            EXPECT_LE(right, help.x - kClear) << "the title runs under the help button";
+            EXPECT_LT(bottom - top, restart.h * 0.6) << "the title takes more than one line";
+        }
     }
 }
 

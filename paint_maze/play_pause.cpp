@@ -10,7 +10,7 @@ void PlayPause::Pause() {
     auto* clock = GetEngine().FindObjectOfType<LevelCompleteTime>();
     clockWasRunning = clock && clock->startCount;
     if (clock) clock->startCount = false;
-    Ball* ball = Ball::instance.Get();
+    Ball* ball = Ball::instance.Get(GetEngine());
     ballWasStarted = ball && ball->isGameStarted;
     if (ball) ball->isGameStarted = false;
 }
@@ -19,5 +19,5 @@ void PlayPause::Resume() {
     if (!paused) return;
     paused = false;
     if (auto* clock = GetEngine().FindObjectOfType<LevelCompleteTime>()) clock->startCount = clockWasRunning;
-    if (Ball* ball = Ball::instance.Get()) ball->isGameStarted = ballWasStarted;
+    if (Ball* ball = Ball::instance.Get(GetEngine())) ball->isGameStarted = ballWasStarted;
 }

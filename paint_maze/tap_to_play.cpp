@@ -8,7 +8,7 @@
 using namespace platform;
 
 void TapToPlay::Play() {
-    if (Ball* ball = Ball::instance.Get()) ball->isGameStarted = true;
+    if (Ball* ball = Ball::instance.Get(GetEngine())) ball->isGameStarted = true;
     if (auto* clock = GetEngine().FindObjectOfType<LevelCompleteTime>()) clock->startCount = true;
     gameObject()->SetActive(false);
 }

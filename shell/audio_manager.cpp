@@ -6,19 +6,19 @@
 using namespace platform;
 
 AudioManager* AudioManager::Instance(Engine& engine) {
-    if (!_instance || &_instance->GetEngine() != &engine) {
+    if (!_instance.Get(engine)) {
         AudioManager* found = engine.FindObjectOfType<AudioManager>();
         if (!found) found = engine.CreateObject("AudioManager")->AddComponent<AudioManager>();
         _instance.Replace(found);
     }
-    return _instance.Get();
+    return _instance.Get(engine);
 }
 
 void AudioManager::Awake() {
     // Every copy takes the place; none removes itself.
     _instance.Replace(this);
     audioSource = GetComponent<AudioSource>();
-    audios = GetEngine().resources.Load<Audios>("Audios01");
+    ThisLaunch(GetEngine()).audios = GetEngine().resources.Load<Audios>("Audios01");
     DontDestroyOnLoad(gameObject());
 }
 
@@ -29,5 +29,6 @@ void AudioManager::PlaySFX(const AudioClipPtr& clip) {
 
 void PlayClickSound(Engine& engine) {
     AudioManager* manager = AudioManager::Instance(engine);
-    manager->PlaySFX(AudioManager::audios ? AudioManager::audios->btnClick : nullptr);
+    const std::shared_ptr<Audios>& audios = AudioManager::ThisLaunch(engine).audios;
+    manager->PlaySFX(audios ? audios->btnClick : nullptr);
 }

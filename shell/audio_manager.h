@@ -6,6 +6,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
+#include "platform/core/engine.h"
 #include "platform/core/handle.h"
 #include "platform/core/static_instance.h"
 
@@ -22,8 +23,12 @@ public:
     // The live manager of that engine: an active one found in its loaded scenes, else a new object
     // "AudioManager".
     static AudioManager* Instance(platform::Engine& engine);
-    // The record loaded from "Audios01" by the latest manager to come to life; null when missing.
-    static inline std::shared_ptr<Audios> audios;
+    // What lasts one launch of the app: held by the launch's engine.
+    struct Launch {
+        // The record loaded from "Audios01" by the latest manager to come to life; null when missing.
+        std::shared_ptr<Audios> audios;
+    };
+    static Launch& ThisLaunch(platform::Engine& engine) { return engine.Extension<Launch>(); }
 
     platform::Handle<platform::AudioSource> audioSource;
 

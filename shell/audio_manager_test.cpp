@@ -27,8 +27,8 @@ TEST_F(AudioManagerTest, FirstUseMakesOneManagerThatOutlivesSceneLoads) {
     EXPECT_EQ(manager->gameObject()->name, "AudioManager");
     EXPECT_TRUE(manager->gameObject()->IsPersistent());
     EXPECT_NE(manager->audioSource.Get(), nullptr) << "its audio source came with it";
-    ASSERT_NE(AudioManager::audios, nullptr);
-    EXPECT_EQ(AudioManager::audios->btnClick, GetEngine().resources.Load<AudioClip>("btn-click"));
+    ASSERT_NE(AudioManager::ThisLaunch(GetEngine()).audios, nullptr);
+    EXPECT_EQ(AudioManager::ThisLaunch(GetEngine()).audios->btnClick, GetEngine().resources.Load<AudioClip>("btn-click"));
 
     driver->Tap("allGameButtons4");  // a click goes through the same manager
     driver->Wait(1.1);
@@ -44,7 +44,7 @@ TEST_F(AudioManagerTest, FirstClickOfALaunchCreatesTheManager) {
     OpenMenuReady();
     driver->Tap("btnSetting");
     EXPECT_NE(driver->Find("AudioManager"), nullptr);
-    EXPECT_NE(AudioManager::audios, nullptr);
+    EXPECT_NE(AudioManager::ThisLaunch(GetEngine()).audios, nullptr);
 }
 
 TEST_F(AudioManagerTest, ClickPlaysEvenWhenSoundIsOffButTheVolumeSilencesIt) {
@@ -62,7 +62,7 @@ TEST_F(AudioManagerTest, MissingRecordOrClipIsSilent) {
     OpenMenuReady();
     GetEngine().resources.Unregister("Audios01");
     AudioManager* manager = AudioManager::Instance(GetEngine());
-    EXPECT_EQ(AudioManager::audios, nullptr);
+    EXPECT_EQ(AudioManager::ThisLaunch(GetEngine()).audios, nullptr);
     int before = Voices();
     PlayClickSound(GetEngine());
     manager->PlaySFX(nullptr);

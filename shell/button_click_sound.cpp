@@ -10,10 +10,7 @@ void ButtonClickSound::Awake() {
     audioSource = GetComponent<AudioSource>();
     if (!audioClip) audioClip = GetEngine().resources.Load<AudioClip>("btn-click");
     if (Button* button = btn.Get()) {
-        Handle<ButtonClickSound> self(this);
-        button->onClick.AddListener([self] {
-            if (ButtonClickSound* sound = self.Get()) sound->ClickCallBack();
-        });
+        button->onClick.AddListener(this, [this] { ClickCallBack(); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/core/handle.h"
 
 namespace platform {
@@ -11,10 +12,13 @@ class SceneObject;
 
 // Shared keys, the four-in-a-row board size and difficulty, and two small array helpers.
 struct Constant {
-    static inline int row = 6;
-    static inline int col = 7;
-    // Search depth of the four-in-a-row opponent; lives for the process, not stored.
-    static inline int Difficulty = 10;
+    static constexpr int row = 6;
+    static constexpr int col = 7;
+    // What lasts one launch of the app, not stored: held by the launch's engine.
+    struct Launch {
+        int difficulty = 10;  // search depth of the four-in-a-row opponent
+    };
+    static Launch& ThisLaunch(platform::Engine& engine) { return engine.Extension<Launch>(); }
     static inline const std::string selectedcColor = "SelectedColor";
     static inline const std::string SoundStatus = "SoundStatus";
     static inline const std::string VibrationStatus = "VibrationStatus";

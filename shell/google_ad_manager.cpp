@@ -17,14 +17,6 @@ using namespace platform;
 const std::string GoogleAdManager::interstitialAdUnitId = PASTIME_INTERSTITIAL_AD_UNIT;
 const std::string GoogleAdManager::rewardedAdUnitId = PASTIME_REWARDED_AD_UNIT;
 
-template <typename... Args>
-std::function<void(Args...)> GoogleAdManager::Bound(void (GoogleAdManager::*handler)(Args...)) {
-    Handle<GoogleAdManager> self(this);
-    return [self, handler](Args... args) {
-        if (GoogleAdManager* manager = self.Get()) (manager->*handler)(args...);
-    };
-}
-
 void GoogleAdManager::Awake() {
     // The first copy is kept for the process; a later one neither replaces it nor removes itself.
     if (Instance.RegisterIfNoneLive(this)) DontDestroyOnLoad(gameObject());
@@ -42,26 +34,20 @@ void GoogleAdManager::CreateAndLoadInterstitial() {
     if (!service) return;
     interstitial = service->CreateInterstitial(interstitialAdUnitId);
     interstitial->LoadAd(service->BuildRequest());
-    interstitial->OnAdClosed.AddListener(Bound(&GoogleAdManager::HandleOnAdClosedInterstitial));
-    interstitial->OnAdFailedToLoad.AddListener([self = Handle<GoogleAdManager>(this)](std::string) {
-        if (GoogleAdManager* manager = self.Get()) manager->OnLoadAdFailed();
-    });
+    interstitial->OnAdClosed.AddListener(this, [this] { HandleOnAdClosedInterstitial(); });
+    interstitial->OnAdFailedToLoad.AddListener(this, [this](std::string) { OnLoadAdFailed(); });
 }
 
 void GoogleAdManager::CreateAndLoadRewardedAd1() {
     if (!service) return;
     rewardedAd1 = service->CreateRewarded(rewardedAdUnitId);
     rewardedAd1->LoadAd(service->BuildRequest());
-    rewardedAd1->OnAdLoaded.AddListener(Bound(&GoogleAdManager::HandleRewardedAd1Loaded));
-    rewardedAd1->OnAdFailedToLoad.AddListener([self = Handle<GoogleAdManager>(this)](std::string message) {
-        if (GoogleAdManager* manager = self.Get()) manager->HandleRewardedAd1FailedToLoad(message);
-    });
-    rewardedAd1->OnAdOpening.AddListener(Bound(&GoogleAdManager::HandleRewardedAd1Opening));
-    rewardedAd1->OnAdFailedToShow.AddListener([self = Handle<GoogleAdManager>(this)](std::string message) {
-        if (GoogleAdManager* manager = self.Get()) manager->HandleRewardedAd1FailedToShow(message);
-    });
-    rewardedAd1->OnUserEarnedReward.AddListener(Bound(&GoogleAdManager::HandleUserEarnedReward1));
-    rewardedAd1->OnAdClosed.AddListener(Bound(&GoogleAdManager::HandleRewardedAd1Closed));
+    rewardedAd1->OnAdLoaded.AddListener(this, [this] { HandleRewardedAd1Loaded(); });
+    rewardedAd1->OnAdFailedToLoad.AddListener(this, [this](std::string message) { HandleRewardedAd1FailedToLoad(message); });
+    rewardedAd1->OnAdOpening.AddListener(this, [this] { HandleRewardedAd1Opening(); });
+    rewardedAd1->OnAdFailedToShow.AddListener(this, [this](std::string message) { HandleRewardedAd1FailedToShow(message); });
+    rewardedAd1->OnUserEarnedReward.AddListener(this, [this] { HandleUserEarnedReward1(); });
+    rewardedAd1->OnAdClosed.AddListener(this, [this] { HandleRewardedAd1Closed(); });
 }
 
 void GoogleAdManager::ShowInterestitialAD() {
@@ -69,8 +55,9 @@ void GoogleAdManager::ShowInterestitialAD() {
     else CreateAndLoadInterstitial();
 }
 
-void GoogleAdManager::ShowRewaredAD(std::function<void(bool)> callback) {
+void GoogleAdManager::ShowRewaredAD(const Component* owner, std::function<void(bool)> callback) {
     adViewCallBack = std::move(callback);
+    adViewOwner = owner->Token();
     if (rewardedAd1 && rewardedAd1->IsLoaded()) {
         userEarnedReward1 = false;
         rewardedAd1->Show();
@@ -103,6 +90,6 @@ void GoogleAdManager::HandleUserEarnedReward1() { userEarnedReward1 = true; }
 void GoogleAdManager::HandleRewardedAd1Closed() {
     Log::Write("HandleRewardedAdClosed event received");
     // A copy: the callback may ask for the next advertisement and so replace the stored one.
-    if (auto callback = adViewCallBack) callback(userEarnedReward1);
+    if (auto callback = adViewCallBack; callback && !adViewOwner.expired()) callback(userEarnedReward1);
     CreateAndLoadRewardedAd1();
 }

@@ -18,6 +18,7 @@ public:
     bool userEarnedReward1 = false;
     std::shared_ptr<platform::InterstitialAd> interstitial;
     std::function<void(bool)> adViewCallBack;
+    std::weak_ptr<platform::LifeToken> adViewOwner;  // the callback is heard only while it lives
 
     // The ad-unit identifiers of this build.
     static const std::string interstitialAdUnitId;
@@ -28,9 +29,10 @@ public:
 
     // Shows the loaded interstitial, or starts loading a new one.
     void ShowInterestitialAD();
-    // Keeps callback; shows the loaded rewarded advertisement, or starts loading a new one. The
-    // callback hears, at the close, whether the reward was earned.
-    void ShowRewaredAD(std::function<void(bool)> callback);
+    // Keeps callback, owned by owner (what it calls); shows the loaded rewarded advertisement, or
+    // starts loading a new one. The callback hears, at the close, whether the reward was earned,
+    // unless its owner is gone by then.
+    void ShowRewaredAD(const platform::Component* owner, std::function<void(bool)> callback);
 
     void HandleOnAdClosedInterstitial();
     void HandleRewardedAd1Loaded();
@@ -49,8 +51,4 @@ protected:
 private:
     void OnLoadAdFailed();
     void CreateAndLoadInterstitial();
-    // Handlers stay bound to advertisements this manager may outlive or be outlived by; they reach
-    // it only while it is alive.
-    template <typename... Args>
-    std::function<void(Args...)> Bound(void (GoogleAdManager::*handler)(Args...));
 };

@@ -45,7 +45,7 @@ protected:
 TEST_F(AdManagerTest, FirstCopyPersistsAndRequestsOneOfEachAtItsFirstFrame) {
     auto* manager = engine.CreateObject("GoogleAdManager")->AddComponent<GoogleAdManager>();
     manager->service = ads;
-    EXPECT_EQ(GoogleAdManager::Instance.Get(), manager);
+    EXPECT_EQ(GoogleAdManager::Instance.Get(engine), manager);
     EXPECT_TRUE(manager->gameObject()->IsPersistent());
     EXPECT_EQ(ads->initializeCalls, 0) << "nothing before the first frame";
 
@@ -63,7 +63,7 @@ TEST_F(AdManagerTest, FirstCopyPersistsAndRequestsOneOfEachAtItsFirstFrame) {
 TEST_F(AdManagerTest, LaterCopyStaysAsideButStillRequestsItsOwnPair) {
     GoogleAdManager* first = Make();
     GoogleAdManager* second = Make("GoogleAdManager2");
-    EXPECT_EQ(GoogleAdManager::Instance.Get(), first);
+    EXPECT_EQ(GoogleAdManager::Instance.Get(engine), first);
     EXPECT_FALSE(second->gameObject()->IsPersistent());
     EXPECT_FALSE(second->gameObject()->IsDestroying());
     EXPECT_EQ(ads->initializeCalls, 2);
@@ -115,7 +115,7 @@ class RewardedShowingTest : public AdManagerTest, public ::testing::WithParamInt
 TEST_P(RewardedShowingTest, ReportsOnceAtTheCloseThenRequestsANewOne) {
     GoogleAdManager* manager = Make();
     ScriptedRewardedAd& ad = LoadedRewarded();
-    manager->ShowRewaredAD(record);
+    manager->ShowRewaredAD(manager, record);
     EXPECT_EQ(ad.showCalls, 1);
     ad.Open();
     if (GetParam().earned) ad.EarnReward();
@@ -131,15 +131,29 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, RewardedShowingTest,
                          ::testing::Values(RewardCase{"WatchedToTheReward", true}, RewardCase{"ClosedEarly", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What asks for a reward may be gone (its scene left) when the advertisement closes.
+TEST_F(AdManagerTest, RewardClosingAfterItsOwnerWentIsNotHeard) {
+    struct Asker : Component {};
+    GoogleAdManager* manager = Make();
+    ScriptedRewardedAd& ad = LoadedRewarded();
+    SceneObject* asker = engine.CreateObject("asker");
+    manager->ShowRewaredAD(asker->AddComponent<Asker>(), record);
+    ad.EarnReward();
+    engine.DestroyImmediate(asker);
+    ad.Close();
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(ads->rewardedAds.size(), 2u) << "the next one is still requested";
+}
+
 TEST_F(AdManagerTest, RewardDoesNotCarryOverToTheNextShowing) {
     GoogleAdManager* manager = Make();
     ScriptedRewardedAd& first = LoadedRewarded();
-    manager->ShowRewaredAD(record);
+    manager->ShowRewaredAD(manager, record);
     first.EarnReward();
     first.Close();
 
     ScriptedRewardedAd& second = LoadedRewarded();
-    manager->ShowRewaredAD(record);
+    manager->ShowRewaredAD(manager, record);
     second.Close();
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
 }
@@ -147,12 +161,12 @@ TEST_F(AdManagerTest, RewardDoesNotCarryOverToTheNextShowing) {
 TEST_F(AdManagerTest, OnlyTheLatestCallbackHearsTheClose) {
     GoogleAdManager* manager = Make();
     std::vector<bool> first;
-    manager->ShowRewaredAD([&](bool earned) { first.push_back(earned); });
+    manager->ShowRewaredAD(manager, [&](bool earned) { first.push_back(earned); });
     ASSERT_EQ(ads->rewardedAds.size(), 2u) << "nothing was loaded, so a new one is requested";
     EXPECT_EQ(ads->rewardedAds[0]->showCalls, 0);
 
     ScriptedRewardedAd& loaded = LoadedRewarded();
-    manager->ShowRewaredAD(record);
+    manager->ShowRewaredAD(manager, record);
     loaded.Close();
     EXPECT_TRUE(first.empty());
     EXPECT_EQ(results, std::vector<bool>{false});
@@ -162,9 +176,9 @@ TEST_F(AdManagerTest, RewardedEventsWriteTheirLogLines) {
     GoogleAdManager* manager = Make();
     ScriptedRewardedAd& failed = ads->LastRewarded();
     failed.FailLoad("No fill");
-    manager->ShowRewaredAD(record);  // nothing loaded: requests a new one
+    manager->ShowRewaredAD(manager, record);  // nothing loaded: requests a new one
     ScriptedRewardedAd& ad = LoadedRewarded();
-    manager->ShowRewaredAD(record);
+    manager->ShowRewaredAD(manager, record);
     ad.Open();
     ad.Close();
 
@@ -179,7 +193,7 @@ TEST_F(AdManagerTest, RewardedEventsWriteTheirLogLines) {
 TEST_F(AdManagerTest, FailedShowLogsWithoutAnsweringOrRequesting) {
     GoogleAdManager* manager = Make();
     ScriptedRewardedAd& ad = LoadedRewarded();
-    manager->ShowRewaredAD(record);
+    manager->ShowRewaredAD(manager, record);
     logs.clear();
     ad.FailShow("busy");
 
@@ -192,9 +206,9 @@ TEST_F(AdManagerTest, CallbackMayAskForTheNextAdvertisement) {
     GoogleAdManager* manager = Make();
     ScriptedRewardedAd& ad = LoadedRewarded();
     int calls = 0;
-    manager->ShowRewaredAD([&](bool) {
+    manager->ShowRewaredAD(manager, [&](bool) {
         ++calls;
-        manager->ShowRewaredAD(record);  // replaces the callback that is running
+        manager->ShowRewaredAD(manager, record);  // replaces the callback that is running
     });
     ad.Close();
     EXPECT_EQ(calls, 1);
@@ -205,7 +219,7 @@ TEST_F(AdManagerTest, EventsAfterTheManagerIsGoneReachNothing) {
     GoogleAdManager* manager = Make();
     engine.Destroy(manager->gameObject());
     engine.Tick(1.0 / 60);
-    EXPECT_FALSE(GoogleAdManager::Instance);
+    EXPECT_FALSE(GoogleAdManager::Instance.Get(engine));
 
     ads->rewardedAds[0]->CompleteLoad();
     ads->rewardedAds[0]->Close();

@@ -13,5 +13,5 @@ void HomeCallBack::Start() {
 
 void HomeCallBack::HomeClick(Engine& engine) {
     PlayClickSound(engine);
-    if (!StartSceneTransition(0)) engine.scenes.LoadScene(0);
+    if (!StartSceneTransition(engine, 0)) engine.scenes.LoadScene(0);
 }

@@ -31,7 +31,7 @@ TEST_F(MenuTest, LoadingBarCountsToAHundredThenGoesAndStaysGoneOnLaterVisits) {
     while (driver->Find("PanelLoadingBar") && frame < 2000) {
         driver->Frames(1);
         ++frame;
-        if (completedAt < 0 && PanelLoadingBar::isGameLoaded) completedAt = frame;
+        if (completedAt < 0 && PanelLoadingBar::ThisLaunch(GetEngine()).isGameLoaded) completedAt = frame;
         auto label = driver->TextOf("txtFillPercent");
         if (label && *label != labels.back()) {
             labels.push_back(*label);
@@ -61,16 +61,17 @@ TEST_F(MenuTest, EachGameButtonOpensItsGameAfterTheTransition) {
         OpenMenuReady();
         ASSERT_TRUE(driver->Tap("allGameButtons" + std::to_string(i)));
         EXPECT_EQ(ActiveScene(), "Menu") << "not before the transition time";
-        driver->Wait(SceneLoader::Instance->transitionTime);
+        driver->Wait(SceneLoader::Instance.Get(GetEngine())->transitionTime);
         EXPECT_EQ(ActiveScene(), scenes[i]);
     }
-    EXPECT_EQ(SceneLoader::Instance->animator->TriggerCount("Start"), 5);
+    EXPECT_EQ(SceneLoader::Instance.Get(GetEngine())->animator->TriggerCount("Start"), 5);
 }
 
 TEST_F(MenuTest, TwoClicksWithinTheTransitionLoadTwice) {
     OpenMenuReady();
     std::vector<std::string> loaded;
-    GetEngine().scenes.sceneLoaded.AddListener([&](SceneInfo scene) { loaded.push_back(scene.name); });
+    Lifetime listening;
+    GetEngine().scenes.sceneLoaded.AddListener(&listening, [&](SceneInfo scene) { loaded.push_back(scene.name); });
     driver->Tap("allGameButtons0");
     driver->Wait(0.3);
     driver->Tap("allGameButtons1");
@@ -79,7 +80,7 @@ TEST_F(MenuTest, TwoClicksWithinTheTransitionLoadTwice) {
 }
 
 TEST_F(MenuTest, ButtonBeyondTheSceneTableOnlyClicks) {
-    PanelLoadingBar::isGameLoaded = true;
+    PanelLoadingBar::ThisLaunch(GetEngine()).isGameLoaded = true;
     driver->LoadScene(0);
     SceneObject* content = driver->Find("content");
     ASSERT_NE(content, nullptr);
@@ -90,12 +91,12 @@ TEST_F(MenuTest, ButtonBeyondTheSceneTableOnlyClicks) {
     EXPECT_EQ(Voices(), before + 1);
     driver->Wait(1.5);
     EXPECT_EQ(ActiveScene(), "Menu");
-    EXPECT_EQ(SceneLoader::Instance->animator->TriggerCount("Start"), 0);
+    EXPECT_EQ(SceneLoader::Instance.Get(GetEngine())->animator->TriggerCount("Start"), 0);
 }
 
 TEST_F(MenuTest, SecondaryButtonAsksForAnInterstitialAndThePrimaryNever) {
     OpenMenuReady();
-    ASSERT_TRUE(GoogleAdManager::Instance);
+    ASSERT_TRUE(GoogleAdManager::Instance.Get(GetEngine()));
     ScriptedInterstitialAd& first = ads->LastInterstitial();
     first.CompleteLoad();
 
@@ -128,7 +129,7 @@ TEST_F(MenuTest, HouseInterstitialCoversTheMenuUntilItsCrossIsTapped) {
 TEST_F(MenuTest, WithoutAdvertisingNoManagerExistsAndTheMenuCarriesOn) {
     GetEngine().Extension<Advertising>().SetMode(AdsMode::None);
     OpenMenuReady();
-    EXPECT_FALSE(GoogleAdManager::Instance);
+    EXPECT_FALSE(GoogleAdManager::Instance.Get(GetEngine()));
     EXPECT_EQ(GetEngine().FindObjectOfType<GoogleAdManager>(), nullptr);
     driver->PressButton1();
     EXPECT_TRUE(ads->interstitials.empty());
@@ -139,15 +140,15 @@ TEST_F(MenuTest, WithoutAdvertisingNoManagerExistsAndTheMenuCarriesOn) {
 
 TEST_F(MenuTest, KeptObjectsStaySingleAcrossMenuVisits) {
     OpenMenuReady();
-    SceneLoader* loader = SceneLoader::Instance.Get();
-    GoogleAdManager* manager = GoogleAdManager::Instance.Get();
+    SceneLoader* loader = SceneLoader::Instance.Get(GetEngine());
+    GoogleAdManager* manager = GoogleAdManager::Instance.Get(GetEngine());
     driver->LoadScene(2);
     driver->Frames(1);
     driver->LoadScene(0);
     driver->Frames(2);
-    EXPECT_EQ(SceneLoader::Instance.Get(), loader);
+    EXPECT_EQ(SceneLoader::Instance.Get(GetEngine()), loader);
     EXPECT_EQ(GetEngine().FindObjectsOfType<SceneLoader>().size(), 1u) << "the copy of the new visit removed itself";
-    EXPECT_EQ(GoogleAdManager::Instance.Get(), manager);
+    EXPECT_EQ(GoogleAdManager::Instance.Get(GetEngine()), manager);
 }
 
 TEST_F(MenuTest, HomeGoesThroughTheSceneLoaderWhenThereIsOne) {
@@ -156,8 +157,8 @@ TEST_F(MenuTest, HomeGoesThroughTheSceneLoaderWhenThereIsOne) {
     driver->Frames(1);
     ASSERT_TRUE(driver->Tap("btnHome"));
     EXPECT_EQ(ActiveScene(), "TicTakToe");
-    EXPECT_EQ(SceneLoader::Instance->animator->TriggerCount("Start"), 1);
-    driver->Wait(SceneLoader::Instance->transitionTime);
+    EXPECT_EQ(SceneLoader::Instance.Get(GetEngine())->animator->TriggerCount("Start"), 1);
+    driver->Wait(SceneLoader::Instance.Get(GetEngine())->transitionTime);
     EXPECT_EQ(GetEngine().scenes.GetActiveScene().buildIndex, 0);
     Image* cover = driver->Find("imgTransition")->GetComponent<Image>();
     EXPECT_GT(cover->Opacity(), 0.9f) << "the cover hides the scene change";
@@ -168,7 +169,7 @@ TEST_F(MenuTest, HomeGoesThroughTheSceneLoaderWhenThereIsOne) {
 TEST_F(MenuTest, HomeLoadsTheMenuAtOnceWithoutASceneLoader) {
     driver->LoadScene("Plummet");
     driver->Frames(1);
-    ASSERT_FALSE(SceneLoader::Instance);
+    ASSERT_FALSE(SceneLoader::Instance.Get(GetEngine()));
     ASSERT_TRUE(driver->Tap("btnHome"));
     EXPECT_EQ(GetEngine().scenes.GetActiveScene().buildIndex, 0);
 }

@@ -19,21 +19,18 @@ void PanelAllGame::Start() {
         Button* button = allGameButtons[i].Get();
         if (!button) continue;
         int index = static_cast<int>(i);
-        Handle<PanelAllGame> self(this);
-        button->onClick.AddListener([self, index] {
-            if (PanelAllGame* menu = self.Get()) menu->ButtonCallBack(index);
-        });
+        button->onClick.AddListener(this, [this, index] { ButtonCallBack(index); });
     }
 }
 
 void PanelAllGame::Update() {
     if (!GetEngine().input.GetMouseButtonDown(1)) return;
-    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get()) ads->ShowInterestitialAD();
+    if (GoogleAdManager* ads = GoogleAdManager::Instance.Get(GetEngine())) ads->ShowInterestitialAD();
 }
 
 void PanelAllGame::ButtonCallBack(int index) {
     PlayClickSound(GetEngine());
     auto name = Base::Constants::GetSceneName(index + 1);
     if (!name) return;
-    StartSceneTransition(*name);
+    StartSceneTransition(GetEngine(), *name);
 }

@@ -8,7 +8,7 @@
 using namespace platform;
 
 void PanelLoadingBar::Awake() {
-    if (isGameLoaded) {
+    if (ThisLaunch(GetEngine()).isGameLoaded) {
         // Hidden as well as destroyed: a menu built by an in-frame scene load is drawn before the
         // destruction applies, and the bar must never show on a later visit.
         Destroy(gameObject());
@@ -32,7 +32,7 @@ Routine PanelLoadingBar::StartLoading() {
 }
 
 Routine PanelLoadingBar::OnLoadingComplete() {
-    isGameLoaded = true;
+    ThisLaunch(GetEngine()).isGameLoaded = true;
     co_await WaitForSeconds(0.2);
     Destroy(gameObject());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/engine.h"
 #include "platform/core/handle.h"
 #include "platform/core/routine.h"
 #include "platform/ui/graphics.h"
@@ -11,8 +12,11 @@ class PanelLoadingBar : public platform::Component {
 public:
     platform::Handle<platform::Image> imgFill;
     platform::Handle<platform::Text> txtFillPercent;
-    // Set once the bar of this launch has run to its end; lives for the process.
-    static inline bool isGameLoaded = false;
+    // What lasts one launch of the app: held by the launch's engine.
+    struct Launch {
+        bool isGameLoaded = false;  // the bar of this launch has run to its end
+    };
+    static Launch& ThisLaunch(platform::Engine& engine) { return engine.Extension<Launch>(); }
     float fillValue = 0;
 
     platform::Routine StartLoading();

@@ -9,24 +9,13 @@ using namespace platform;
 
 void PanelSettings::Start() {
     if (SceneObject* panel = panelSetting.Get()) panel->SetActive(false);
-    Handle<PanelSettings> self(this);
-    auto call = [self](void (PanelSettings::*handler)()) {
-        return [self, handler] {
-            if (PanelSettings* settings = self.Get()) (settings->*handler)();
-        };
-    };
-    if (Button* open = btnSetting.Get()) open->onClick.AddListener(call(&PanelSettings::OpenCallBack));
-    if (Button* close = btnCross.Get()) close->onClick.AddListener(call(&PanelSettings::CloseCallBack));
+    if (Button* open = btnSetting.Get()) open->onClick.AddListener(this, [this] { OpenCallBack(); });
+    if (Button* close = btnCross.Get()) close->onClick.AddListener(this, [this] { CloseCallBack(); });
     // The new state is read from the toggle itself.
     if (Toggle* sound = toggleSound.Get())
-        sound->onValueChanged.AddListener([self](bool) {
-            if (PanelSettings* settings = self.Get()) settings->ToggleSoundCallBack(settings->toggleSound.Get());
-        });
+        sound->onValueChanged.AddListener(this, [this](bool) { ToggleSoundCallBack(toggleSound.Get()); });
     if (Toggle* vibration = toggleVibration.Get())
-        vibration->onValueChanged.AddListener([self](bool) {
-            if (PanelSettings* settings = self.Get())
-                settings->ToggleVibrationCallBack(settings->toggleVibration.Get());
-        });
+        vibration->onValueChanged.AddListener(this, [this](bool) { ToggleVibrationCallBack(toggleVibration.Get()); });
 }
 
 void PanelSettings::OpenCallBack() {

@@ -26,15 +26,15 @@ Routine SceneLoader::StartLoadScene(int index) {
     gameObject()->GetEngine().scenes.LoadScene(index);
 }
 
-bool StartSceneTransition(const std::string& name) {
-    SceneLoader* loader = SceneLoader::Instance.Get();
+bool StartSceneTransition(Engine& engine, const std::string& name) {
+    SceneLoader* loader = SceneLoader::Instance.Get(engine);
     if (!loader) return false;
     loader->StartCoroutine(loader->StartLoadScene(name));
     return true;
 }
 
-bool StartSceneTransition(int index) {
-    SceneLoader* loader = SceneLoader::Instance.Get();
+bool StartSceneTransition(Engine& engine, int index) {
+    SceneLoader* loader = SceneLoader::Instance.Get(engine);
     if (!loader) return false;
     loader->StartCoroutine(loader->StartLoadScene(index));
     return true;

@@ -30,5 +30,5 @@ protected:
 };
 
 // Starts the loader's routine on the loader itself, when there is one; false when there is none.
-bool StartSceneTransition(const std::string& name);
-bool StartSceneTransition(int index);
+bool StartSceneTransition(platform::Engine& engine, const std::string& name);
+bool StartSceneTransition(platform::Engine& engine, int index);

@@ -17,6 +17,6 @@ void RegisterShellAssets(Resources& resources) {
     resources.Register<Audios>("Audios01", audios);
 
     auto creatives = std::make_shared<HouseAdCreatives>();
-    for (const GameInfo& game : GameCatalog()) creatives->push_back({game.title, game.tagline, game.icon, game.color});
+    for (const GameInfo& game : GameCatalog()) creatives->push_back({game.title, game.tagline, game.icon, game.color, game.sceneName});
     resources.Register<HouseAdCreatives>(kHouseAdCreativesResource, creatives);
 }

@@ -24,7 +24,6 @@ Button* BarButton(SceneObject* bar, const TopBarButton& wanted, float fromLeft, 
     }
     if (wanted.iconRotation != 0)
         if (SceneObject* icon = button->gameObject()->FindChild("Icon")) icon->GetComponent<Image>()->rotation = wanted.iconRotation;
-    if (wanted.onClick) button->onClick.AddListener(wanted.onClick);
     return button;
 }
 
@@ -49,6 +48,7 @@ TopBar BuildTopBar(Engine& engine, SceneObject* canvas, const TopBarOptions& opt
     result.title = CreateText(options.titleName, bar, options.title, top_bar::titleSize, palette::lightText, 0, 0,
                               0, top_bar::height, true);
     result.title->wrap = false;
+    result.title->shrinkToFit = true;  // a long title ("Level 1000") gets smaller, never runs under a button
     RectTransform* titleRect = Rect(result.title->gameObject());
     titleRect->SetAnchors({0, 0}, {1, 1});
     titleRect->sizeDelta = {centred ? -2 * room : -(leftRoom + rightRoom), 0};
@@ -58,8 +58,8 @@ TopBar BuildTopBar(Engine& engine, SceneObject* canvas, const TopBarOptions& opt
     for (size_t i = 0; i < options.extras.size(); ++i)
         result.extras.push_back(BarButton(bar, options.extras[i], 0,
                                           top_bar::edgeInset + top_bar::buttonGap * static_cast<float>(i + 1)));
-    result.home = BarButton(bar, TopBarButton{options.homeName, SpriteShape::Home, options.homeClick}, 0, top_bar::edgeInset);
-    if (!options.homeClick) result.home->gameObject()->AddComponent<HomeCallBack>();
+    result.home = BarButton(bar, TopBarButton{options.homeName, SpriteShape::Home}, 0, top_bar::edgeInset);
+    if (options.homeThroughSceneLoader) result.home->gameObject()->AddComponent<HomeCallBack>();
     bar->AddComponent<BackKey>()->goesHome = options.backKeyGoesHome;
     return result;
 }

@@ -14,12 +14,11 @@ class Engine;
 class SceneObject;
 }  // namespace platform
 
-// One button of the top bar. A button without a callback is left for a component to wire (a field
-// that takes the button, such as a game's btnBackToMain).
+// One button of the top bar, left for its scene to wire (a component's field that takes the button,
+// such as a game's btnBackToMain, or a listener owned by what it calls).
 struct TopBarButton {
     std::string name;
     platform::SpriteShape icon = platform::SpriteShape::Arrow;
-    std::function<void()> onClick;
     float iconRotation = 0;  // counter-clockwise degrees; the back arrow turns the up arrow to the left
 };
 
@@ -27,7 +26,8 @@ struct TopBarOptions {
     std::string title;
     std::string titleName = "txtTitle";
     std::string homeName = "btnHome";
-    std::function<void()> homeClick;  // none: back to the menu through the scene loader (HomeCallBack)
+    // Home goes back to the menu through the scene loader (HomeCallBack); false: the scene wires it.
+    bool homeThroughSceneLoader = true;
     std::optional<TopBarButton> back;  // at the left edge
     std::vector<TopBarButton> extras;  // restart, help, skip...: right to left, beside home
     // With nothing open, the back key (Escape) goes home like the home button; a game whose own rule
@@ -50,7 +50,7 @@ struct TopBar {
 //
 //   TopBarOptions bar;
 //   bar.title = "Four in a Row";
-//   bar.back = TopBarButton{"btnBackToMain", SpriteShape::Arrow, nullptr, 90};
+//   bar.back = TopBarButton{"btnBackToMain", SpriteShape::Arrow, 90};
 //   bar.extras.push_back({"btnRestart", SpriteShape::Refresh, [] { ... }});
 //   TopBar built = BuildTopBar(engine, canvas, bar);
 //   menus->btnBackToMain = built.back;

@@ -19,14 +19,11 @@ void TicTacToe::Start() {
         }
     }
 
-    Handle<TicTacToe> self(this);
     for (int32_t i = 0; i < length; ++i) {
         for (int32_t j = 0; j < length; ++j) {
             Button* button = GameBoard[i][j].Get();
             if (!button) continue;
-            button->onClick.AddListener([self, i, j] {
-                if (TicTacToe* game = self.Get()) game->ButtonCallBack(i, j);
-            });
+            button->onClick.AddListener(this, [this, i, j] { ButtonCallBack(i, j); });
         }
     }
 
@@ -35,11 +32,11 @@ void TicTacToe::Start() {
 
 void TicTacToe::SetPlayer(int32_t _player) {
     player = _player;
-    if (TicTacToeUI* ui = TicTacToeUI::Instance.Get()) ui->DisPlayTurn(_player);
+    if (TicTacToeUI* ui = TicTacToeUI::Instance.Get(GetEngine())) ui->DisPlayTurn(_player);
 }
 
 void TicTacToe::ButtonCallBack(int32_t i, int32_t j) {
-    GameManager* manager = GameManager::Instance.Get();
+    GameManager* manager = GameManager::Instance.Get(GetEngine());
     if (!manager || !manager->isGameStart || manager->isGameOver || player != human) return;
     // The board is cleared before the opener is known; a click then would steal the computer's opening.
     if (opening) return;
@@ -49,17 +46,17 @@ void TicTacToe::ButtonCallBack(int32_t i, int32_t j) {
     FillAnimation(i, j, O);
 
     if (EvaluateScore(Board) == tic_tac_toe::kHumanWinScore) {
-        previousWinState = 1;
+        ThisLaunch(GetEngine()).previousWinState = 1;
     } else if (IsMoveLeft(Board)) {
         SetPlayer(ai);
         StartCoroutine(AiTurn());
         return;
     } else {
-        previousWinState = 0;
+        ThisLaunch(GetEngine()).previousWinState = 0;
     }
 
     manager->GameOver();
-    if (TicTacToeUI* ui = TicTacToeUI::Instance.Get()) ui->GameOver();
+    if (TicTacToeUI* ui = TicTacToeUI::Instance.Get(GetEngine())) ui->GameOver();
 }
 
 Image* TicTacToe::CellImage(int32_t i, int32_t j) const {
@@ -89,15 +86,15 @@ Routine TicTacToe::AiTurn() {
     Board[r][c] = ai;
     FillAnimation(r, c, X);
 
-    GameManager* manager = GameManager::Instance.Get();
-    TicTacToeUI* ui = TicTacToeUI::Instance.Get();
+    GameManager* manager = GameManager::Instance.Get(GetEngine());
+    TicTacToeUI* ui = TicTacToeUI::Instance.Get(GetEngine());
     if (EvaluateScore(Board) == tic_tac_toe::kAiWinScore) {
-        previousWinState = 2;
+        ThisLaunch(GetEngine()).previousWinState = 2;
     } else if (IsMoveLeft(Board)) {
         SetPlayer(human);
         co_return;
     } else {
-        previousWinState = 0;
+        ThisLaunch(GetEngine()).previousWinState = 0;
     }
 
     if (ui) ui->GameOver();
@@ -112,7 +109,7 @@ void TicTacToe::ResetGame() {
             Board[i][j] = empty;
         }
     }
-    if (TicTacToeUI* ui = TicTacToeUI::Instance.Get()) ui->ResetDiretion();
+    if (TicTacToeUI* ui = TicTacToeUI::Instance.Get(GetEngine())) ui->ResetDiretion();
     opening = true;
     StartCoroutine(SetTurn());
 }
@@ -121,6 +118,7 @@ Routine TicTacToe::SetTurn() {
     co_await WaitForSeconds(1.0);
     opening = false;
 
+    const int32_t previousWinState = ThisLaunch(GetEngine()).previousWinState;
     if (previousWinState == 0) {
         int32_t p = GetEngine().random.Range(1, 3);
         SetPlayer(p);

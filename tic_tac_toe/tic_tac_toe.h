@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/engine.h"
 #include "platform/core/handle.h"
 #include "platform/core/static_instance.h"
 #include "platform/core/routine.h"
@@ -26,9 +27,12 @@ public:
     tic_tac_toe::Picture O;             // the player's mark
     tic_tac_toe::Picture X;             // the computer's mark
 
-    // Result of the last finished game: 0 draw, 1 the player won, 2 the computer won. Lives for the
-    // run of the app, across reloads of the scene.
-    static inline int32_t previousWinState = 1;
+    // What lasts one launch of the app, across reloads of the scene: held by the launch's engine.
+    struct Launch {
+        // Result of the last finished game: 0 draw, 1 the player won, 2 the computer won.
+        int32_t previousWinState = 1;
+    };
+    static Launch& ThisLaunch(platform::Engine& engine) { return engine.Extension<Launch>(); }
 
     // Clears the board for a new game; 1 s later the loser of the last game opens.
     void ResetGame();

@@ -116,15 +116,10 @@ void BuildMenuPanel(SceneObject* canvas, TicTacToeUI* ui) {
 void BuildGameOverButtons(SceneObject* canvas, TicTacToeUI* ui) {
     SceneObject* panel = CreateUIObject("gameOverButtons", canvas);
     Place(panel, 0, -730, 1000, 200);
-    Handle<TicTacToeUI> target(ui);
     Button* again = CreateButton("btnPlayAgain", panel, "Play Again", palette::primary, -120, 0, 560, 160, 64);
-    again->onClick.AddListener([target] {
-        if (TicTacToeUI* screen = target.Get()) screen->PlayAgainCallBack();
-    });
+    again->onClick.AddListener(ui, [ui] { ui->PlayAgainCallBack(); });
     Button* home = CreateIconButton("btnGameOverHome", panel, SpriteShape::Home, palette::secondary, 300, 0, 160);
-    home->onClick.AddListener([target] {
-        if (TicTacToeUI* screen = target.Get()) screen->HomeCallBack();
-    });
+    home->onClick.AddListener(ui, [ui] { ui->HomeCallBack(); });
     panel->SetActive(false);
     ui->gameOverButtons = panel;
 }
@@ -153,10 +148,9 @@ void BuildTicTacToeScene(Engine& engine) {
     // A win pops in green under confetti, a loss in red with a shake, a draw in amber.
     auto* flourish = winner->gameObject()->AddComponent<ResultFlourish>();
     flourish->text = winner;
-    flourish->outcome = [] {
-        return TicTacToe::previousWinState == 1   ? ResultKind::Win
-               : TicTacToe::previousWinState == 2 ? ResultKind::Loss
-                                                  : ResultKind::Draw;
+    flourish->outcome = [flourish] {
+        const int32_t state = TicTacToe::ThisLaunch(flourish->GetEngine()).previousWinState;
+        return state == 1 ? ResultKind::Win : state == 2 ? ResultKind::Loss : ResultKind::Draw;
     };
     flourish->win = {palette::success, {}};
     flourish->loss = {palette::danger, {}};
@@ -190,7 +184,7 @@ void BuildTicTacToeScene(Engine& engine) {
     TopBarOptions bar;
     bar.title = "Tic Tac Toe";
     bar.titleName = "Title";
-    bar.back = TopBarButton{"BtnBackToMain", SpriteShape::Arrow, nullptr, 90};
+    bar.back = TopBarButton{"BtnBackToMain", SpriteShape::Arrow, 90};
     TopBar built = BuildTopBar(engine, canvas, bar);
     ui->BtnBackToMain = built.back;
     // The game-over sheet carries its own home button; one is enough on the screen.

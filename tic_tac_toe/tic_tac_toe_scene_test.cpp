@@ -29,14 +29,9 @@ constexpr int32_t A = tic_tac_toe::kAi;
 // served by a scripted service.
 class TicTacToeScene : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TicTacToe::previousWinState = 1;
-        TicTacToeUI::gameCount = 0;
-    }
-
     void Register(Engine& engine) {
         engine.scenes.AddScene("Menu", [ads = ads](Engine& e) {
-            if (GoogleAdManager::Instance) return;
+            if (GoogleAdManager::Instance.Get(e)) return;
             e.CreateObject("GoogleAdManager")->AddComponent<GoogleAdManager>()->service = ads;
         });
         for (const char* name : {"FourInARow", "TicTakToe", "UnlockPuzzle", "PaintMaze", "Plummet"}) {
@@ -45,7 +40,7 @@ protected:
         }
     }
 
-    TicTacToe& Game() { return *TicTacToe::Instance.Get(); }
+    TicTacToe& Game() { return *TicTacToe::Instance.Get(driver.GetEngine()); }
     int32_t At(int k) { return Game().Board[k / 3][k % 3]; }
     void TapCell(int k) { ASSERT_TRUE(driver.Tap("Cells" + std::to_string(k))); }
     std::string TextOf(const std::string& name) { return driver.TextOf(name).value_or("<none>"); }
@@ -79,13 +74,13 @@ protected:
     }
     void WinAsPlayer() {
         FinishFrom({{{H, H, E}, {A, A, E}, {E, E, E}}}, 2);
-        ASSERT_EQ(TicTacToe::previousWinState, 1);
+        ASSERT_EQ(TicTacToe::ThisLaunch(driver.GetEngine()).previousWinState, 1);
     }
     // The player leaves row 0 open; the computer completes it at any depth.
     void LoseAsPlayer() {
         FinishFrom({{{A, A, E}, {H, H, E}, {E, E, E}}}, 8);
         driver.Wait(0.4);
-        ASSERT_EQ(TicTacToe::previousWinState, 2);
+        ASSERT_EQ(TicTacToe::ThisLaunch(driver.GetEngine()).previousWinState, 2);
     }
 
     int InterstitialsShown() {
@@ -160,7 +155,7 @@ TEST_F(TicTacToeScene, LoserOpensTheNextGame) {
         StartPlay();
         FinishFrom(c.position, c.lastMove);
         driver.Wait(0.4);
-        ASSERT_EQ(TicTacToe::previousWinState, c.winState);
+        ASSERT_EQ(TicTacToe::ThisLaunch(driver.GetEngine()).previousWinState, c.winState);
 
         PlayAgain();
         driver.Wait(0.9);
@@ -227,7 +222,7 @@ TEST_F(TicTacToeScene, GameOverShowsResultAndWinningLine) {
 
 TEST_F(TicTacToeScene, BorderLinesRegrowAtEveryStart) {
     StartPlay();
-    std::vector<Handle<Image>> borders = TicTacToeUI::Instance->borderImages;
+    std::vector<Handle<Image>> borders = TicTacToeUI::Instance.Get(driver.GetEngine())->borderImages;
     ASSERT_EQ(borders.size(), 4u);
     auto heights = [&] {
         std::vector<float> result;
@@ -248,7 +243,7 @@ TEST_F(TicTacToeScene, BorderLinesRegrowAtEveryStart) {
 TEST_F(TicTacToeScene, InterstitialAfterEverySecondFinishedGameAcrossVisits) {
     driver.LoadScene(0);
     driver.Frames(2);
-    ASSERT_TRUE(GoogleAdManager::Instance);
+    ASSERT_TRUE(GoogleAdManager::Instance.Get(driver.GetEngine()));
     auto playAgainWithAdReady = [&] {
         if (!ads->LastInterstitial().IsLoaded()) ads->LastInterstitial().CompleteLoad();
         PlayAgain();
@@ -270,9 +265,9 @@ TEST_F(TicTacToeScene, InterstitialAfterEverySecondFinishedGameAcrossVisits) {
     for (int shown : expectedShown) {
         LoseAsPlayer();
         playAgainWithAdReady();
-        EXPECT_EQ(InterstitialsShown(), shown) << "after game " << TicTacToeUI::gameCount;
+        EXPECT_EQ(InterstitialsShown(), shown) << "after game " << TicTacToeUI::ThisLaunch(driver.GetEngine()).gameCount;
     }
-    EXPECT_EQ(TicTacToeUI::gameCount, 4);
+    EXPECT_EQ(TicTacToeUI::ThisLaunch(driver.GetEngine()).gameCount, 4);
 }
 
 TEST_F(TicTacToeScene, ReloadKeepsLastResultAndResetsDepth) {
@@ -289,7 +284,7 @@ TEST_F(TicTacToeScene, ReloadKeepsLastResultAndResetsDepth) {
     ASSERT_TRUE(driver.Tap("BtnBackToMain"));
     driver.Frames(2);
     EXPECT_EQ(Game().Difficulty(), 10);
-    EXPECT_EQ(TicTacToe::previousWinState, 1);
+    EXPECT_EQ(TicTacToe::ThisLaunch(driver.GetEngine()).previousWinState, 1);
     EXPECT_TRUE(IsActive("panelMenu"));
     EXPECT_FALSE(IsActive("txtTurn"));
 

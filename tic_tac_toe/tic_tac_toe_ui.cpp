@@ -22,20 +22,13 @@ SceneObject* ObjectOf(const Handle<Text>& text) { return text ? text->gameObject
 void TicTacToeUI::Awake() { Instance.Replace(this); }
 
 void TicTacToeUI::Start() {
-    Handle<TicTacToeUI> self(this);
-    if (Button* back = BtnBackToMain.Get())
-        back->onClick.AddListener([self] {
-            if (TicTacToeUI* ui = self.Get()) ui->BackToMainCallBack();
-        });
-    if (Button* play = btnPlay.Get())
-        play->onClick.AddListener([self] {
-            if (TicTacToeUI* ui = self.Get()) ui->PlayCallBack();
-        });
+    if (Button* back = BtnBackToMain.Get()) back->onClick.AddListener(this, [this] { BackToMainCallBack(); });
+    if (Button* play = btnPlay.Get()) play->onClick.AddListener(this, [this] { PlayCallBack(); });
 }
 
 void TicTacToeUI::PlayCallBack() {
     PlayClickSound(GetEngine());
-    if (GameManager* manager = GameManager::Instance.Get()) manager->isGameStart = true;
+    if (GameManager* manager = GameManager::Instance.Get(GetEngine())) manager->isGameStart = true;
     Constant::SetActiveFalse(std::vector<SceneObject*>{panelMenu.Get()});
     Constant::SetActiveTrue(std::vector<SceneObject*>{ObjectOf(txtTurn)});
     BoderAnimation();
@@ -53,15 +46,16 @@ void TicTacToeUI::HomeCallBack() {
 
 void TicTacToeUI::PlayAgainCallBack() {
     PlayClickSound(GetEngine());
+    const int32_t gameCount = ThisLaunch(GetEngine()).gameCount;
     if (gameCount >= 1 && gameCount % 2 == 0)
-        if (GoogleAdManager* ads = GoogleAdManager::Instance.Get()) ads->ShowInterestitialAD();
-    if (GameManager* manager = GameManager::Instance.Get()) {
+        if (GoogleAdManager* ads = GoogleAdManager::Instance.Get(GetEngine())) ads->ShowInterestitialAD();
+    if (GameManager* manager = GameManager::Instance.Get(GetEngine())) {
         manager->isGameStart = true;
         manager->isGameOver = false;
     }
     Constant::SetActiveTrue(std::vector<SceneObject*>{ObjectOf(txtTurn)});
     Constant::SetActiveFalse(std::vector<SceneObject*>{ObjectOf(txtWinner)});
-    if (TicTacToe* game = TicTacToe::Instance.Get()) game->ResetGame();
+    if (TicTacToe* game = TicTacToe::Instance.Get(GetEngine())) game->ResetGame();
     Constant::SetActiveFalse(std::vector<SceneObject*>{gameOverButtons.Get()});
     BoderAnimation();
 }
@@ -92,19 +86,20 @@ void TicTacToeUI::ResetDiretion() {
 }
 
 void TicTacToeUI::GameOver() {
-    ++gameCount;
+    ++ThisLaunch(GetEngine()).gameCount;
     Constant::SetActiveTrue(std::vector<SceneObject*>{gameOverButtons.Get()});
     Constant::SetActiveFalse(std::vector<SceneObject*>{ObjectOf(txtTurn)});
     Constant::SetActiveTrue(std::vector<SceneObject*>{ObjectOf(txtWinner)});
     DisplayWinner();
-    if (TicTacToe::previousWinState == 1 || TicTacToe::previousWinState == 2) {
+    const int32_t previousWinState = TicTacToe::ThisLaunch(GetEngine()).previousWinState;
+    if (previousWinState == 1 || previousWinState == 2) {
         GameOverAnimation();
         GetEngine().Extension<Handheld>().Vibrate();
     }
 }
 
 void TicTacToeUI::GameOverAnimation() {
-    TicTacToe* game = TicTacToe::Instance.Get();
+    TicTacToe* game = TicTacToe::Instance.Get(GetEngine());
     if (!game) return;
     const std::string name(tic_tac_toe::ToString(game->GetGameOverDirection()));
     for (const Handle<Image>& handle : imgDirection) {
@@ -122,7 +117,7 @@ void TicTacToeUI::GameOverAnimation() {
 void TicTacToeUI::DisplayWinner() {
     Text* text = txtWinner.Get();
     if (!text) return;
-    switch (TicTacToe::previousWinState) {
+    switch (TicTacToe::ThisLaunch(GetEngine()).previousWinState) {
         case 0: text->text = "Draw"; break;
         case 1: text->text = "You Win"; break;
         case 2: text->text = "AI Win"; break;

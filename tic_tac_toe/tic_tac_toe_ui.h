@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/engine.h"
 #include "platform/core/handle.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/static_instance.h"
@@ -26,8 +27,11 @@ public:
     // One picture per winning line, each named exactly after its line.
     std::vector<platform::Handle<platform::Image>> imgDirection;
 
-    // Games finished since the app started, across visits of the scene.
-    static inline int32_t gameCount = 0;
+    // What lasts one launch of the app, across visits of the scene: held by the launch's engine.
+    struct Launch {
+        int32_t gameCount = 0;  // games finished since the app started
+    };
+    static Launch& ThisLaunch(platform::Engine& engine) { return engine.Extension<Launch>(); }
 
     void BackToMainCallBack();
     void PlayAgainCallBack();

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "paint_maze/generator.h"
+#include "paint_maze/play_time.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "maze_generator: cannot write %s\n", file.string().c_str());
             return 1;
         }
-        std::printf("%3zu  %2d x %2d  %3d tiles  %2zu rolls\n", i + 1, level.width, level.depth, level.FloorCount(),
-                    levels[i].solution.rolls.size());
+        std::printf("%3zu  %2d x %2d  %3d tiles  %2zu rolls  %4.1f s\n", i + 1, level.width, level.depth,
+                    level.FloorCount(), levels[i].solution.rolls.size(), PM::PlaySeconds(level, levels[i].solution.rolls));
     }
     std::printf("%zu levels in %.2f s into %s\n", levels.size(), seconds, out.string().c_str());
     return levels.size() == count ? 0 : 1;

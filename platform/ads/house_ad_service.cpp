@@ -32,18 +32,13 @@ protected:
     void Awake() override {
         Engine& engine = gameObject()->GetEngine();
         // Added after the runtime's own reader, so the interface has already seen this frame's press.
-        readListener = engine.onReadInput.AddListener(this, [this] { HideInput(); });
-        endListener = engine.onEndOfFrame.AddListener(this, [this] { RestoreInput(); });
+        engine.onReadInput.AddListener(this, [this] { HideInput(); });
+        engine.onEndOfFrame.AddListener(this, [this] { RestoreInput(); });
     }
     void Update() override {
         if (auto s = service.lock()) s->Tick(GetEngine().time.unscaledDeltaTime());
     }
-    void OnDestroy() override {
-        RestoreInput();
-        Engine& engine = gameObject()->GetEngine();
-        engine.onReadInput.RemoveListener(readListener);
-        engine.onEndOfFrame.RemoveListener(endListener);
-    }
+    void OnDestroy() override { RestoreInput(); }
 
 private:
     // The game sees an empty frame; the real state comes back after it, so that presses and
@@ -64,8 +59,6 @@ private:
         saved.reset();
     }
 
-    Event<>::Id readListener = 0;
-    Event<>::Id endListener = 0;
     std::optional<InputState> saved;
 };
 
@@ -254,6 +247,12 @@ void HouseAdService::EnsureRunner() {
 const HouseAdCreative& HouseAdService::NextCreative() {
     auto creatives = engine.resources.Load<HouseAdCreatives>(kHouseAdCreativesResource);
     const HouseAdCreatives& list = creatives && !creatives->empty() ? *creatives : fallbackCreatives;
+    // The next in turn that does not promote the game being played (a list of that game alone shows it).
+    const std::string playing = engine.scenes.GetActiveScene().name;
+    for (size_t tried = 0; tried + 1 < list.size(); ++tried) {
+        if (list[creativeIndex % list.size()].scene.empty() || list[creativeIndex % list.size()].scene != playing) break;
+        ++creativeIndex;
+    }
     const HouseAdCreative& chosen = list[creativeIndex % list.size()];
     ++creativeIndex;
     return chosen;
@@ -315,9 +314,9 @@ void HouseAdService::BuildOverlay() {
 
     Button* cross = CreateIconButton("btnCloseAd", panel, SpriteShape::Cross, palette::lightText.WithAlpha(0.25f), 430,
                                      840, 120);
-    std::weak_ptr<HouseAdService> self = weak_from_this();
-    cross->onClick.AddListener([self] {
-        if (auto service = self.lock()) service->CloseShowing();
+    // The service is no component: the cross holds it weakly and owns its own listener.
+    cross->onClick.AddListener(cross, [weakService = weak_from_this()] {
+        if (auto service = weakService.lock()) service->CloseShowing();
     });
     // An interstitial can be closed only after a moment; a rewarded one at once, giving up the reward.
     if (!rewarded) cross->gameObject()->SetActive(false);

@@ -27,6 +27,7 @@ struct HouseAdCreative {
     std::string tagline;
     SpriteShape icon = SpriteShape::Star;
     Color color{1, 1, 1, 1};
+    std::string scene;  // the scene of the game it promotes: never shown while that scene plays
 };
 // The app registers its creatives in the resources under this name; without them a plain one is shown.
 using HouseAdCreatives = std::vector<HouseAdCreative>;

@@ -10,6 +10,8 @@
 #include "platform/core/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/graphics.h"
+#include "platform/resources/resources.h"
 
 using namespace platform;
 
@@ -17,6 +19,7 @@ namespace {
 
 class HouseAdTest : public ::testing::Test {
 protected:
+    Lifetime listening;  // owns the test's listeners
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine.Tick(1.0 / 60);
     }
@@ -29,13 +32,13 @@ protected:
     }
     // Records the events of an advertisement by name, in order.
     void Watch(Ad& ad) {
-        ad.OnAdLoaded.AddListener([this] { events.push_back("loaded"); });
-        ad.OnAdFailedToLoad.AddListener([this](std::string m) { events.push_back("failed to load: " + m); });
-        ad.OnAdOpening.AddListener([this] { events.push_back("opening"); });
-        ad.OnAdFailedToShow.AddListener([this](std::string m) { events.push_back("failed to show: " + m); });
-        ad.OnAdClosed.AddListener([this] { events.push_back("closed"); });
+        ad.OnAdLoaded.AddListener(&listening, [this] { events.push_back("loaded"); });
+        ad.OnAdFailedToLoad.AddListener(&listening, [this](std::string m) { events.push_back("failed to load: " + m); });
+        ad.OnAdOpening.AddListener(&listening, [this] { events.push_back("opening"); });
+        ad.OnAdFailedToShow.AddListener(&listening, [this](std::string m) { events.push_back("failed to show: " + m); });
+        ad.OnAdClosed.AddListener(&listening, [this] { events.push_back("closed"); });
         if (auto* rewarded = dynamic_cast<RewardedAd*>(&ad))
-            rewarded->OnUserEarnedReward.AddListener([this] { events.push_back("reward"); });
+            rewarded->OnUserEarnedReward.AddListener(&listening, [this] { events.push_back("reward"); });
     }
     void PressCross() {
         SceneObject* cross = engine.Find("btnCloseAd");
@@ -65,7 +68,7 @@ TEST_F(HouseAdTest, DroppedAdvertisementStillReportsItsLoad) {
     int loaded = 0;
     {
         auto ad = service->CreateRewarded("unit");
-        ad->OnAdLoaded.AddListener([&] { ++loaded; });
+        ad->OnAdLoaded.AddListener(&listening, [&] { ++loaded; });
         ad->LoadAd(service->BuildRequest());
     }
     Seconds(1);
@@ -186,7 +189,7 @@ TEST_F(HouseAdTest, GameSeesNoInputWhileAnAdvertisementShows) {
 TEST_F(HouseAdTest, BackKeyClosesAnAdvertisementOnceItsCrossShows) {
     auto ad = Loaded(service->CreateInterstitial("unit"));
     int closed = 0;
-    ad->OnAdClosed.AddListener([&] { ++closed; });
+    ad->OnAdClosed.AddListener(&listening, [&] { ++closed; });
     ad->Show();
     Seconds(1.1);
     engine.input.keyDown[static_cast<int>(KeyCode::Escape)] = true;
@@ -195,6 +198,43 @@ TEST_F(HouseAdTest, BackKeyClosesAnAdvertisementOnceItsCrossShows) {
     Frames(1);
     EXPECT_FALSE(service->IsShowing());
     EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Shown one after another while a game plays, the advertisements promote every other game of the
+// list and never that one; a list of that game alone still shows it rather than nothing.
+TEST_F(HouseAdTest, NeverAdvertisesTheGameBeingPlayed) {
+    engine.scenes.AddScene("Menu", [](Engine&) {});
+    engine.scenes.AddScene("Maze", [](Engine&) {});
+    struct Case {
+        HouseAdCreatives list;
+        std::vector<std::string> expected;  // titles of four showings in a row
+    };
+    const Case cases[] = {
+        {{{"Maze", "", SpriteShape::Star, {}, "Maze"}, {"Ball", "", SpriteShape::Star, {}, "Ball"}, {"Pastime", "", SpriteShape::Star, {}, ""}},
+         {"Ball", "Pastime", "Ball", "Pastime"}},
+        {{{"Maze", "", SpriteShape::Star, {}, "Maze"}}, {"Maze", "Maze", "Maze", "Maze"}},
+    };
+    for (const Case& c : cases) {
+        engine.resources.Register<HouseAdCreatives>(kHouseAdCreativesResource, std::make_shared<HouseAdCreatives>(c.list));
+        engine.scenes.LoadScene("Maze");
+        Frames(1);
+        std::vector<std::string> shown;
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            auto ad = Loaded(service->CreateInterstitial("unit"));
+            ad->Show();
+            Frames(1);
+            SceneObject* title = engine.Find("txtAdTitle");
+            ASSERT_NE(title, nullptr);
+            shown.push_back(title->GetComponent<Text>()->text);
+            Seconds(1.1);
+            PressCross();
+        }
+        EXPECT_EQ(shown, c.expected);
+    }
 }
 
 }  // namespace

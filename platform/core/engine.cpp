@@ -228,6 +228,7 @@ void Engine::ForEachLive(F&& f) {
 
 void Engine::Tick(double frameSeconds) {
     float real = static_cast<float>(std::clamp(frameSeconds, 0.0, static_cast<double>(maxFrameTime)));
+    if (loadedLastFrame) real = std::min(real, maxFrameTimeAfterLoad);
     clock.unscaledDeltaTime = real;
     clock.deltaTime = real * clock.timeScale;
     clock.unscaledTime += real;
@@ -270,7 +271,9 @@ void Engine::Tick(double frameSeconds) {
     ApplyDestructions();
     bool loading = scenes.IsLoading();
     scenes.AdvanceAsync();
+    loadedLastFrame = scenes.HasPendingLoad();
     scenes.ApplyPendingLoad();
+    if (loadedLastFrame) StartLoadedScene();
     objectsChanged = objectsChanged || loading;
 
     onDraw.Invoke();
@@ -282,6 +285,23 @@ void Engine::Tick(double frameSeconds) {
         destroyedSinceCompact = 0;
         std::erase(order, nullptr);
         for (size_t i = 0; i < order.size(); ++i) order[i]->orderIndex = i;
+    }
+}
+
+// A loaded scene takes its first-active steps before it is first drawn, so nothing that a Start hides,
+// builds or colours ever shows in its unstarted state; objects those steps make start as well (a few
+// rounds at most, as a Start that keeps making objects would otherwise never end).
+void Engine::StartLoadedScene() {
+    for (int round = 0; round < 8; ++round) {
+        bool started = false;
+        ForEachLive([&started](Component* c) {
+            if (!c->started) {
+                c->started = true;
+                c->Start();
+                started = true;
+            }
+        });
+        if (!started) return;
     }
 }
 

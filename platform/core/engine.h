@@ -76,6 +76,9 @@ public:
     Time time{clock};
     int maxPhysicsStepsPerFrame = 5;
     float maxFrameTime = 1.0f / 3.0f;
+    // The frame after a scene load counts at most this long: building the scene is not play time, so
+    // what glides or counts in the new scene starts from the same place however slow the build was.
+    float maxFrameTimeAfterLoad = 1.0f / 60.0f;
     Random random;
     Settings settings;  // memory only unless the runtime gives it a directory; flushed after a frame that changed it
     Resources resources;
@@ -127,6 +130,7 @@ private:
     void DestroyTree(SceneObject* object);
     void DestroyComponentNow(Component* component);
     void ApplyDestructions();
+    void StartLoadedScene();
     template <typename F>
     void ForEachLive(F&& f);
 
@@ -143,6 +147,7 @@ private:
     double fixedAccumulator = 0;
     bool frameRequested = false;
     bool objectsChanged = false;  // made or removed during the frame
+    bool loadedLastFrame = false;
     FrameActivity activity;
     void NoteActivity();
     int wakeHolds = 0;

@@ -8,6 +8,19 @@ namespace platform {
 // for, so a weak reference that still locks means the thing's memory is still there.
 struct LifeToken {};
 
+// The life token of a plain object (neither a scene object nor a component), so that it can own
+// listeners and be held by handles: they let go of it when it goes.
+class Lifetime {
+public:
+    Lifetime() = default;
+    Lifetime(const Lifetime&) = delete;
+    Lifetime& operator=(const Lifetime&) = delete;
+    std::weak_ptr<LifeToken> Token() const { return token; }
+
+private:
+    std::shared_ptr<LifeToken> token = std::make_shared<LifeToken>();
+};
+
 // A weak reference to a scene object or component that reads as absent once it is destroyed.
 template <typename T>
 class Handle {

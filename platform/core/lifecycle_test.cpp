@@ -30,6 +30,12 @@ protected:
     void OnDestroy() override { calls.push_back(label + ".OnDestroy"); }
 };
 
+// Makes a probe object when it starts, as a level manager builds its level.
+class Builder : public Component {
+protected:
+    void Start() override { GetEngine().CreateObject("made")->AddComponent<Probe>()->label = "made"; }
+};
+
 Probe* AddProbe(SceneObject* o, const std::string& label) {
     // Outside a scene builder or a template copy the label is set after Awake, so Awake logs the default.
     auto* p = o->AddComponent<Probe>();
@@ -156,7 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                               AddProbe(b.CreateObject("c"), "c");
                               calls.push_back("built");
                           });
-                          e.scenes.sceneLoaded.AddListener([](SceneInfo) { calls.push_back("loaded"); });
+                          SceneObject* listener = e.CreateObject("listener");
+                          e.DontDestroyOnLoad(listener);
+                          e.scenes.sceneLoaded.AddListener(listener, [](SceneInfo) { calls.push_back("loaded"); });
                           e.scenes.LoadScene(0);
                           e.Tick(1.0 / 60);  // the load takes effect at the end of this frame
                           e.Tick(1.0 / 60);
@@ -183,7 +191,26 @@ INSTANTIATE_TEST_SUITE_P(
                           e.Instantiate(prefab, Vec3{1, 0, 0}, Quat::Identity());
                       },
                       {"t.Awake", "t.OnEnable", "u.Awake", "u.OnEnable", "second", "t.Awake", "t.OnEnable",
-                       "u.Awake", "u.OnEnable"}}),
+                       "u.Awake", "u.OnEnable"}},
+        LifecycleCase{"ShownAgainInsideAHoldStillWaitsForItsEnd",
+                      [](Engine& e) {
+                          {
+                              Engine::WakeHold hold(e);
+                              auto* a = e.CreateObject("a");
+                              auto* pa = a->AddComponent<Probe>();
+                              a->SetActive(false);
+                              a->SetActive(true);
+                              auto* b = e.CreateObject("b");
+                              b->SetActive(false);
+                              auto* pb = b->AddComponent<Probe>();
+                              b->SetActive(true);
+                              pa->label = "a";
+                              pb->label = "b";
+                              calls.push_back("wired");
+                          }
+                          calls.push_back("released");
+                      },
+                      {"wired", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "released"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Objects, HandleReadsAbsentOnlyAfterTheFrameEnds) {
@@ -284,12 +311,13 @@ TEST(Scenes, LoadReplacesAllButPersistentAndNotifies) {
     });
     engine.scenes.AddScene("Game", [](Engine& e) { e.CreateObject("gameThing"); });
     std::vector<std::string> loaded;
-    engine.scenes.sceneLoaded.AddListener([&](SceneInfo s) { loaded.push_back(s.name); });
+    Lifetime listening;
+    engine.scenes.sceneLoaded.AddListener(&listening, [&](SceneInfo s) { loaded.push_back(s.name); });
     engine.scenes.LoadScene(0);
     engine.Tick(1.0 / 60);
     auto* keeper = engine.CreateObject("keeper");
     engine.DontDestroyOnLoad(keeper);
-    Handle<Registry> first(Registry::Instance.Get());
+    Handle<Registry> first(Registry::Instance.Get(engine));
     ASSERT_TRUE(first);
 
     EXPECT_TRUE(engine.scenes.LoadScene("Game"));
@@ -300,12 +328,12 @@ TEST(Scenes, LoadReplacesAllButPersistentAndNotifies) {
     EXPECT_EQ(engine.Find("keeper"), keeper);
     EXPECT_EQ(engine.scenes.GetActiveScene().name, "Game");
     EXPECT_EQ(engine.scenes.GetActiveScene().buildIndex, 1);
-    EXPECT_FALSE(Registry::Instance);
+    EXPECT_FALSE(Registry::Instance.Get(engine));
 
     engine.scenes.LoadScene(0);
     engine.Tick(1.0 / 60);
-    EXPECT_TRUE(Registry::Instance);
-    EXPECT_TRUE(Registry::Instance->registered);
+    EXPECT_TRUE(Registry::Instance.Get(engine));
+    EXPECT_TRUE(Registry::Instance.Get(engine)->registered);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Menu", "Game", "Menu"}));
     EXPECT_FALSE(engine.scenes.LoadScene("Nowhere"));
     EXPECT_FALSE(engine.scenes.LoadScene(7));
@@ -317,7 +345,31 @@ TEST(Scenes, SecondCopyDoesNotTakeALiveInstance) {
     auto* b = engine.CreateObject("b")->AddComponent<Registry>();
     EXPECT_TRUE(a->registered);
     EXPECT_FALSE(b->registered);
-    EXPECT_EQ(Registry::Instance.Get(), a);
+    EXPECT_EQ(Registry::Instance.Get(engine), a);
+}
+
+// Kept across loads; the first copy wins and a second destroys itself (the scene loader's rule).
+struct Keeper : Component {
+    static inline StaticInstance<Keeper> Instance;
+    void Awake() override { Instance.KeepFirstDestroySecond(this); }
+};
+
+TEST(Scenes, TwoEnginesNeverSeeEachOthersInstances) {
+    Engine first, second;
+    auto* a = first.CreateObject("a")->AddComponent<Registry>();
+    auto* b = second.CreateObject("b")->AddComponent<Registry>();
+    EXPECT_TRUE(a->registered);
+    EXPECT_TRUE(b->registered);
+    EXPECT_EQ(Registry::Instance.Get(first), a);
+    EXPECT_EQ(Registry::Instance.Get(second), b);
+
+    auto* keptFirst = first.CreateObject("keeper")->AddComponent<Keeper>();
+    auto* keptSecond = second.CreateObject("keeper")->AddComponent<Keeper>();
+    first.Tick(1.0 / 60);
+    second.Tick(1.0 / 60);
+    EXPECT_EQ(Keeper::Instance.Get(first), keptFirst);
+    EXPECT_EQ(Keeper::Instance.Get(second), keptSecond) << "the second engine's copy is not a second copy";
+    EXPECT_NE(second.Find("keeper"), nullptr);
 }
 
 TEST(Scenes, AsyncLoadReportsProgressThenDone) {
@@ -340,11 +392,32 @@ TEST(Scenes, LoadedNotificationComesBeforeStart) {
     calls.clear();
     Engine engine;
     engine.scenes.AddScene("Menu", [](Engine& e) { e.CreateObject("a")->AddComponent<Probe>(); });
-    engine.scenes.sceneLoaded.AddListener([](SceneInfo) { calls.push_back("loaded"); });
+    Lifetime listening;
+    engine.scenes.sceneLoaded.AddListener(&listening, [](SceneInfo) { calls.push_back("loaded"); });
     engine.scenes.LoadScene(0);
     engine.Tick(1.0 / 60);
     engine.Tick(1.0 / 60);
     EXPECT_EQ(calls, (Calls{"p.Awake", "p.OnEnable", "loaded", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+// A loaded scene is first drawn after its first-active steps, those of the objects they make too,
+// and building it counts as no play time.
+TEST(Scenes, ALoadedSceneIsDrawnOnlyOnceStarted) {
+    calls.clear();
+    Engine engine;
+    engine.scenes.AddScene("Menu", [](Engine& e) {
+        AddProbe(e.CreateObject("maker"), "maker");
+        e.CreateObject("builder")->AddComponent<Builder>();
+    });
+    Lifetime drawing;
+    engine.onDraw.AddListener(&drawing, [] { calls.push_back("draw"); });
+    engine.scenes.LoadScene(0);
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(calls, (Calls{"maker.Awake", "maker.OnEnable", "maker.Start", "p.Awake", "p.OnEnable", "made.Start", "draw"}));
+    engine.Tick(2.0);  // a slow build
+    EXPECT_FLOAT_EQ(engine.clock.deltaTime, engine.maxFrameTimeAfterLoad);
+    engine.Tick(2.0);
+    EXPECT_FLOAT_EQ(engine.clock.deltaTime, engine.maxFrameTime);
 }
 
 TEST(Frame, OneFrameCountsAtMostAThirdOfASecond) {
@@ -358,16 +431,48 @@ TEST(Frame, OneFrameCountsAtMostAThirdOfASecond) {
     EXPECT_FLOAT_EQ(engine.time.deltaTime(), 2 * engine.maxFrameTime);
 }
 
-TEST(Events, HandlersRunInOrderAndMayRemoveThemselves) {
+// A long frame runs at most the capped number of fixed steps and drops the time left over instead of
+// owing it to the frames after.
+TEST(Frame, ALongFrameRunsAtMostTheCappedNumberOfFixedSteps) {
+    class StepCounter : public Component {
+    public:
+        int steps = 0;
+
+    protected:
+        void FixedUpdate() override { ++steps; }
+    };
+    Engine engine;
+    auto* counter = engine.CreateObject("counter")->AddComponent<StepCounter>();
+    engine.Tick(0);  // started
+    struct Case {
+        int cap;
+        double frame;
+        int steps;
+    };
+    const Case cases[] = {{5, 0.02, 1}, {5, 0.1, 5}, {5, 0.2, 5}, {5, 1.0, 5}, {3, 0.1, 3}, {8, 0.3, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frame) + " s, at most " + std::to_string(c.cap));
+        engine.maxPhysicsStepsPerFrame = c.cap;
+        counter->steps = 0;
+        engine.Tick(c.frame);
+        EXPECT_EQ(counter->steps, c.steps);
+        counter->steps = 0;
+        engine.Tick(0.02);
+        EXPECT_EQ(counter->steps, 1) << "the next frame runs only its own step";
+    }
+}
+
+TEST(Events, HandlersRunInOrderAndOneWhoseOwnerGoesInItsOwnCallRunsNoMore) {
     Event<int> event;
     std::vector<int> seen;
-    Event<int>::Id second = 0;
-    event.AddListener([&](int v) { seen.push_back(v); });
-    second = event.AddListener([&](int v) {
+    Lifetime first, third;
+    auto second = std::make_unique<Lifetime>();
+    event.AddListener(&first, [&](int v) { seen.push_back(v); });
+    event.AddListener(second.get(), [&](int v) {
         seen.push_back(v * 10);
-        event.RemoveListener(second);
+        second.reset();
     });
-    event.AddListener([&](int v) { seen.push_back(v * 100); });
+    event.AddListener(&third, [&](int v) { seen.push_back(v * 100); });
     event.Invoke(1);
     event.Invoke(2);
     EXPECT_EQ(seen, (std::vector<int>{1, 10, 100, 2, 200}));
@@ -376,9 +481,10 @@ TEST(Events, HandlersRunInOrderAndMayRemoveThemselves) {
 TEST(Events, HandlerAddedDuringACallWaitsForTheNextCall) {
     Event<> event;
     std::vector<std::string> seen;
-    event.AddListener([&] {
+    Lifetime listening;
+    event.AddListener(&listening, [&] {
         seen.push_back("first");
-        if (seen.size() == 1) event.AddListener([&] { seen.push_back("added"); });
+        if (seen.size() == 1) event.AddListener(&listening, [&] { seen.push_back("added"); });
     });
     event.Invoke();
     EXPECT_EQ(seen, (std::vector<std::string>{"first"}));

@@ -38,11 +38,10 @@ PhysicsWorld::PhysicsWorld(Engine& e) : engine(e), impl(std::make_unique<Impl>()
     impl->candidates.reserve(256);
     impl->nodeStack.reserve(128);
     impl->overlapScratch.reserve(64);
-    stepListener = engine.onPhysicsStep.AddListener([this] { Step(engine.clock.fixedDeltaTime); });
+    engine.onPhysicsStep.AddListener(&lifetime, [this] { Step(engine.clock.fixedDeltaTime); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    engine.onPhysicsStep.RemoveListener(stepListener);
     // Components normally leave first; any left behind are let go so they never reach a dead world.
     for (Collider* c : impl->colliders) {
         if (c->object) impl->world.removeCollisionObject(c->object.get());

@@ -76,7 +76,7 @@ private:
     static bool ShapeChanged(const Collider& collider, Vec3 scale);
 
     Engine& engine;
-    Event<>::Id stepListener = 0;
+    Lifetime lifetime;  // owns the step listener
     std::unique_ptr<Impl> impl;
 };
 

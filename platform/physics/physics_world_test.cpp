@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "platform/physics/physics_fixture.h"
@@ -57,6 +58,37 @@ TEST_F(PhysicsWorldTest, RayFromInsideABallPassesOutOfItToTheWall) {
     ASSERT_TRUE(Physics::Raycast(engine, {-3, 0.5f, 0}, {1, 0, 0}, hit, 100));
     EXPECT_EQ(hit.collider->gameObject(), ball);
     EXPECT_NEAR(hit.point.x, -0.5f, 1e-3f);
+}
+
+// Only a collider holding the ray's origin is passed over; where the reach ends changes nothing.
+TEST_F(PhysicsWorldTest, RayPassesOverWhatItStartsInsideButNotWhatItEndsInside) {
+    Floor(3, 1);  // tiles from x = -0.5 to 2.5, tops at y = 0
+    Box("Wall", {5.5f, 0, 0}, {1, 2, 1});  // near face at x = 5
+    struct Case {
+        const char* name;
+        Vec3 origin, direction;
+        float reach;
+        const char* hit;  // nullptr: nothing
+        Vec3 point;
+    } cases[] = {
+        {"reach ends inside the wall", {0, 0.5f, 0}, {1, 0, 0}, 5.5f, "Wall", {5, 0.5f, 0}},
+        {"reach ends just past the near face", {0, 0.5f, 0}, {1, 0, 0}, 5.01f, "Wall", {5, 0.5f, 0}},
+        {"reach ends inside a tile below", {1, 2, 0}, {0, -1, 0}, 2.5f, "Tile1_0", {1, 0, 0}},
+        {"from inside a tile to its neighbour", {0, -0.5f, 0}, {1, 0, 0}, 10, "Tile1_0", {0.5f, -0.5f, 0}},
+        {"from inside a tile, ending inside its neighbour", {0, -0.5f, 0}, {1, 0, 0}, 1, "Tile1_0", {0.5f, -0.5f, 0}},
+        {"from inside the last tile to the wall", {2, -0.5f, 0}, {1, 0, 0}, 10, "Wall", {5, -0.5f, 0}},
+        {"from inside a tile with nothing beyond", {1, -0.5f, 0}, {0, -1, 0}, 10, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit hit;
+        const bool hitSomething = Physics::Raycast(engine, c.origin, c.direction, hit, c.reach);
+        EXPECT_EQ(hitSomething, c.hit != nullptr);
+        if (!hitSomething || !c.hit) continue;
+        EXPECT_EQ(hit.collider->gameObject()->name, c.hit);
+        EXPECT_NEAR((hit.point - c.point).Length(), 0, 1e-3f);
+        EXPECT_NEAR(hit.distance, (c.point - c.origin).Length(), 1e-3f);
+    }
 }
 
 TEST_F(PhysicsWorldTest, OverlapBelowARestingBallFindsOnlyTheTileUnderIt) {
@@ -203,6 +235,33 @@ TEST_F(PhysicsWorldTest, CopiesOfTemplatesJoinWhereTheyArePlacedAndLeaveWhenDest
     Steps(10);
     EXPECT_FALSE(Physics::Raycast(engine, {3, 5, 0}, {0, -1, 0}, hit, 10)) << "no ghost after the delay";
     EXPECT_TRUE(Physics::OverlapSphere(engine, {3, 0, 0}, 1).empty());
+}
+
+// A new size, scale or part builds the body's Bullet object anew; the speed it gathered falling goes on.
+TEST_F(PhysicsWorldTest, BodyKeepsItsVelocityAcrossARebuildOfItsShape) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject*)> change;
+    };
+    const Case cases[] = {
+        {"radius", [](SceneObject* o) { o->GetComponent<SphereCollider>()->radius = 0.8f; }},
+        {"object scale", [](SceneObject* o) { o->transform()->localScale = {2, 2, 2}; }},
+        {"a second collider", [](SceneObject* o) { o->AddComponent<BoxCollider>()->size = {0.5f, 0.5f, 0.5f}; }},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* ball = Ball({x += 10, 100, 0});
+        auto* body = ball->GetComponent<Rigidbody>();
+        body->SetVelocity({2, 0, 0});
+        Steps(25);  // half a second of falling
+        const Vec3 before = body->velocity();
+        ASSERT_LT(before.y, -4);
+        c.change(ball);
+        Steps(1);
+        EXPECT_NEAR(body->velocity().x, before.x, 0.05f);
+        EXPECT_NEAR(body->velocity().y, before.y - 9.81f * 0.02f, 0.05f);
+    }
 }
 
 TEST_F(PhysicsWorldTest, DisabledOrHiddenCollidersLeaveTheWorldAndComeBack) {

@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
@@ -134,6 +138,61 @@ TEST(WorldBuilderTest, FloorRunningBehindTheEyeIsClippedAtTheNearPlane) {
     for (const SDL_Vertex& v : builder.Vertices()) {
         EXPECT_TRUE(std::isfinite(v.position.x));
         EXPECT_GE(v.position.y, 300 - 1e-3);
+    }
+    // Every corner drawn, taken back from its pixel to the floor one unit below the eye, lies on the
+    // floor; the cut runs along the near plane across the floor's whole width.
+    const CameraView& view = builder.View();
+    float nearLeft = 0, nearRight = 0;
+    for (const SDL_Vertex& v : builder.Vertices()) {
+        const float z = view.focal / (v.position.y - view.centreY);
+        const float x = (v.position.x - view.centreX) * z / view.focal;
+        EXPECT_GE(z, view.nearPlane - 1e-4f);
+        EXPECT_LE(z, 50 + 1e-2f);
+        EXPECT_LE(std::fabs(x), 20 + 1e-2f) << "a corner off the floor, at depth " << z;
+        if (z < view.nearPlane + 1e-4f) nearLeft = std::min(nearLeft, x), nearRight = std::max(nearRight, x);
+    }
+    EXPECT_NEAR(nearLeft, -20, 1e-2f);
+    EXPECT_NEAR(nearRight, 20, 1e-2f);
+}
+
+// A box mirrored on one axis, or on all three, covers the same space as the plain one: the same faces
+// are drawn, their corners in the same places and the same light, whichever way its triangles now wind
+// (a face may be cut along its other diagonal).
+TEST(WorldBuilderTest, MirroredScaleDrawsTheFacesThePlainBoxDraws) {
+    auto cornersOf = [](Vec3 scale, bool smooth) {
+        Engine engine;
+        AddCamera(engine, {2, 4, -5}, Quat::Euler(35, -15, 0));
+        AddBox(engine, "box", {0, 0.5f, 0}, scale, {0.9f, 0.5f, 0.2f, 1})->material().smooth = smooth;
+        WorldBuilder builder;
+        EXPECT_TRUE(builder.Build(engine, 400, 600));
+        return builder.Vertices();
+    };
+    auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return std::fabs(a.position.x - b.position.x) < 0.01f && std::fabs(a.position.y - b.position.y) < 0.01f &&
+               std::abs(a.color.r - b.color.r) <= 1 && std::abs(a.color.g - b.color.g) <= 1 &&
+               std::abs(a.color.b - b.color.b) <= 1;
+    };
+    // Every corner of one is a corner of the other.
+    auto within = [&](const std::vector<SDL_Vertex>& some, const std::vector<SDL_Vertex>& all) {
+        for (const SDL_Vertex& v : some)
+            if (std::none_of(all.begin(), all.end(), [&](const SDL_Vertex& w) { return same(v, w); })) {
+                ADD_FAILURE() << "a corner at " << v.position.x << ", " << v.position.y << " in one only";
+                return;
+            }
+    };
+    const Vec3 size{2, 1, 1.5f};
+    const Vec3 mirrors[] = {{-1, 1, 1}, {1, -1, 1}, {1, 1, -1}, {-1, -1, 1}, {1, -1, -1}, {-1, -1, -1}};
+    for (bool smooth : {true, false}) {
+        const std::vector<SDL_Vertex> plain = cornersOf(size, smooth);
+        ASSERT_EQ(plain.size(), 18u) << "top, front and right side in view";
+        for (Vec3 m : mirrors) {
+            SCOPED_TRACE(std::string("mirrored on") + (m.x < 0 ? " x" : "") + (m.y < 0 ? " y" : "") + (m.z < 0 ? " z" : "") +
+                         (smooth ? ", smooth" : ", flat"));
+            const std::vector<SDL_Vertex> mirrored = cornersOf(size.Scaled(m), smooth);
+            EXPECT_EQ(mirrored.size(), plain.size());
+            within(mirrored, plain);
+            within(plain, mirrored);
+        }
     }
 }
 

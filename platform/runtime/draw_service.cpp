@@ -48,6 +48,15 @@ void DrawService::DrawText(const Text& text, const CanvasRect& rect, Color color
     int row = static_cast<int>(text.alignment) / 3;
     request.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
     request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround(box.w / grown.x))) : 0;
+    if (text.shrinkToFit && !text.wrap) {
+        // The size that fits the line to the rectangle's width; measuring again catches the rounding.
+        const float room = box.w / grown.x;
+        for (int tries = 0; tries < 4 && request.pixelSize > 1; ++tries) {
+            const int width = renderer.Texts().MeasureText(request).x;
+            if (static_cast<float>(width) <= room) break;
+            request.pixelSize = std::max(1, static_cast<int>(std::floor(static_cast<float>(request.pixelSize) * room / static_cast<float>(width))));
+        }
+    }
     const TextTexture* texture = renderer.Texts().Get(request);
     if (!texture || !texture->texture) return;
     float w = static_cast<float>(texture->width) * grown.x;

@@ -64,14 +64,14 @@ Runtime::Runtime(RuntimeOptions options) : mixer(engine.Extension<Mixer>()) {
         if (rumble) rumble->Vibrate(0.35f);
     });
 
-    engine.onReadInput.AddListener([this] {
+    engine.onReadInput.AddListener(&lifetime, [this] {
         if (window) input.SetScreenSize(window->PixelWidth(), window->PixelHeight());
         SyncCanvasArea();
         input.UpdateAxis(engine.clock.unscaledDeltaTime);
         Vec2 canvas = PixelToCanvas(input.position);
         uiEvents.Process(engine, input.wentDown[0], input.held[0], input.wentUp[0], canvas);
     });
-    engine.onDraw.AddListener([this] { Draw(); });
+    engine.onDraw.AddListener(&lifetime, [this] { Draw(); });
 }
 
 Runtime::~Runtime() {

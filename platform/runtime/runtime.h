@@ -78,6 +78,7 @@ public:
     void Shake(float seconds);
 
 private:
+    Lifetime lifetime;  // owns the engine listeners of this runtime
     void Draw();
     // Input and window events that tell whether anyone is watching.
     void NoteAttention(const SDL_Event& event);

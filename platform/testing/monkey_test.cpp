@@ -24,12 +24,12 @@ struct MonkeyRun : ::testing::Test {
         engine.scenes.AddScene("Home", [](Engine& e) {
             SceneObject* canvas = ui::CreateCanvas(e, "Canvas")->gameObject();
             Button* go = ui::CreateButton("btnGo", canvas, "Go", ui::palette::primary, 0, 0, 900, 1600, 60);
-            go->onClick.AddListener([&e] { e.scenes.LoadScene(1); });
+            go->onClick.AddListener(go, [&e] { e.scenes.LoadScene(1); });
         });
         engine.scenes.AddScene("Game", [throws](Engine& e) {
             SceneObject* canvas = ui::CreateCanvas(e, "Canvas")->gameObject();
             Button* end = ui::CreateButton("btnEnd", canvas, "End", ui::palette::primary, 0, 0, 900, 1600, 60);
-            end->onClick.AddListener([throws, &e] {
+            end->onClick.AddListener(end, [throws, &e] {
                 if (throws) throw std::runtime_error("the game broke");
                 e.Extension<Application>().Quit();
             });

@@ -53,6 +53,7 @@ public:
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
+    bool shrinkToFit = false;  // unwrapped text drawn smaller where its line is wider than the rectangle
 
     void Paint(UiPainter& painter, const CanvasRect& rect, float alphaScale) override;
 };

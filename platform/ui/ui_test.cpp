@@ -111,11 +111,11 @@ struct PressFixture : ::testing::Test {
 TEST_F(PressFixture, TopmostControlGetsThePressAndPanelsBlock) {
     int below = 0, above = 0;
     Button* under = ui::CreateButton("under", canvas, "Under", ui::palette::primary, 0, 0, 300, 300);
-    under->onClick.AddListener([&] { ++below; });
+    under->onClick.AddListener(under, [&] { ++below; });
     Tap({540, 960});
     EXPECT_EQ(below, 1);
     Button* over = ui::CreateButton("over", canvas, "Over", ui::palette::secondary, 100, 0, 300, 300);
-    over->onClick.AddListener([&] { ++above; });
+    over->onClick.AddListener(over, [&] { ++above; });
     Tap({540, 960});
     EXPECT_EQ(below, 1);
     EXPECT_EQ(above, 1);
@@ -132,7 +132,7 @@ TEST_F(PressFixture, HiddenParentsAndReleaseElsewhere) {
     SceneObject* group = ui::CreateUIObject("group", canvas);
     ui::Fill(group);
     Button* b = ui::CreateButton("b", group, "B", ui::palette::primary, 0, 0, 200, 200);
-    b->onClick.AddListener([&] { ++clicks; });
+    b->onClick.AddListener(b, [&] { ++clicks; });
     group->SetActive(false);
     Tap({540, 960});
     EXPECT_EQ(clicks, 0);
@@ -150,7 +150,7 @@ TEST_F(PressFixture, HiddenParentsAndReleaseElsewhere) {
 TEST_F(PressFixture, ToggleNotifiesOnlyOnChange) {
     Toggle* t = ui::CreateToggle("t", canvas, true, 0, 0);
     std::vector<bool> seen;
-    t->onValueChanged.AddListener([&](bool on) { seen.push_back(on); });
+    t->onValueChanged.AddListener(t, [&](bool on) { seen.push_back(on); });
     t->SetIsOn(true);
     t->SetIsOn(false);
     t->SetIsOn(false);
@@ -183,7 +183,7 @@ namespace {
 TEST_F(PressFixture, SliderFollowsThePointerWithinItsWidth) {
     Slider* slider = ui::CreateSlider("slider", canvas, 0, 0, 400, 60, ui::palette::panel, ui::palette::primary);
     std::vector<float> seen;
-    slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    slider->onValueChanged.AddListener(slider, [&](float v) { seen.push_back(v); });
     events.Process(engine, true, true, false, {440, 960});   // a quarter of the way along
     events.Process(engine, false, true, false, {1000, 960});  // dragged past the end
     events.Process(engine, false, false, true, {1000, 960});

@@ -14,11 +14,10 @@
 
 // A fresh launch of the app for a scene test: the menu and a placeholder for each game, the shell's
 // assets, a scripted advertising service, and the loading bar not yet run in this launch. Everything
-// but the app's own statics belongs to the test's engine.
+// belongs to the test's engine, what lasts a launch too.
 class ShellSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PanelLoadingBar::isGameLoaded = false;  // a static of the app: it lives for the process
         // No window: nothing here looks at pixels, and the frames run much faster undrawn.
         platform::RuntimeOptions options = platform::SceneDriver::TestOptions();
         options.openWindow = false;
@@ -30,7 +29,7 @@ protected:
 
     // The menu as on a later visit: no loading bar in the way.
     void OpenMenuReady() {
-        PanelLoadingBar::isGameLoaded = true;
+        PanelLoadingBar::ThisLaunch(GetEngine()).isGameLoaded = true;
         driver->LoadScene(0);
         driver->Frames(1);
     }
