@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -19,12 +20,14 @@ CanvasRect WorldRectOf(SceneObject* object) {
     return dynamic_cast<RectTransform*>(object->transform())->WorldRect();
 }
 
-// Every game opens under the same top bar: its title, and home in the same place at the window's
-// top-right corner, on a tall phone as on the reference shape.
+// Every game opens under the same top bar: its title, and home in the same place at the top-right
+// corner of the game's own width, on a tall phone as on the reference shape and a wide window; the
+// menu keeps its settings gear in that same place.
 TEST(GameScenes, EveryGameHasTheSameTopBar) {
-    const CanvasRect windows[] = {{0, 0, 1080, 1920}, {0, -210, 1080, 2340}};
+    const CanvasRect windows[] = {{0, 0, 1080, 1920}, {0, -210, 1080, 2340}, {-1166.67f, 0, 3413.33f, 1920}};
     for (const CanvasRect& window : windows) {
         std::optional<CanvasRect> firstHome;
+        const float columnRight = 540 + std::min(window.width, 1080.0f) / 2;
         for (const GameInfo& game : GameCatalog()) {
             SCOPED_TRACE(game.sceneName + " in a window " + std::to_string(window.height) + " tall");
             RuntimeOptions options = SceneDriver::TestOptions();
@@ -45,7 +48,9 @@ TEST(GameScenes, EveryGameHasTheSameTopBar) {
             EXPECT_FLOAT_EQ(rect.y, firstHome->y);
             EXPECT_FLOAT_EQ(rect.width, firstHome->width);
             EXPECT_NEAR(window.y + window.height - (rect.y + rect.height), 45, 1);
-            EXPECT_NEAR(window.x + window.width - (rect.x + rect.width), 40, 1);
+            EXPECT_NEAR(columnRight - (rect.x + rect.width), 40, 1);
+            const CanvasRect barRect = WorldRectOf(bar);
+            EXPECT_NEAR(barRect.x + barRect.width / 2, 540, 1) << "the bar centred on the game";
 
             // The bar has a title: the game's name, or what the game shows in its place (the level).
             bool titled = false;
@@ -53,6 +58,17 @@ TEST(GameScenes, EveryGameHasTheSameTopBar) {
                 if (Text* text = child->GetComponent<Text>()) titled = titled || !text->text.empty();
             EXPECT_TRUE(titled);
         }
+        RuntimeOptions options = SceneDriver::TestOptions();
+        options.openWindow = false;
+        SceneDriver driver(RegisterScenes, options);
+        CanvasArea::Of(driver.GetEngine()).visible = window;
+        driver.LoadScene(0);
+        driver.Frames(1);
+        SceneObject* gear = driver.Find("btnSetting");
+        ASSERT_NE(gear, nullptr);
+        const CanvasRect rect = WorldRectOf(gear);
+        EXPECT_NEAR(rect.x + rect.width / 2, firstHome->x + firstHome->width / 2, 1) << "the menu's gear where home is";
+        EXPECT_NEAR(rect.y + rect.height / 2, firstHome->y + firstHome->height / 2, 1);
     }
 }
 

@@ -53,8 +53,8 @@ struct ShownText {
 // by its opacity, on the background gradient of the visible area.
 class BeneathPainter : public UiPainter {
 public:
-    BeneathPainter(CanvasRect visible, std::vector<std::string> blinking)
-        : visible(visible), blinking(std::move(blinking)) {}
+    BeneathPainter(CanvasRect visible, std::vector<std::string> blinking, std::optional<Color> world)
+        : visible(visible), blinking(std::move(blinking)), world(world) {}
 
     void DrawImage(const Image& image, const CanvasRect& rect, Color color) override {
         // Outlined glyphs, icons in their own colours and pictures are not surfaces that text sits on.
@@ -152,7 +152,7 @@ private:
 
     Color Beneath(Vec2 p) const {
         float t = std::clamp((visible.y + visible.height - p.y) / visible.height, 0.0f, 1.0f);
-        Color under = ui::palette::backgroundTop.Lerp(ui::palette::backgroundBottom, t);
+        Color under = world ? *world : ui::palette::backgroundTop.Lerp(ui::palette::backgroundBottom, t);
         for (const Fill& fill : fills)
             if (fill.Covers(p)) under = Over(fill.color, under);
         return under;
@@ -160,6 +160,7 @@ private:
 
     CanvasRect visible;
     std::vector<std::string> blinking;
+    std::optional<Color> world;
     std::vector<Fill> fills;
     std::vector<CanvasRect> clips;
 };
@@ -183,6 +184,9 @@ struct ScreenState {
     std::function<void(SceneDriver&)> reach;
     bool placeholders = false;  // the build's scene list without the games' own builders
     std::vector<std::string> blinking;  // texts that fade out and in by the game's rule
+    // The brightest the 3D world drawn beneath the canvas can show under a text, where the screen
+    // leaves it showing through; none: the background gradient.
+    std::optional<Color> world;
 };
 
 void Open(SceneDriver& driver, int scene) {
@@ -250,6 +254,9 @@ void PaintEveryTile(SceneDriver& driver) {
         if (!piece->isColored) piece->Colored(Color(1, 0, 0, 1));
 }
 
+
+// The falling ball's ball, the brightest thing of its world.
+constexpr Color kBallYellow = Color::FromHex(0xFFD54F);
 
 std::vector<ScreenState> States() {
     using A = std::array<std::string_view, FIAR::row_count>;
@@ -333,15 +340,18 @@ std::vector<ScreenState> States() {
              d.Wait(1.5);
          }},
         {"PaintMazeLoading", [](SceneDriver& d) { Open(d, 4); Tapped(d, "btnHome"); }},
-        {"FallingBallStart", [](SceneDriver& d) { Open(d, 5); d.Wait(1.0); }},
-        {"FallingBallPlaying", [](SceneDriver& d) { Open(d, 5); Tapped(d, "tapToPlayButton"); d.Wait(1.0); }},
+        // The "Tap to Play" card and the bar's band sit over the shaft, whose brightest is the ball.
+        {"FallingBallStart", [](SceneDriver& d) { Open(d, 5); d.Wait(1.0); }, false, {}, kBallYellow},
+        {"FallingBallPlaying", [](SceneDriver& d) { Open(d, 5); Tapped(d, "tapToPlayButton"); d.Wait(1.0); }, false, {},
+         kBallYellow},
         {"FallingBallGameOver", [](SceneDriver& d) {
              Open(d, 5);
              Tapped(d, "tapToPlayButton");
              d.Frames(10);
              Plummet::GameManager::Instance.Get(d.GetEngine())->GameOver();
              d.Wait(1.5);
-         }},
+         },
+         false, {}, kBallYellow},
         {"WorldTestScene", [](SceneDriver& d) {
              d.LoadScene(kWorldTestSceneName);
              d.Wait(1.0);
@@ -387,7 +397,7 @@ TEST_P(TextContrast, EveryTextReadsOnWhatLiesBeneathIt) {
     state.reach(driver);
     if (HasFatalFailure()) return;
 
-    BeneathPainter painter(window.visible, state.blinking);
+    BeneathPainter painter(window.visible, state.blinking, state.world);
     PaintCanvases(driver.GetEngine(), painter);
     ASSERT_FALSE(painter.shown.empty());
     for (const ShownText& shown : painter.shown) {

@@ -21,6 +21,7 @@
 #include "platform/core/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
+#include "shell/hide_while.h"
 #include "shell/top_bar.h"
 
 using namespace platform;
@@ -30,11 +31,11 @@ namespace {
 
 // Canvas rows of the layout (y of centres, canvas units from the bottom).
 constexpr float kSubtitleY = 1660;  // just below the top bar
-constexpr float kLockY = 1200;  // lock body 940..1460, shackle up to 1646
+constexpr float kLockY = 1185;  // lock body 925..1445, shackle up to 1631: clear of the subtitle
 constexpr float kLockWidth = 920;
 constexpr float kLockHeight = 520;
-constexpr float kHintY = 890;
-constexpr float kSubmitY = 785;
+constexpr float kHintY = 880;
+constexpr float kSubmitY = 765;
 constexpr float kHistoryY = 370;  // history card 110..630
 constexpr float kHistoryWidth = 1000;
 constexpr float kHistoryHeight = 520;
@@ -236,26 +237,27 @@ SceneObject* BuildMoreAboveCue(SceneObject* frame) {
     return tab->gameObject();
 }
 
-// The hint colours explained along the bottom edge, shown with the history.
-void BuildLegend(SceneObject* parent, float y) {
+// The hint colours explained along a line, named from the prefix.
+void BuildLegend(SceneObject* parent, float y, const std::string& prefix = "legend") {
     struct Entry {
         const char* name;
         const char* text;
         code_breaking::HintColor color;
     };
-    const Entry entries[] = {{"legendExact", "Right spot", code_breaking::kExactColor},
-                             {"legendMisplaced", "Wrong spot", code_breaking::kMisplacedColor},
-                             {"legendAbsent", "Not in code", code_breaking::kAbsentColor}};
+    const Entry entries[] = {{"Exact", "Right spot", code_breaking::kExactColor},
+                             {"Misplaced", "Wrong spot", code_breaking::kMisplacedColor},
+                             {"Absent", "Not in code", code_breaking::kAbsentColor}};
     float x = -330;
     for (const Entry& entry : entries) {
-        Image* chip = CreateImage(entry.name, parent, Sprite{SpriteShape::RoundedRect}, code_breaking::ToColor(entry.color),
+        const std::string name = prefix + entry.name;
+        Image* chip = CreateImage(name, parent, Sprite{SpriteShape::RoundedRect}, code_breaking::ToColor(entry.color),
                                   x - 110, y, 40, 40);
         chip->cornerRadius = 10;
         chip->raycastTarget = false;
         Image* mark = CreateImage("Mark", chip->gameObject(), Sprite{code_breaking::MarkOf(*code_breaking::KindOf(entry.color))},
                                   palette::darkText.WithAlpha(0.8f), 0, 0, 28, 28);
         mark->raycastTarget = false;
-        Text* text = Label(std::string(entry.name) + "Text", parent, entry.text, 36, palette::lightText.WithAlpha(0.85f),
+        Text* text = Label(name + "Text", parent, entry.text, 36, palette::lightText.WithAlpha(0.85f),
                            x + 30, y, 220, 60);
         text->alignment = TextAnchor::MiddleLeft;
         x += 330;
@@ -314,6 +316,19 @@ void BuildCodeBreakingScene(Engine& engine) {
     BuildLegend(legendAndCard, kLegendY - kHistoryY);
     controller->panelValidInvalid = legendAndCard;
 
+    // Until the first guess the history's place tells a new player what to do and what the colours
+    // will mean; it goes for good once the history starts.
+    SceneObject* howTo = CreateUIObject("HowToPlay", history);
+    Fill(howTo);
+    Image* howToFace = AddImage(howTo, Sprite{SpriteShape::RoundedRect}, kHistoryCard);
+    howToFace->cornerRadius = 40;
+    howToFace->raycastTarget = false;
+    Label("txtHowToTitle", howTo, "How to play", 52, palette::lightText, 0, 170, 900, 70, true);
+    Label("txtHowTo", howTo, "Turn the wheels to four different digits\nand press Submit. Each digit comes back as:", 40,
+          palette::lightText.WithAlpha(0.85f), 0, 55, 920, 130);
+    BuildLegend(howTo, -90, "howTo");
+    Label("txtHowToAttempts", howTo, "Crack it within your attempts!", 40, palette::accent, 0, -190, 900, 60, true);
+
     // The scroll view is a frame holding the clipped viewport, so that what is placed in the frame
     // itself (the heading, from the third row on) is not clipped away.
     SceneObject* frame = CreateUIObject("scrollView", history);
@@ -336,12 +351,19 @@ void BuildCodeBreakingScene(Engine& engine) {
 
     // The heading sits above the card's top left, where the scroll view frame puts it later too.
     // A tall box with the words at its foot keeps them close to the card.
-    Text* heading = Label("txtPreviousAttempt", history, "Previous Attempts", 48, palette::lightText, 0, 0, 560, 150, true);
+    Text* heading = Label("txtPreviousAttempt", history, "Previous Attempts", 48, palette::lightText, 0, 0, 560, 204, true);
     heading->alignment = TextAnchor::LowerLeft;
     RectTransform* headingRect = heading->rectTransform();
     headingRect->SetAnchor({0, 1});
     headingRect->anchoredPosition = {320, 115};
     controller->txtPreviousAttempt = heading;
+    auto* hideHowTo = root->AddComponent<HideWhile>();
+    hideHowTo->target = howTo;
+    Handle<Text> headingShown(heading);
+    hideHowTo->condition = [headingShown] {
+        const Text* shown = headingShown.Get();
+        return shown && shown->gameObject()->activeSelf();
+    };
 
     controller->faildpanel = BuildFailedPanel(root, content);
 

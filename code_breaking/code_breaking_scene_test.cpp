@@ -197,15 +197,28 @@ TEST_F(CodeBreakingSceneTest, HistoryShowsEveryGuessInOrderNewestInSight) {
     EXPECT_LE(newest.y + newest.height, view.y + view.height + 0.5f);
 }
 
+// A wheel shows green only on the digit that earned it.
 TEST_F(CodeBreakingSceneTest, ExactDigitsTurnTheirWheelGreen) {
     Open();
     const std::string pin = Pin();
     // First digit right, the rest one digit that is not in the code.
     char absent = '0';
     while (pin.find(absent) != std::string::npos) ++absent;
+    const Color plain = Controller()->inputHandlderList[0]->txtNum->color;
     Guess(pin.substr(0, 1) + std::string(3, absent));
-    EXPECT_EQ(Controller()->inputHandlderList[0]->txtNum->color, code_breaking::ToColor(code_breaking::kExactColor));
-    EXPECT_NE(Controller()->inputHandlderList[1]->txtNum->color, code_breaking::ToColor(code_breaking::kExactColor));
+    auto green = [&](int wheel) {
+        return Controller()->inputHandlderList.at(static_cast<size_t>(wheel))->txtNum->color ==
+               code_breaking::ToColor(code_breaking::kExactColor);
+    };
+    EXPECT_TRUE(green(0));
+    EXPECT_FALSE(green(1));
+    Press("btnUpper", 0);
+    EXPECT_FALSE(green(0)) << "turned off the digit it earned";
+    EXPECT_EQ(Controller()->inputHandlderList[0]->txtNum->color, plain);
+    Press("btnLower", 0);
+    EXPECT_TRUE(green(0)) << "back on the digit that earned it";
+    Press("btnUpper", 1);
+    EXPECT_FALSE(green(1)) << "a wheel that earned nothing stays plain";
 }
 
 TEST_F(CodeBreakingSceneTest, RightGuessOnTheLastAttemptCompletesWithCountZero) {

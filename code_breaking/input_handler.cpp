@@ -2,11 +2,23 @@
 
 #include <string>
 
+#include "code_breaking/hint_paint.h"
 #include "code_breaking/main_game_contoller.h"
 
 void InputHandler::Start() {
     if (auto* up = btnUpper.Get()) up->onClick.AddListener(this, [this] { BtnUpperCallBack(); });
     if (auto* down = btnLower.Get()) down->onClick.AddListener(this, [this] { BtnLowerCallBack(); });
+}
+
+void InputHandler::MarkExact() {
+    platform::Text* label = txtNum.Get();
+    if (!label) return;
+    if (!plainKnown) {
+        plainColor = label->color;
+        plainKnown = true;
+    }
+    exactDigit = number;
+    label->color = code_breaking::ToColor(code_breaking::kExactColor);
 }
 
 void InputHandler::BtnUpperCallBack() {
@@ -24,6 +36,9 @@ void InputHandler::BtnLowerCallBack() {
 }
 
 void InputHandler::ShowNumber() {
-    if (auto* label = txtNum.Get()) label->text = std::to_string(number);
+    if (auto* label = txtNum.Get()) {
+        label->text = std::to_string(number);
+        if (plainKnown) label->color = number == exactDigit ? code_breaking::ToColor(code_breaking::kExactColor) : plainColor;
+    }
     if (auto* controller = MainGameContoller::Instance.Get(GetEngine())) controller->InputAction();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "code_breaking/hints.h"
+#include "platform/core/color.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/ui/controls.h"
@@ -17,6 +18,10 @@ public:
     platform::Handle<platform::Button> btnLower;
     platform::Handle<platform::Text> txtNum;
 
+    // A judged guess found this wheel's digit in its place: the digit shows green, and only that digit
+    // does; turned to another, the wheel shows its plain colour again until it comes back.
+    void MarkExact();
+
 protected:
     void Start() override;
 
@@ -24,4 +29,8 @@ private:
     void BtnUpperCallBack();
     void BtnLowerCallBack();
     void ShowNumber();
+
+    int32_t exactDigit = code_breaking::kUnsetDigit;
+    platform::Color plainColor;
+    bool plainKnown = false;
 };

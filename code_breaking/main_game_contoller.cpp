@@ -96,8 +96,7 @@ void MainGameContoller::BtnSubmitCallBack() {
     const std::vector<code_breaking::InputIfo> judged = code_breaking::JudgeGuess(WheelNumbers(), pinNumber);
     for (size_t i = 0; i < judged.size() && i < inputHandlderList.size(); ++i) {
         if (judged[i].colorCode != code_breaking::kExactColor) continue;
-        if (auto* wheel = inputHandlderList[i].Get())
-            if (auto* label = wheel->txtNum.Get()) label->color = code_breaking::ToColor(code_breaking::kExactColor);
+        if (auto* wheel = inputHandlderList[i].Get()) wheel->MarkExact();
     }
 
     cardCount += 1;

@@ -1,13 +1,11 @@
 #include "demo_scenes/world_test_scene.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/testing/scene_driver.h"
+#include "platform/testing/screenshot_pixels.h"
 
 using namespace platform;
 
@@ -25,27 +23,16 @@ protected:
     void SetUp() override { driver.LoadScene("SceneTest3D"); }
 
     // Reads a headless screenshot back and answers pixels under world points.
-    bool Shoot() {
-        std::filesystem::path path = driver.DataDir() / "world.png";
-        if (!driver.Screenshot(path.string())) return false;
-        if (shot) SDL_FreeSurface(shot);
-        SDL_Surface* loaded = IMG_Load(path.string().c_str());
-        shot = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        if (loaded) SDL_FreeSurface(loaded);
-        return shot != nullptr;
-    }
+    bool Shoot() { return shot.Take(driver, "world.png"); }
     Rgb At(Vec3 world) const {
         Camera* camera = driver.Find("Main Camera")->GetComponent<Camera>();
         Vec2 p = camera->WorldToScreenPoint(world);
-        int x = static_cast<int>(p.x), y = shot->h - 1 - static_cast<int>(p.y);
-        EXPECT_TRUE(x >= 0 && y >= 0 && x < shot->w && y < shot->h);
-        uint32_t c = static_cast<const uint32_t*>(shot->pixels)[static_cast<size_t>(y) * (shot->pitch / 4) + static_cast<size_t>(x)];
-        return {static_cast<int>(c >> 16 & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c & 0xFF)};
+        int x = static_cast<int>(p.x), y = shot.Height() - 1 - static_cast<int>(p.y);
+        EXPECT_TRUE(x >= 0 && y >= 0 && x < shot.Width() && y < shot.Height());
+        const ScreenshotPixels::Rgb c = shot.At(x, y);
+        return {c.r, c.g, c.b};
     }
-    void TearDown() override {
-        if (shot) SDL_FreeSurface(shot);
-    }
-    SDL_Surface* shot = nullptr;
+    ScreenshotPixels shot;
 };
 
 TEST_F(WorldTestSceneTest, ScreenshotShowsFloorWallBallAndShadow) {

@@ -6,12 +6,15 @@
 
 #include "falling_ball/audio_manager.h"
 #include "falling_ball/button_manager.h"
+#include "falling_ball/ceiling_hazard.h"
 #include "falling_ball/camera_controller.h"
 #include "falling_ball/decor_scroller.h"
 #include "falling_ball/game_manager.h"
 #include "falling_ball/lives_hearts.h"
+#include "falling_ball/new_best.h"
 #include "falling_ball/player_spawn.h"
 #include "falling_ball/score_manager.h"
+#include "falling_ball/shaft_framing.h"
 #include "falling_ball/sound_manager.h"
 #include "falling_ball/spawner.h"
 #include "falling_ball/tile_destroyer.h"
@@ -25,6 +28,7 @@
 #include "platform/resources/resources.h"
 #include "platform/core/tween.h"
 #include "platform/ui/ui_builder.h"
+#include "shell/confetti.h"
 #include "shell/top_bar.h"
 
 using namespace platform;
@@ -33,18 +37,21 @@ using namespace Plummet;
 
 namespace {
 
-// The view: a perspective camera straight down the shaft's axis. At the bars' depth it shows
-// 2 x kHalfHeight units of height, and in portrait a little more than the walls' span.
+// The view: a perspective camera straight down the shaft's axis, framed for the window's shape
+// (ShaftFraming). Everything that plays rides on the rail below it, placed from the rail's height; at
+// 9:16 the view is about 2 x 7.1 units high there.
 constexpr float kFieldOfView = 40;
 constexpr float kCameraDistance = 19.5f;
-const float kHalfHeight = kCameraDistance * std::tan(kFieldOfView * 3.14159265f / 360.0f);  // about 7.1
-// The camera starts where the sixteen starting bars (from -4 up, 1.5 apart) fill the view and half a
-// view below it, and the topmost is about to reach the destroyer (not yet touching it: nothing may
-// enter it before the spawner wakes). So many keep new bars coming in
-// well below the view's edge, where a ball plunging through a run of gaps still finds one.
-constexpr int kBars = 16;
+constexpr float kHalfHeight = 7.1f;
+// The top hazard hangs from just under the top bar; the ball dies on the spikes' tips, in view.
+constexpr float kHazardTop = 5.5f;
+constexpr float kHazardDepth = 0.6f;
+// The rail starts where the starting bars (from -4 up, 1.5 apart, the highest well below the spikes)
+// fill the view and half a view below it. So many keep new bars coming in well below the view's
+// edge, where a ball plunging through a run of gaps still finds one.
 constexpr float kCameraStartY = 11.0f;
-constexpr float kSpawnBelowTop = 3.2f;
+constexpr float kHighestStartingBar = 3.0f;  // above the rail
+constexpr float kSpawnHeight = kHazardTop - kHazardDepth - 2.0f;
 
 const Color kWallColor = Color::FromHex(0x323872);
 const Color kWallColorAlt = Color::FromHex(0x2D3367);
@@ -77,14 +84,14 @@ BoxCollider* Volume(SceneObject* object, Vec3 size, bool trigger) {
 // The wall blocks and back tiles, world-fixed and recycled as the camera passes.
 void BuildShaftDecor(Engine& engine, DecorScroller* scroller) {
     constexpr float blockHeight = 1.5f;
-    constexpr int blocks = 14;  // 21 units: the view and a margin either side
+    constexpr int blocks = 18;  // 27 units: the tallest view and a margin either side
     const float top = kCameraStartY + kHalfHeight + 2;
     SceneObject* decor = engine.CreateObject("ShaftDecor");
     for (int i = 0; i < blocks; ++i) {
         const float y = top - blockHeight * (static_cast<float>(i) + 0.5f);
         for (int side : {-1, 1}) {
-            // Wide blocks, so that a wide window still sees walls out to its edges.
-            const float width = 9;
+            // Wide blocks, so that a wide window still sees walls out to its edges (past 21:9).
+            const float width = 14;
             SceneObject* block = WorldObject(engine, side < 0 ? "WallBlockLeft" : "WallBlockRight", decor,
                                              {side * (world::wallInner + width / 2), y, 0});
             AddBox(block, {width, blockHeight - 0.08f, 2.4f}, (i + (side > 0)) % 2 ? kWallColor : kWallColorAlt);
@@ -105,27 +112,38 @@ void BuildCamera(Engine& engine) {
     camera->fieldOfView = kFieldOfView;
     camera->farClipPlane = 60;
     cameraObject->AddComponent<CameraController>();
-    BuildShaftDecor(engine, cameraObject->AddComponent<DecorScroller>());
+    auto* decor = cameraObject->AddComponent<DecorScroller>();
+    BuildShaftDecor(engine, decor);
 
-    // What rides with the camera sits at the bars' depth.
-    const float z = kCameraDistance;
-    SceneObject* ceiling = WorldObject(engine, "Ceiling", cameraObject, {0, kHalfHeight + 0.35f, z});
+    // What rides with the camera sits on the rail, at the bars' depth, whatever the framing.
+    SceneObject* rig = WorldObject(engine, "ShaftRig", cameraObject, {0, 0, kCameraDistance});
+    auto* framing = cameraObject->AddComponent<ShaftFraming>();
+    framing->fieldOfView = kFieldOfView;
+    framing->coveredTop = top_bar::height;
+    framing->needs.top = kHazardTop;
+    framing->needs.bottom = -kHalfHeight;
+    framing->rig = rig->transform();
+    framing->decor = decor;
+
+    SceneObject* ceiling = WorldObject(engine, "Ceiling", rig, {0, kHazardTop - kHazardDepth / 2, 0});
     ceiling->tag = "Dead";
-    Volume(ceiling, {2 * world::wallInner, 0.6f, 2}, true);
+    Volume(ceiling, {2 * world::wallInner, kHazardDepth, 2}, true);
+    DrawCeilingSpikes(engine, ceiling, 2 * world::wallInner, kHazardDepth);
     // A ball that slips past the lowest bar would fall for ever: a deep hazard below the bars takes it.
-    SceneObject* floor = WorldObject(engine, "Floor", cameraObject, {0, -(kHalfHeight + 12), z});
+    SceneObject* floor = WorldObject(engine, "Floor", rig, {0, -(kHalfHeight + 12), 0});
     floor->tag = "Dead";
     Volume(floor, {2 * world::wallInner + 2, 6, 3}, true);
-    SceneObject* destroyer = WorldObject(engine, "TileDestroyer", cameraObject, {0, kHalfHeight + 1.5f, z});
+    // Above the view at every shape, so bars leave unseen.
+    SceneObject* destroyer = WorldObject(engine, "TileDestroyer", rig, {0, kHalfHeight + 1.5f, 0});
     // Inside the walls and clear of the ceiling: it takes whatever it touches.
     Volume(destroyer, {2 * world::wallInner - 0.1f, 1.5f, 4}, true);
     destroyer->AddComponent<TileDestroyer>();
     for (int side : {-1, 1}) {
-        SceneObject* wall = WorldObject(engine, side < 0 ? "WallLeft" : "WallRight", cameraObject,
-                                        {side * (world::wallInner + 0.5f), 0, z});
+        SceneObject* wall = WorldObject(engine, side < 0 ? "WallLeft" : "WallRight", rig,
+                                        {side * (world::wallInner + 0.5f), 0, 0});
         Volume(wall, {1, 2 * kHalfHeight + 32, 3}, false);  // down past the floor
     }
-    SceneObject* spawnPoint = WorldObject(engine, "PlayerSpawn", cameraObject, {0, kHalfHeight - kSpawnBelowTop, z});
+    SceneObject* spawnPoint = WorldObject(engine, "PlayerSpawn", rig, {0, kSpawnHeight, 0});
     spawnPoint->AddComponent<PlayerSpawn>()->playerPrefabs = world::BallTemplate(engine);
 
     SceneObject* light = engine.CreateObject("Directional Light");
@@ -133,14 +151,21 @@ void BuildCamera(Engine& engine) {
     light->AddComponent<Light>();
 }
 
-// The bars the scene starts with: plain ones in a loose zigzag, so the first drops are easy to read.
-void BuildStartingBars(Engine& engine) {
-    const float xs[kBars] = {1.0f,  -1.2f, 1.4f, -1.6f, 1.6f, -1.4f, 1.8f, -1.8f,
-                             1.5f, -1.6f, 0.0f, -1.8f, 1.5f, -1.5f, 1.2f, -1.2f};
-    for (int k = 0; k < kBars; ++k) {
+// The bars the scene starts with: plain ones in a loose zigzag, so the first drops are easy to read,
+// each at a place drawn from the seeded random source, so rounds do not all begin alike. The first
+// ball waits over the fourth from the top; returns where.
+Vec3 BuildStartingBars(Engine& engine) {
+    const int count = static_cast<int>((kCameraStartY + kHighestStartingBar + 4) / 1.5f) + 1;
+    float side = engine.random.Range(0, 2) == 0 ? -1.0f : 1.0f;
+    Vec3 ballAt{};
+    for (int k = 0; k < count; ++k) {
         const float y = -4 + 1.5f * static_cast<float>(k);
-        engine.Instantiate(world::BarTemplate(engine, world::BarKind::Plain, kBarColors[k % 3]), Vec3{xs[k], y, 0}, Quat{});
+        const float x = side * engine.random.Range(0.4f, 1.8f);
+        side = -side;
+        engine.Instantiate(world::BarTemplate(engine, world::BarKind::Plain, kBarColors[k % 3]), Vec3{x, y, 0}, Quat{});
+        if (k == count - 4) ballAt = {x, y + 0.6f, 0};
     }
+    return ballAt;
 }
 
 Text* Label(const std::string& name, SceneObject* parent, const std::string& text, float size, Color color, float x,
@@ -158,10 +183,9 @@ void BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
     options.extras.push_back({"mute", SpriteShape::Speaker});
     TopBar built = BuildTopBar(engine, canvas, options);
     SceneObject* bar = built.bar;
-    // The bars and the ball scroll up under the bar: a dark band keeps the score and the lives
-    // readable over the brightest of them (about 5:1 at this strength), while the ball, in most
-    // danger up there, stays plain to see.
-    Image* band = AddImage(bar, Sprite{}, palette::backgroundTop.WithAlpha(0.6f));
+    // Only bars scroll on up under the bar (the ball dies on the spikes below it): a near-opaque band
+    // keeps the score, its caption and the lives readable over the brightest of the world.
+    Image* band = AddImage(bar, Sprite{}, palette::backgroundTop.WithAlpha(0.88f));
     band->raycastTarget = false;
     ui->scoreText = built.title;
     Rect(built.title->gameObject())->anchoredPosition.y -= 24;
@@ -231,13 +255,21 @@ void BuildGameOverPanel(SceneObject* canvas, UIManager* ui) {
     ui->gameOverScoreText = Label("gameOverScoreText", card, "Your Score : 0", 60, palette::darkText, 0, 30, 780, 90, true);
     ui->bestScoreText = Label("bestScoreText", card, "Best Score : 0", 52, ReadableOn(palette::primary, palette::panelShown),
                               0, -60, 780, 80, true);
-    Button* again = CreateButton("btnPlayAgain", card, "Play Again", palette::success, 0, -270, 560, 150);
+    Button* again = CreateButton("btnPlayAgain", card, "Play Again", palette::success, 0, -310, 560, 150);
     Image* refresh = CreateImage("Icon", again->gameObject(), Sprite{SpriteShape::Refresh}, LabelColorOn(palette::success),
-                                 -200, 0, 70, 70);
+                                 -225, 0, 70, 70);
     refresh->raycastTarget = false;
     again->onClick.AddListener(again, [again] {
         if (GameManager* game = GameManager::Instance.Get(again->GetEngine())) game->PlayAgain();
     });
+
+    // The new-best ribbon across the card's shoulder, between the scores and the button.
+    Image* ribbon = CreatePanel("NewBestRibbon", card, palette::accent, 0, -160, 470, 96, 48);
+    SceneObject* ribbonObject = ribbon->gameObject()->Parent();
+    Label("txtNewBest", ribbonObject, "New best!", 56, LabelColorOn(palette::accent), 0, 0, 450, 90, true);
+    auto* moment = ui->gameObject()->AddComponent<NewBestMoment>();
+    moment->ribbon = ribbonObject;
+    moment->confetti = CreateConfetti(card, 0, -160);
     cover->SetActive(false);
     ui->gameOverPanel = cover;
 }
@@ -269,7 +301,5 @@ void BuildFallingBallScene(Engine& engine) {
 
     engine.CreateObject("Spawner")->AddComponent<Spawner>()->bars = world::SpawnerBars(engine);
     BuildCamera(engine);
-    BuildStartingBars(engine);
-    // The first ball waits a little above the middle of the view, over the bar at 11.
-    engine.Instantiate(world::BallTemplate(engine), Vec3{0, 11.9f, 0}, Quat{});
+    engine.Instantiate(world::BallTemplate(engine), BuildStartingBars(engine), Quat{});
 }

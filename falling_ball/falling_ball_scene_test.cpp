@@ -329,7 +329,7 @@ TEST_F(FallingBallScene, TheScoreCountsOnThroughTheRespawnPause) {
 TEST_F(FallingBallScene, LeftAloneTheBallRidesItsBarIntoTheCeilingWhileTheBarCountHolds) {
     Open();
     const int bars = Count("Bar");
-    EXPECT_EQ(bars, 16);
+    EXPECT_GE(bars, 12);
     Play();
     bool stood = false;
     int frames = 0;
@@ -344,6 +344,43 @@ TEST_F(FallingBallScene, LeftAloneTheBallRidesItsBarIntoTheCeilingWhileTheBarCou
     EXPECT_GT(frames, 60) << "the first bar gives the player a moment";
     for (const char* part : {"WallLeft", "WallRight", "Ceiling", "Floor", "PlayerSpawn"})
         EXPECT_NE(driver.Find(part), nullptr) << part << " rides with the camera untouched by the destroyer";
+}
+
+// Every round lays its own starting bars from the seeded source: still a zigzag, side to side, inside
+// the spawner's range, with the first ball standing over one of them.
+TEST_F(FallingBallScene, EveryRoundStartsOnItsOwnBars) {
+    auto startingBars = [&] {
+        std::vector<Vec3> bars;
+        for (auto& o : GetEngine().Objects())
+            if (o->name == "Bar" && !o->IsDestroying()) bars.push_back(o->transform()->GetPosition());
+        std::sort(bars.begin(), bars.end(), [](Vec3 a, Vec3 b) { return a.y < b.y; });
+        return bars;
+    };
+    std::vector<float> firstRound;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Open();
+        const std::vector<Vec3> bars = startingBars();
+        ASSERT_GE(bars.size(), 10u);
+        std::vector<float> xs;
+        for (size_t i = 0; i < bars.size(); ++i) {
+            xs.push_back(bars[i].x);
+            EXPECT_LE(std::fabs(bars[i].x), 1.8f);
+            if (i > 0) {
+                EXPECT_LT(bars[i].x * bars[i - 1].x, 0) << "bar " << i << " on the other side";
+            }
+        }
+        const Vec3 ball = Ball()->transform()->GetPosition();
+        EXPECT_TRUE(std::any_of(bars.begin(), bars.end(), [&](Vec3 bar) {
+            return std::fabs(ball.x - bar.x) < 0.5f && ball.y > bar.y && ball.y - bar.y < 1.0f;
+        })) << "the first ball waits over a bar";
+        if (round == 0) {
+            firstRound = xs;
+        }
+        else {
+            EXPECT_NE(xs, firstRound) << "a new round begins differently";
+        }
+    }
 }
 
 // Bars are only made as others leave the top, so a ball that slips past the lowest would fall for ever.
@@ -369,12 +406,13 @@ TEST_F(FallingBallScene, TheBestScoreIsStoredWhenBeatenAndShownEitherWay) {
         int storedBest;
         int score;
         int shownBest;
+        bool newBest;  // the ribbon: only a stored best can be beaten
     };
     const Case cases[] = {
-        {"first game on the device", false, 0, 137, 137},
-        {"lower than the best", true, 500, 137, 500},
-        {"equal to the best", true, 137, 137, 137},
-        {"beats the best", true, 100, 137, 137},
+        {"first game on the device", false, 0, 137, 137, false},
+        {"lower than the best", true, 500, 137, 500, false},
+        {"equal to the best", true, 137, 137, 137, false},
+        {"beats the best", true, 100, 137, 137, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -389,6 +427,7 @@ TEST_F(FallingBallScene, TheBestScoreIsStoredWhenBeatenAndShownEitherWay) {
         EXPECT_EQ(TextOf("gameOverScoreText"), "Your Score : " + std::to_string(c.score));
         EXPECT_EQ(TextOf("bestScoreText"), "Best Score : " + std::to_string(c.shownBest));
         EXPECT_EQ(settings.GetInt("BestScore", -1), c.shownBest);
+        EXPECT_EQ(Shown("NewBestRibbon"), c.newBest);
     }
 }
 

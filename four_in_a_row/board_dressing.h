@@ -6,7 +6,8 @@
 
 namespace FIAR {
 
-// Keeps the board's rim a shade darker than its cells, whatever colour the cells were given.
+// Keeps the board's rim a shade darker than its cells (or, at shade 1, a face beneath them the same),
+// whatever colour the cells were given.
 class RimTint : public platform::Component {
 public:
     platform::Handle<platform::Image> source;

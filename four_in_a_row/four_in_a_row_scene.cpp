@@ -128,6 +128,12 @@ void BuildBoard(SceneObject* canvas, FourInARow* table) {
     rim->raycastTarget = false;
     if (SceneObject* frame = rim->gameObject()->Parent()) frame->GetComponent<Image>()->raycastTarget = false;
 
+    // Beneath the tiles, in their own colour: where two tiles meet at a fraction of a pixel the seam
+    // shows the board, not the darker rim.
+    Image* face = Decor(CreateImage("BoardFace", board, Sprite{}, Color(0, 0, 0, 0), 0, 0, 7 * kPitch, 6 * kPitch));
+    auto* faceTint = face->gameObject()->AddComponent<FIAR::RimTint>();
+    faceTint->shade = 1;
+
     // Cells column by column, row 0 at the bottom: each a tile of board colour with a hole in it.
     for (int c = 0; c < 7; ++c) {
         for (int r = 0; r < 6; ++r) {
@@ -143,6 +149,7 @@ void BuildBoard(SceneObject* canvas, FourInARow* table) {
     }
     rim->gameObject()->AddComponent<FIAR::RimTint>()->source =
         table->CellList.front()->gameObject()->GetComponent<Image>();
+    faceTint->source = table->CellList.front()->gameObject()->GetComponent<Image>();
 
     // Column buttons: the whole column and the space above it take the press; a faint arrow
     // above each column shows where pieces go in.

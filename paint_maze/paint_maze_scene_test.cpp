@@ -1,6 +1,6 @@
 #include "paint_maze/paint_maze_scene.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +25,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/testing/scene_driver.h"
+#include "platform/testing/screenshot_pixels.h"
 #include "platform/ui/rect_transform.h"
 #include "shell/google_ad_manager.h"
 
@@ -601,32 +602,26 @@ TEST(PaintMazeTitle, FitsBetweenItsButtonsOnOneLine) {
             driver.Frames(3);
             ASSERT_EQ(driver.TextOf("txtLevelNo").value_or(""), "Level " + std::to_string(stored + 1));
 
-            const std::filesystem::path path = driver.DataDir() / "title.png";
-            ASSERT_TRUE(driver.Screenshot(path.string()));
-            SDL_Surface* loaded = IMG_Load(path.string().c_str());
-            ASSERT_NE(loaded, nullptr);
-            SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(loaded);
-            ASSERT_NE(shot, nullptr);
+            ScreenshotPixels shot;
+            ASSERT_TRUE(shot.Take(driver, "title.png"));
             auto pixelRect = [&](const std::string& name) {
                 auto* rect = dynamic_cast<RectTransform*>(driver.Find(name)->transform());
                 const CanvasRect r = rect->WorldRect();
                 const Vec2 a = driver.GetRuntime().CanvasToPixel({r.x, r.y});
                 const Vec2 b = driver.GetRuntime().CanvasToPixel({r.x + r.width, r.y + r.height});
                 // x grows right; rows are counted from the top of the picture.
-                return SDL_Rect{static_cast<int>(a.x), shot->h - static_cast<int>(b.y), static_cast<int>(b.x - a.x),
+                return SDL_Rect{static_cast<int>(a.x), shot.Height() - static_cast<int>(b.y), static_cast<int>(b.x - a.x),
                                 static_cast<int>(b.y - a.y)};
             };
             const SDL_Rect restart = pixelRect("btnRestart"), help = pixelRect("btnHelp");
-            int left = shot->w, right = -1, top = shot->h, bottom = -1;
+            int left = shot.Width(), right = -1, top = shot.Height(), bottom = -1;
             for (int y = restart.y; y < restart.y + restart.h; ++y)
-                for (int x = 0; x < shot->w; ++x) {
-                    const uint32_t c = static_cast<const uint32_t*>(shot->pixels)[static_cast<size_t>(y) * (shot->pitch / 4) + static_cast<size_t>(x)];
-                    if ((c >> 16 & 0xFF) < 235 || (c >> 8 & 0xFF) < 235 || (c & 0xFF) < 235) continue;
+                for (int x = 0; x < shot.Width(); ++x) {
+                    const ScreenshotPixels::Rgb c = shot.At(x, y);
+                    if (c.r < 235 || c.g < 235 || c.b < 235) continue;
                     left = std::min(left, x), right = std::max(right, x);
                     top = std::min(top, y), bottom = std::max(bottom, y);
                 }
-            SDL_FreeSurface(shot);
             ASSERT_GE(right, 0) << "no title drawn";
             // The buttons are drawn over the title, so a title too long shows up to their very edge.
             constexpr int kClear = 4;

@@ -1,9 +1,28 @@
 #include "shell/game_catalog.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/core/engine.h"
+#include "platform/core/settings.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/menu_scene.h"
 #include "shell/placeholder_scene.h"
+
+namespace {
+
+// The paint maze's stored count of levels done: the player is on the next one.
+std::string MazeProgress(const platform::Settings& settings) {
+    return "Level " + std::to_string(std::max(0, settings.GetInt("level", 0)) + 1);
+}
+
+// The falling ball's best score, once a round has set one.
+std::string BallProgress(const platform::Settings& settings) {
+    const int best = settings.GetInt("BestScore", 0);
+    return best > 0 ? "Best " + std::to_string(best) : "";
+}
+
+}  // namespace
 
 const std::vector<GameInfo>& GameCatalog() {
     namespace palette = platform::ui::palette;
@@ -12,8 +31,8 @@ const std::vector<GameInfo>& GameCatalog() {
         {1, "FourInARow", "Four in a Row", "Line up four to win", SpriteShape::IconFourInARow, palette::primary},
         {2, "TicTakToe", "Tic Tac Toe", "Outsmart the computer", SpriteShape::IconTicTacToe, palette::secondary},
         {3, "UnlockPuzzle", "Unlock Puzzle", "Crack the secret code", SpriteShape::IconCodeLock, palette::accent},
-        {4, "PaintMaze", "Paint Maze", "Roll it, paint it all", SpriteShape::IconPaintMaze, palette::success},
-        {5, "Plummet", "Plummet", "Fall, dodge, survive", SpriteShape::IconFallingBall, palette::danger},
+        {4, "PaintMaze", "Paint Maze", "Roll it, paint it all", SpriteShape::IconPaintMaze, palette::success, MazeProgress},
+        {5, "Plummet", "Plummet", "Fall, dodge, survive", SpriteShape::IconFallingBall, palette::danger, BallProgress},
     };
     return games;
 }

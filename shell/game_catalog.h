@@ -8,6 +8,10 @@
 #include "platform/core/scene_manager.h"
 #include "platform/render/sprite.h"
 
+namespace platform {
+class Settings;
+}
+
 // The one list of the five games, in game-number order: it feeds the build's scene list, the
 // scene-name table and the menu. The game number is also the scene number (the menu is 0).
 struct GameInfo {
@@ -17,6 +21,8 @@ struct GameInfo {
     std::string tagline;
     platform::SpriteShape icon;
     platform::Color color;
+    // What the menu card shows of the player's progress, read from the stored settings; empty: nothing.
+    std::string (*progress)(const platform::Settings&) = nullptr;
 };
 
 const std::vector<GameInfo>& GameCatalog();

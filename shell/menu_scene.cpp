@@ -5,6 +5,7 @@
 
 #include "platform/ads/ads_mode.h"
 #include "platform/core/animator.h"
+#include "platform/core/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
 #include "platform/ui/closable.h"
@@ -19,6 +20,7 @@
 #include "shell/pill_fill.h"
 #include "shell/scene_loader.h"
 #include "shell/toggle_state_label.h"
+#include "shell/top_bar.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -59,6 +61,20 @@ Button* CreateGameButton(SceneObject* content, int index, const GameInfo& game) 
                                4, 0, 48, 48);
     arrow->raycastTarget = false;
 
+    // The player's progress as a chip beneath the tagline; the two lines above move up for it.
+    const std::string progress = game.progress ? game.progress(object->GetEngine().settings) : "";
+    if (!progress.empty()) {
+        if (SceneObject* label = object->FindChild("Text")) Rect(label)->anchoredPosition.y = 46;
+        Rect(tagline->gameObject())->anchoredPosition.y = -14;
+        const Color chipColor = game.color.WithAlpha(0.22f);
+        Image* chip = CreateImage("imgProgress", object, Sprite{SpriteShape::RoundedRect}, chipColor, -130, -70, 180, 50);
+        chip->cornerRadius = 25;
+        chip->raycastTarget = false;
+        Text* label = CreateText("txtProgress", chip->gameObject(), progress, 32,
+                                 ReadableOn(palette::darkText, Over(chipColor, palette::panelShown)), 0, 0, 176, 50, true);
+        label->wrap = false;
+    }
+
     object->AddComponent<ButtonAnim>();
     return button;
 }
@@ -93,7 +109,11 @@ void CreateSettingsPanel(SceneObject* canvas) {
     Fill(root);
     auto* settings = root->AddComponent<PanelSettings>();
 
-    Button* open = CreateIconButton("btnSetting", root, SpriteShape::Gear, palette::secondary, 410, 840, 140);
+    // In the top corner on every shape, where the games keep their home button.
+    Button* open = CreateIconButton("btnSetting", root, SpriteShape::Gear, palette::secondary, 0, 0, top_bar::buttonSize);
+    RectTransform* openRect = Rect(open->gameObject());
+    openRect->SetAnchor({0.5f, 1});
+    openRect->anchoredPosition = {Canvas::width / 2 - top_bar::edgeInset, -top_bar::height / 2};
 
     SceneObject* panel = CreateUIObject("panelSetting", root);
     Fill(panel);
@@ -140,6 +160,16 @@ void CreateLoadingBar(SceneObject* canvas) {
         Image* icon = CreateImage("imgLoadingIcon" + std::to_string(i), root, Sprite{games[i].icon}, Color(1, 1, 1, 1), x,
                                   420, 130, 130);
         icon->raycastTarget = false;
+        // The icons hop one after another, a wave that tells the player the app is at work.
+        const float offset = 0.12f * static_cast<float>(i);
+        Sequence hop(root->GetEngine());
+        hop.AppendInterval(offset)
+            .Append(AnchorPosYTo(icon->rectTransform(), 420 + 34, 0.26f).SetEase(Ease::OutQuad))
+            .Append(AnchorPosYTo(icon->rectTransform(), 420, 0.34f).SetEase(Ease::OutBounce))
+            .AppendInterval(0.7f - offset)
+            .SetLoops(-1, LoopType::Restart)
+            .SetIdleRest()
+            .SetTarget(icon->gameObject());
     }
     CreateText("txtLoadingTitle", root, "Pastime", 160, palette::lightText, 0, 200, 900, 200, true);
     CreateText("txtLoadingHint", root, "Getting your games ready...", 48, palette::secondary, 0, 60, 900, 80);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ads/house_ad_service.h"
+#include "platform/core/settings.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/google_ad_manager.h"
 #include "shell/scene_loader.h"
@@ -65,6 +66,38 @@ TEST_F(MenuTest, EachGameButtonOpensItsGameAfterTheTransition) {
         EXPECT_EQ(ActiveScene(), scenes[i]);
     }
     EXPECT_EQ(SceneLoader::Instance.Get(GetEngine())->animator->TriggerCount("Start"), 5);
+}
+
+// The cards carry what the player has reached: the paint maze's level (the one after those done) from
+// the first visit, the falling ball's best once there is one.
+TEST_F(MenuTest, CardsShowTheProgressStored) {
+    struct Case {
+        const char* name;
+        int level;  // -1: nothing stored
+        int best;
+        const char* maze;
+        const char* ball;  // "": no chip
+    };
+    const Case cases[] = {
+        {"a new player", -1, -1, "Level 1", ""},
+        {"a returning player", 11, 1553, "Level 12", "Best 1553"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings& settings = GetEngine().settings;
+        settings.DeleteKey("level");
+        settings.DeleteKey("BestScore");
+        if (c.level >= 0) settings.SetInt("level", c.level);
+        if (c.best >= 0) settings.SetInt("BestScore", c.best);
+        OpenMenuReady();
+        auto progressOf = [&](const std::string& card) -> std::string {
+            SceneObject* chip = driver->Find(card)->FindChild("imgProgress");
+            return chip ? chip->FindChild("txtProgress")->GetComponent<Text>()->text : "";
+        };
+        EXPECT_EQ(progressOf("allGameButtons3"), c.maze);
+        EXPECT_EQ(progressOf("allGameButtons4"), c.ball);
+        EXPECT_EQ(progressOf("allGameButtons0"), "") << "the board games keep no progress";
+    }
 }
 
 TEST_F(MenuTest, TwoClicksWithinTheTransitionLoadTwice) {

@@ -32,10 +32,12 @@ Button* BarButton(SceneObject* bar, const TopBarButton& wanted, float fromLeft, 
 TopBar BuildTopBar(Engine& engine, SceneObject* canvas, const TopBarOptions& options) {
     TopBar result;
     SceneObject* bar = canvas ? CreateUIObject("TopBar", canvas) : CreateUIObject(engine, "TopBar");
+    // Across the game's own width, centred, at the window's real top edge: on a wide window the
+    // buttons stay beside the game instead of flying to the window's corners.
     RectTransform* rt = Rect(bar);
-    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetAnchor({0.5f, 1});
     rt->pivot = {0.5f, 1};
-    rt->sizeDelta = {0, top_bar::height};
+    rt->sizeDelta = {Canvas::width, top_bar::height};
     rt->anchoredPosition = {0, 0};
     result.bar = bar;
 

@@ -45,7 +45,8 @@ struct TopBar {
 
 // The bar every game scene shows: the title in the middle, home at the right edge (always), an
 // optional back button at the left edge and extra buttons beside home, all round and of one size
-// and colour, anchored to the real top edge of the window whatever its shape. Build it after any
+// and colour, anchored to the real top edge of the window whatever its shape and as wide as the
+// game (the reference canvas width), centred. Build it after any
 // full-screen panel of the same canvas so that it stays above them.
 //
 //   TopBarOptions bar;
