@@ -1,6 +1,10 @@
 #include "app/command_line.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <set>
 
 namespace {
 template <typename T>
@@ -16,6 +20,14 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string VersionText() { return std::string("pastime ") + PASTIME_VERSION + "\n"; }
 
+bool WriteOutput(const std::string& text) {
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (std::fflush(stdout) == 0 && written && !std::ferror(stdout)) return true;
+    std::fprintf(stderr, "pastime: cannot write the output: %s\n", errno ? std::strerror(errno) : "write failed");
+    return false;
+}
+
 std::string UsageText() {
     return "Usage: pastime [flags]\n"
            "  --help               show this list\n"
@@ -28,15 +40,22 @@ std::string UsageText() {
            "  --monkey N           play N random events over every scene; one summary line, exit 0 unless one failed\n"
            "  --screenshot FILE    write the last drawn frame as PNG\n"
            "  --window WxH         window size in points (default 540x960), e.g. 450x975 or 1280x720\n"
-           "  --ads=house|none|fail-load   advertisements: house ads (default), none, or every load failing\n"
+           "  --ads house|none|fail-load   advertisements: house ads (default), none, or every load failing\n"
+           "                       (also --ads=VALUE)\n"
            "  --scene-test 3d      open the 3D test scene (arrow keys roll the ball, space makes it hop)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
     CommandLine& o = result.options;
+    // A flag given twice is refused rather than one of its values quietly winning: a run, and what a
+    // scripted run proves, should never hang on the order of its flags.
+    std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        const std::string name = arg == "-h" ? "--help" : arg.substr(0, arg.find('='));
+        if (name.rfind("--", 0) == 0 && !given.insert(name).second)
+            return result.error = name + " is given more than once", result;
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 result.error = arg + " needs a value";
@@ -85,8 +104,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--scene-test") {
             if (!value(o.sceneTest)) return result;
             if (o.sceneTest != "3d") return result.error = "--scene-test takes 3d, not '" + o.sceneTest + "'", result;
-        } else if (arg.rfind("--ads=", 0) == 0) {
-            o.ads = arg.substr(6);
+        } else if (arg == "--ads" || arg.rfind("--ads=", 0) == 0) {
+            if (arg == "--ads") {
+                if (!value(o.ads)) return result;
+            } else {
+                o.ads = arg.substr(6);
+            }
             if (o.ads != "house" && o.ads != "none" && o.ads != "fail-load")
                 return result.error = "--ads takes house, none or fail-load, not '" + o.ads + "'", result;
         } else {

@@ -31,3 +31,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
 // "pastime VERSION".
 std::string VersionText();
+
+// Writes text to standard output and flushes it; false (with "pastime: ..." on standard error) when
+// it could not all be written: a full device, or a pipe whose reader has gone (SIGPIPE is ignored).
+bool WriteOutput(const std::string& text);

@@ -17,11 +17,31 @@ TEST(CommandLine, GoodFlags) {
     EXPECT_EQ(r.options.windowWidth, 450);
     EXPECT_EQ(r.options.windowHeight, 975);
     EXPECT_EQ(ParseCommandLine({"--monkey", "20000"}).options.monkey, 20000);
+    for (auto args : std::vector<std::vector<std::string>>{{"--ads", "none"}, {"--ads=none"}}) {
+        auto ads = ParseCommandLine(args);
+        EXPECT_EQ(ads.error, "") << args[0];
+        EXPECT_EQ(ads.options.ads, "none") << args[0];
+    }
+}
+
+TEST(CommandLine, AFlagGivenTwiceIsRefusedByName) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* flag;
+    };
+    const Case cases[] = {{{"--seed", "1", "--frames", "5", "--seed", "2"}, "--seed"},
+                          {{"--ads=none", "--ads", "house"}, "--ads"},
+                          {{"--headless", "--headless"}, "--headless"},
+                          {{"-h", "--help"}, "--help"}};
+    for (const Case& c : cases) {
+        auto r = ParseCommandLine(c.args);
+        EXPECT_EQ(r.error, std::string(c.flag) + " is given more than once");
+    }
 }
 
 TEST(CommandLine, BadFlagsGiveOneLine) {
     for (auto args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "12x"}, {"--frames", "0"}, {"--monkey", "0"}, {"--monkey", "5", "--script", "a"}, {"--ads=maybe"}, {"--data-dir"},
+             {"--bogus"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "12x"}, {"--frames", "0"}, {"--monkey", "0"}, {"--monkey", "5", "--script", "a"}, {"--ads=maybe"}, {"--ads", "maybe"}, {"--ads"}, {"--data-dir"},
              {"--window", "450"}, {"--window", "450x"}, {"--window", "0x975"}, {"--window", "450x975x2"}}) {
         auto r = ParseCommandLine(args);
         EXPECT_NE(r.error, "") << args[0];

@@ -57,7 +57,7 @@ void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool in
             auto since = Clock::now() - last;
             if (since < frameBudget) std::this_thread::sleep_for(frameBudget - since);
         }
-        if (!runtime.PollEvents()) break;
+        if (!runtime.PollEvents() || platform::StopSignals::Received()) break;
         auto now = Clock::now();
         double seconds = frame == 0 ? platform::kFrameSeconds : std::chrono::duration<double>(now - last).count();
         last = now;
@@ -103,8 +103,8 @@ int RunMonkey(platform::Runtime& runtime, long events, uint32_t seed, bool captu
     driver.StopWhen([] { return platform::StopSignals::Received() != 0; });
     runtime.CaptureFrames(captureFrames);
     platform::MonkeyReport report = platform::Monkey(driver, seed).Play(events);
-    std::printf("%s\n", report.Summary().c_str());
-    return ExitCodeAfterSignals(report.failure.empty() ? 0 : 1);
+    const bool written = WriteOutput(report.Summary() + "\n");
+    return ExitCodeAfterSignals(report.failure.empty() && written ? 0 : 1);
 }
 
 #ifndef __EMSCRIPTEN__
@@ -120,24 +120,17 @@ void RunInteractive(platform::Runtime& runtime, const CommandLine& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::StopSignals::IgnoreBrokenPipe();
     ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "pastime: %s\n", parsed.error.c_str());
         return 2;
     }
     const CommandLine& o = parsed.options;
-    if (o.help) {
-        std::fputs(UsageText().c_str(), stdout);
-        return 0;
-    }
-    if (o.version) {
-        std::fputs(VersionText().c_str(), stdout);
-        return 0;
-    }
+    if (o.help) return WriteOutput(UsageText()) ? 0 : 1;
+    if (o.version) return WriteOutput(VersionText()) ? 0 : 1;
 
-    // Scripted and monkey runs step frames themselves and never read the window's quit event, so
-    // SIGINT and SIGTERM are theirs, from the start (SDL leaves a handler already in place alone).
-    if (!o.script.empty() || o.monkey) platform::StopSignals::Install();
+    platform::StopSignals::Install();  // every kind of run stops the same way on SIGINT and SIGTERM
 
     // A script is read and checked whole before any window opens.
     std::vector<platform::ScriptCommand> script;
@@ -179,6 +172,7 @@ int main(int argc, char** argv) {
         return 0;
 #else
         RunInteractive(runtime, o);
+        exitCode = ExitCodeAfterSignals(0);
 #endif
     }
     if (!o.screenshot.empty() && !runtime.SaveScreenshot(o.screenshot)) exitCode = exitCode ? exitCode : 1;

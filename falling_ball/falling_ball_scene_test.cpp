@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,13 @@
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/core/settings.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/testing/scene_driver.h"
 #include "shell/app_delegate.h"
 #include "shell/google_ad_manager.h"
+
+// The sanitizer build's count of heap bytes in use; absent elsewhere.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace {
 
@@ -287,6 +292,25 @@ TEST_F(FallingBallScene, WhateverEntersTheDestroyerGoesAndBringsExactlyOneBarBel
     }
 }
 
+// A heart scrolls into the destroyer ahead of its bar: the two bring one new bar between them.
+TEST_F(FallingBallScene, ABarWhosePickUpWentFirstBringsNoSecondBar) {
+    Open();
+    SceneObject* destroyer = driver.Find("TileDestroyer");
+    SceneObject* heart = HeartPickUp();
+    Handle<SceneObject> bar = heart->Parent();
+    driver.Frames(1);
+    const int bars = Count("Bar");
+    GetEngine().CallTriggerEnter(destroyer, heart);
+    driver.Frames(1);
+    EXPECT_EQ(Count("Bar"), bars + 1);
+    const float lowest = Plummet::Spawner::Instance.Get(GetEngine())->LastHeight();
+    GetEngine().CallTriggerEnter(destroyer, bar.Get());
+    driver.Frames(1);
+    EXPECT_FALSE(bar);
+    EXPECT_EQ(Count("Bar"), bars);
+    EXPECT_FLOAT_EQ(Plummet::Spawner::Instance.Get(GetEngine())->LastHeight(), lowest);
+}
+
 // The horizontal place of every new bar is drawn from the whole span from -1.8 to 1.8.
 TEST_F(FallingBallScene, NewBarsSpreadOverTheWholeWidthOfTheShaft) {
     Open();
@@ -344,6 +368,44 @@ TEST_F(FallingBallScene, LeftAloneTheBallRidesItsBarIntoTheCeilingWhileTheBarCou
     EXPECT_GT(frames, 60) << "the first bar gives the player a moment";
     for (const char* part : {"WallLeft", "WallRight", "Ceiling", "Floor", "PlayerSpawn"})
         EXPECT_NE(driver.Find(part), nullptr) << part << " rides with the camera untouched by the destroyer";
+}
+
+// Its rules keep the camera scrolling past new bars after the end. An hour of game time, in tenths of a
+// second (five physics steps a frame, the same steps as at 60 frames a second): the bars come and go,
+// and pick-ups left on them with them, while what is alive and the heap stay as they were.
+TEST_F(FallingBallScene, AnHourOnTheGameOverPanelKeepsTheWorldAndTheHeapFlat) {
+    Open();
+    const int bars = Count("Bar");
+    Play();
+    Game().GameOver();
+    auto run = [&](double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 10); ++frame) driver.GetRuntime().Tick(0.1);
+    };
+    auto meshes = [&](const std::string& part) {
+        std::set<const Mesh*> shared;
+        for (MeshRenderer* renderer : GetEngine().FindObjectsOfType<MeshRenderer>())
+            if (part.empty() || renderer->gameObject()->name == part) shared.insert(renderer->mesh.get());
+        return shared.size();
+    };
+    run(60);  // past the starting bars and the first heart bars
+    EXPECT_LE(meshes("Slab"), 2u) << "one mesh for the whole bars' slabs, one for those beside spikes";
+    EXPECT_LE(meshes("SpikeBase"), 1u);
+    const size_t objects = GetEngine().Objects().size(), meshesInUse = meshes("");
+    const size_t heap = __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes() : 0;
+    for (int minutes = 10; minutes <= 60; minutes += 10) {
+        SCOPED_TRACE(std::to_string(minutes) + " min");
+        run(600);
+        EXPECT_LE(Count("Bar"), bars + 1) << "one more at most: a bar whose pick-up already brought its replacement";
+        EXPECT_LE(GetEngine().Objects().size(), objects + 8);
+        EXPECT_LE(meshes(""), meshesInUse);
+        float highest = -1e9f;
+        for (auto& o : GetEngine().Objects())
+            if (o->name == "Bar") highest = std::max(highest, o->transform()->GetPosition().y);
+        EXPECT_LT(highest, CameraY() + 9) << "a bar above the view is gone";
+    }
+    if (__sanitizer_get_current_allocated_bytes) {
+        EXPECT_LT(__sanitizer_get_current_allocated_bytes(), heap + 1024 * 1024) << "heap at the start " << heap;
+    }
 }
 
 // Every round lays its own starting bars from the seeded source: still a zigzag, side to side, inside

@@ -1,5 +1,6 @@
 #include "falling_ball/world_templates.h"
 
+#include <map>
 #include <optional>
 
 #include "falling_ball/player_controller.h"
@@ -37,6 +38,15 @@ SceneObject* Piece(Engine& engine, const std::string& name, SceneObject* parent,
     return object;
 }
 
+// The rounded slab of a bar of that width, one mesh per width for every bar made, as the other
+// meshes are shared: a mesh of its own for each bar would grow the heap with every bar that comes.
+std::shared_ptr<const Mesh> SlabMesh(float width) {
+    static std::map<float, std::shared_ptr<const Mesh>> meshes;
+    std::shared_ptr<const Mesh>& mesh = meshes[width];
+    if (!mesh) mesh = Mesh::RoundedBox({width, barHeight, barDepth}, 0.13f);
+    return mesh;
+}
+
 Quat AboutZ(float degrees) { return Quat::AxisAngle({0, 0, 1}, degrees); }
 
 // A heart shape from two balls and a square turned on its corner, facing the view.
@@ -62,7 +72,7 @@ void SpikeSection(Engine& engine, SceneObject* bar, float centreX, float width) 
     constexpr float top = barHeight / 2 - 0.12f, bottom = -barHeight / 2 - 0.3f;
     volume->size = Vec3{width - 0.06f, top - bottom, barDepth};
     volume->center = Vec3{0, (top + bottom) / 2, 0};
-    AddMesh(Piece(engine, "SpikeBase", spikes, {}), Mesh::RoundedBox({width, barHeight, barDepth}, 0.13f), kSpikeBase);
+    AddMesh(Piece(engine, "SpikeBase", spikes, {}), SlabMesh(width), kSpikeBase);
     const int count = 4;
     const float step = width / count;
     const float side = step * 0.8f;  // a square on its corner: half its diagonal stands above the bar
@@ -77,7 +87,7 @@ void SpikeSection(Engine& engine, SceneObject* bar, float centreX, float width) 
 
 // The drawn slab of a bar from x0 to x1 (the bar's own space).
 void SlabLook(Engine& engine, SceneObject* bar, float x0, float x1, Color color) {
-    AddMesh(Piece(engine, "Slab", bar, {(x0 + x1) / 2, 0, 0}), Mesh::RoundedBox({x1 - x0, barHeight, barDepth}, 0.13f), color);
+    AddMesh(Piece(engine, "Slab", bar, {(x0 + x1) / 2, 0, 0}), SlabMesh(x1 - x0), color);
 }
 
 // The bar's one solid box, from x0 to x1 of the bar's own space, on a kinematic body: bars never move.

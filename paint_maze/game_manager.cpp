@@ -71,8 +71,7 @@ Routine GameManager::Wait() {
 
 Routine GameManager::NextLevel() {
     co_await WaitForSeconds(4.2);
-    RaiseStoredLevel(GetEngine());
-    ReloadActiveScene();
+    AdvanceOnce();
     GetEngine().Destroy(gameObject());
 }
 
@@ -87,7 +86,12 @@ void GameManager::RestartLevel() { ReloadActiveScene(); }
 
 void GameManager::PlayAganin() { ReloadActiveScene(); }
 
-void GameManager::NextLevelTemp() {
+void GameManager::NextLevelTemp() { AdvanceOnce(); }
+
+// The button and the automatic advance may both come in the frame before the reload takes effect.
+void GameManager::AdvanceOnce() {
+    if (advanced) return;
+    advanced = true;
     RaiseStoredLevel(GetEngine());
     ReloadActiveScene();
 }

@@ -53,8 +53,10 @@ private:
     void OnlevelFinishedLoading(platform::SceneInfo scene);
     void LevelComplete();
     void ReloadActiveScene();
+    void AdvanceOnce();
 
     bool listening = false;  // to scene loads, from the first OnEnable on
+    bool advanced = false;  // this level has raised the stored level and asked for the next
 };
 
 }  // namespace PM

@@ -1,8 +1,11 @@
 #include "paint_maze/level.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "paint_maze/solver.h"
 
 namespace PM {
 
@@ -82,13 +85,13 @@ int Level::FloorCount() const {
 }
 
 std::optional<Level> ParseLevel(std::string_view text, std::string* error) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     std::vector<std::string_view> lines = SplitLines(text);
     Level level;
     size_t first = 0;
-    if (!lines.empty() && !lines[0].empty() && lines[0][0] == kCommentChar) {
-        level.comment = std::string(Trim(lines[0].substr(1)));
-        first = 1;
-    }
+    for (; first < lines.size() && !lines[first].empty() && lines[first][0] == kCommentChar; ++first)
+        if (first == 0) level.comment = std::string(Trim(lines[0].substr(1)));
     const size_t rowCount = lines.size() - first;
     if (rowCount == 0) {
         Fail(error, "empty level: no rows");
@@ -99,21 +102,15 @@ std::optional<Level> ParseLevel(std::string_view text, std::string* error) {
         Fail(error, "line " + std::to_string(first + 1) + ": empty row");
         return std::nullopt;
     }
-    if (width > static_cast<size_t>(kMaxLevelWidth) || rowCount > static_cast<size_t>(kMaxLevelDepth)) {
-        Fail(error, "level too big: " + std::to_string(width) + " x " + std::to_string(rowCount) + ", at most " +
-                        std::to_string(kMaxLevelWidth) + " x " + std::to_string(kMaxLevelDepth));
-        return std::nullopt;
-    }
+    const std::string limit = ", at most " + std::to_string(kMaxLevelWidth) + " x " + std::to_string(kMaxLevelDepth);
     level.width = static_cast<int>(width);
-    level.depth = static_cast<int>(rowCount);
+    level.depth = static_cast<int>(std::min(rowCount, static_cast<size_t>(kMaxLevelDepth)));
+    level.firstRowLine = static_cast<int>(first) + 1;
     bool haveStart = false;
+    // Line by line, so that the reason given is the first thing wrong as the file reads.
     for (size_t i = first; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         const std::string where = "line " + std::to_string(i + 1);
-        if (line.size() != width) {
-            Fail(error, where + ": row of " + std::to_string(line.size()) + " tiles, expected " + std::to_string(width));
-            return std::nullopt;
-        }
         for (size_t x = 0; x < line.size(); ++x) {
             const char ch = line[x];
             const std::string at = where + " column " + std::to_string(x + 1);
@@ -129,14 +126,27 @@ std::optional<Level> ParseLevel(std::string_view text, std::string* error) {
                 Fail(error, at + ": unknown character " + shown + " (expected '#', '.' or 'S')");
                 return std::nullopt;
             }
-            if (ch == kStartChar) {
-                if (haveStart) {
-                    Fail(error, at + ": a second start 'S'");
-                    return std::nullopt;
-                }
-                haveStart = true;
-                level.start = {static_cast<int>(x), level.depth - 1 - static_cast<int>(i - first)};
+        }
+        if (line.size() != width) {
+            Fail(error, where + ": row of " + std::to_string(line.size()) + " tiles, expected " + std::to_string(width));
+            return std::nullopt;
+        }
+        if (width > static_cast<size_t>(kMaxLevelWidth)) {
+            Fail(error, where + ": level too big: rows of " + std::to_string(width) + " tiles" + limit);
+            return std::nullopt;
+        }
+        if (i - first >= static_cast<size_t>(kMaxLevelDepth)) {
+            Fail(error, where + ": level too big: more than " + std::to_string(kMaxLevelDepth) + " rows" + limit);
+            return std::nullopt;
+        }
+        for (size_t x = 0; x < line.size(); ++x) {
+            if (line[x] != kStartChar) continue;
+            if (haveStart) {
+                Fail(error, where + " column " + std::to_string(x + 1) + ": a second start 'S'");
+                return std::nullopt;
             }
+            haveStart = true;
+            level.start = {static_cast<int>(x), level.depth - 1 - static_cast<int>(i - first)};
         }
         level.rows.emplace_back(line);
     }
@@ -145,7 +155,7 @@ std::optional<Level> ParseLevel(std::string_view text, std::string* error) {
         return std::nullopt;
     }
     if (const auto open = OpenEdgeFromStart(level)) {
-        const int line = level.depth - 1 - open->z + static_cast<int>(first) + 1;
+        const int line = level.depth - 1 - open->z + level.firstRowLine;
         Fail(error, "start not enclosed: its floor reaches the edge at line " + std::to_string(line) + " column " +
                         std::to_string(open->x + 1));
         return std::nullopt;
@@ -159,10 +169,29 @@ std::optional<Level> LoadLevelFile(const std::filesystem::path& path, std::strin
         Fail(error, path.string() + ": cannot be read");
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    // One byte past the limit tells a file that is too long from one that just fits.
+    std::string text(kMaxLevelFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        Fail(error, path.string() + ": cannot be read");
+        return std::nullopt;
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxLevelFileBytes) {
+        Fail(error, path.string() + ": longer than " + std::to_string(kMaxLevelFileBytes) +
+                        " bytes, more than the largest level takes");
+        return std::nullopt;
+    }
     std::string reason;
-    std::optional<Level> level = ParseLevel(text.str(), &reason);
+    std::optional<Level> level = ParseLevel(text, &reason);
+    if (level) {
+        if (const auto unreached = UnreachableFloor(*level)) {
+            reason = "floor the ball can never reach at line " +
+                     std::to_string(level->depth - 1 - unreached->z + level->firstRowLine) + " column " +
+                     std::to_string(unreached->x + 1);
+            level.reset();
+        }
+    }
     if (!level) Fail(error, path.string() + ": " + reason);
     return level;
 }

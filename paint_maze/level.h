@@ -28,16 +28,20 @@ inline constexpr char kFloorChar = '.';
 inline constexpr char kStartChar = 'S';
 inline constexpr char kCommentChar = ';';
 
-// The largest maze a file may hold, walls included. Levels of the game stay within 11 x 17 so the
-// tiles are still large on a portrait phone; the parser leaves some room for hand-made mazes.
-inline constexpr int kMaxLevelWidth = 15;
-inline constexpr int kMaxLevelDepth = 25;
+// The largest maze a file may hold, walls included: the largest of the game's levels, whose tiles are
+// still large on a portrait phone and which draws within a frame's budget.
+inline constexpr int kMaxLevelWidth = 11;
+inline constexpr int kMaxLevelDepth = 17;
+// A level file longer than this is refused unread: the rows of the largest level take a few hundred
+// bytes, the rest is room for comment lines.
+inline constexpr size_t kMaxLevelFileBytes = 4096;
 
 struct Level {
     int width = 0, depth = 0;       // columns (x, to the right) and rows (z)
     std::vector<std::string> rows;  // rows[0] is the far side (largest z, top of the screen)
     Cell start;                     // x = column, z = depth-1-rowIndex (z grows away from the player)
-    std::string comment;            // the optional first line after its ';', trimmed
+    std::string comment;            // the first comment line after its ';', trimmed
+    int firstRowLine = 1;           // the line of the text rows[0] was read from
 
     char At(Cell c) const;          // the character of a tile; '#' outside the grid
     bool Contains(Cell c) const;
@@ -46,10 +50,12 @@ struct Level {
     int FloorCount() const;
 };
 
-// One line of '#', '.' and 'S' per row, the far row first, optionally after one comment line that
-// starts with ';'. Blank lines at the end and carriage returns are ignored. On failure returns
-// nothing and, when `error` is given, a one-line reason.
+// One line of '#', '.' and 'S' per row, the far row first, after any number of comment lines that
+// start with ';'. A UTF-8 byte-order mark, blank lines at the end and carriage returns are ignored.
+// On failure returns nothing and, when `error` is given, a one-line reason: the first fault in
+// reading order.
 std::optional<Level> ParseLevel(std::string_view text, std::string* error);
+// ParseLevel on a file of at most kMaxLevelFileBytes, also refusing floor the ball can never reach.
 std::optional<Level> LoadLevelFile(const std::filesystem::path& path, std::string* error);
 
 // The text ParseLevel reads back into the same level (with its comment line when there is one).

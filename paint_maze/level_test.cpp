@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace PM {
@@ -49,8 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"TwoStarts", "#####\n#S.S#\n#####\n", "line 2 column 4: a second start"},
         BadLevel{"StartOnTheEdge", "S###\n#..#\n####\n", "start not enclosed"},
         BadLevel{"FloorRunsOutOfTheGrid", "####\n#S..\n####\n", "start not enclosed: its floor reaches the edge at line 2 column 4"},
-        BadLevel{"TooWide", kTooWide.c_str(), "level too big"},
-        BadLevel{"TooDeep", kTooDeep.c_str(), "level too big"}),
+        BadLevel{"TooWide", kTooWide.c_str(), "line 1: level too big: rows of 12 tiles, at most 11 x 17"},
+        BadLevel{"TooDeep", kTooDeep.c_str(), "line 18: level too big: more than 17 rows"},
+        // The first fault as the file reads, not a size worked out from a line that is no row.
+        BadLevel{"CommentAmongTheRows", "; c\n####\n; more\n#S.#\n####\n", "line 3 column 1: unknown character ';'"},
+        BadLevel{"ProseForRows", "this line is far too long to be a row of the maze\n#S#\n",
+                 "line 1 column 1: unknown character 't'"},
+        BadLevel{"MarkNotAtTheStart", "####\n\xEF\xBB\xBF#S#\n####\n", "line 2 column 1: unknown character 0xef"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseLevelTest, ReadsTheFarRowFirstAndPlacesTheStart) {
@@ -76,10 +82,76 @@ TEST(ParseLevelTest, ReadsTheFarRowFirstAndPlacesTheStart) {
     EXPECT_EQ(again->comment, level->comment);
 }
 
-TEST(LoadLevelFileTest, NamesTheFileItCannotRead) {
+TEST(ParseLevelTest, AByteOrderMarkAndEveryLeadingCommentLineAreSkipped) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* comment;
+        int firstRowLine;
+    };
+    const Case cases[] = {
+        {"mark", "\xEF\xBB\xBF#####\n#S..#\n#####\n", "", 1},
+        {"mark and comment", "\xEF\xBB\xBF; level 3\r\n#####\r\n#S..#\r\n#####\r\n", "level 3", 2},
+        {"three comments", "; level 3\n; drawn by hand\n;\n#####\n#S..#\n#####\n", "level 3", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto level = ParseLevel(c.text, &error);
+        ASSERT_TRUE(level) << error;
+        EXPECT_EQ(level->width, 5);
+        EXPECT_EQ(level->depth, 3);
+        EXPECT_EQ(level->start, (Cell{1, 1}));
+        EXPECT_EQ(level->comment, c.comment);
+        EXPECT_EQ(level->firstRowLine, c.firstRowLine);
+    }
+}
+
+struct LevelFileFixture : ::testing::Test {
+    std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                 ("pastime-level-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
+    void TearDown() override { std::filesystem::remove(file); }
+    void Write(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+};
+
+TEST_F(LevelFileFixture, RefusesWithTheFileAndTheTrueReason) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;  // empty: the level loads
+    };
+    const std::string rows = "#######\n#S.#..#\n#..#..#\n#######\n";
+    const Case cases[] = {
+        {"floor out of reach", "; two rooms\n" + rows, "floor the ball can never reach at line 3 column 5"},
+        {"a middle no roll crosses", "#####\n#S..#\n#...#\n#...#\n#####\n", "can never reach at line 3 column 3"},
+        {"too long", "; " + std::string(kMaxLevelFileBytes, 'x') + "\n###\n#S#\n###\n",
+         "longer than 4096 bytes"},
+        {"just fits", "; " + std::string(kMaxLevelFileBytes - 19, 'x') + "\n###\n#S#\n###\n", ""},
+        {"marked, commented twice", "\xEF\xBB\xBF; level 2\n; by hand\n#####\n#S..#\n#####\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(c.text);
+        std::string error;
+        const auto level = LoadLevelFile(file, &error);
+        if (*c.message == '\0') {
+            EXPECT_TRUE(level) << error;
+            continue;
+        }
+        EXPECT_FALSE(level);
+        EXPECT_NE(error.find(file.string() + ": "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST(LoadLevelFileTest, NamesTheFileItCannotReadAndStopsReadingAnEndlessOne) {
     std::string error;
     EXPECT_FALSE(LoadLevelFile("/no/such/dir/level_001.txt", &error).has_value());
     EXPECT_NE(error.find("/no/such/dir/level_001.txt"), std::string::npos) << error;
+    if (!std::filesystem::exists("/dev/zero")) return;
+    EXPECT_FALSE(LoadLevelFile("/dev/zero", &error).has_value());
+    EXPECT_NE(error.find("longer than"), std::string::npos) << error;
 }
 
 TEST(LevelAssetNameTest, NumbersFromOneInThreeDigits) {

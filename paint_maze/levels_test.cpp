@@ -22,9 +22,9 @@ TEST(ShippedLevelsTest, EachPaintableEnclosedAndNoEasierThanTheOneBefore) {
         std::string error;
         const std::optional<Level> level = LoadLevelFile(path, &error);
         ASSERT_TRUE(level) << error;
-        // Small enough for a portrait phone with large tiles.
-        EXPECT_LE(level->width, 11);
-        EXPECT_LE(level->depth, 17);
+        // Within what the loader allows (a limit kept no larger than the largest level shipped).
+        EXPECT_LE(level->width, kMaxLevelWidth);
+        EXPECT_LE(level->depth, kMaxLevelDepth);
         EXPECT_GE(level->depth, level->width);
         EXPECT_TRUE(IsPaintable(*level));
         EXPECT_TRUE(IsEnclosed(*level));

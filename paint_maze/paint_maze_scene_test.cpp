@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,10 +80,10 @@ protected:
     }
 
     // Into the maze with this stored level (none: absent), the interstitial loaded and waiting.
-    void Open(std::vector<PM::Level> mazes, int stored = -1) {
+    void Open(std::vector<PM::Level> mazes, std::optional<int> stored = std::nullopt) {
         levels = std::move(mazes);
         driver = std::make_unique<SceneDriver>([this](Engine& e) { Register(e); }, options);
-        if (stored >= 0) Engine_().settings.SetInt(PM::levelKey, stored);
+        if (stored) Engine_().settings.SetInt(PM::levelKey, *stored);
         driver->LoadScene(0);
         driver->Frames(1);
         if (!ads->interstitials.empty()) ads->interstitials.back()->CompleteLoad();
@@ -151,21 +153,42 @@ protected:
 };
 
 TEST_F(PaintMazeSceneTest, BuildsTheLevelOfTheStoredNumberAndLabelsIt) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
     struct Case {
-        int stored;  // -1: absent
+        std::optional<int> stored;  // none: absent
         int lowest, highest;
         const char* label;
     };
-    const Case cases[] = {{-1, 0, 0, "Level 1"}, {98, 98, 98, "Level 99"}, {99, 5, 99, "Level 100"},
-                          {250, 5, 99, "Level 251"}};
+    // Values past either end read as the nearest one the game can show and advance from.
+    const Case cases[] = {{std::nullopt, 0, 0, "Level 1"}, {98, 98, 98, "Level 99"}, {99, 5, 99, "Level 100"},
+                          {250, 5, 99, "Level 251"},       {-4, 0, 0, "Level 1"},    {kMin, 0, 0, "Level 1"},
+                          {kMax - 1, 5, 99, "Level 2147483647"}, {kMax, 5, 99, "Level 2147483647"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.value_or(-1));
         Open({}, c.stored);
         auto* manager = Engine_().FindObjectOfType<LevelManager>();
         ASSERT_NE(manager, nullptr);
-        EXPECT_GE(manager->BuiltIndex(), c.lowest) << c.stored;
-        EXPECT_LE(manager->BuiltIndex(), c.highest) << c.stored;
+        EXPECT_GE(manager->BuiltIndex(), c.lowest);
+        EXPECT_LE(manager->BuiltIndex(), c.highest);
         EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), c.label);
         EXPECT_GT(Manager()->TileCount(), 0u);
+    }
+}
+
+TEST_F(PaintMazeSceneTest, SkippingRaisesTheStoredLevelWithoutPassingTheHighest) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int stored, after;
+        const char* label;
+    };
+    for (const Case c : {Case{-4, 1, "Level 2"}, Case{kMax - 2, kMax - 1, "Level 2147483647"},
+                         Case{kMax - 1, kMax - 1, "Level 2147483647"}, Case{kMax, kMax - 1, "Level 2147483647"}}) {
+        SCOPED_TRACE(c.stored);
+        Open({Parse(kRoom)}, c.stored);
+        ASSERT_TRUE(driver->Tap("btnSkip"));
+        driver->Frames(3);
+        EXPECT_EQ(Engine_().settings.GetInt(PM::levelKey), c.after);
+        EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), c.label);
     }
 }
 
@@ -394,6 +417,23 @@ TEST_F(PaintMazeSceneTest, AfterCompletionAdThenStarsOneByOneThenTheNextLevel) {
     EXPECT_NE(Manager(), first);
     EXPECT_FALSE(Manager()->levelClear);
     EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Level 5");
+}
+
+// Both the button and the automatic advance 4.2 s after completion lead on: tapped in the very frame
+// the advance fires (the middle one), the level still goes up by one.
+TEST_F(PaintMazeSceneTest, NextLevelTappedAsTheAutomaticAdvanceFiresAdvancesOnce) {
+    options.openWindow = false;  // nothing here looks at pixels
+    for (int frames = 249; frames <= 251; ++frames) {
+        SCOPED_TRACE(frames);
+        Open({Parse(kTiny), Parse(kTiny), Parse(kTiny), Parse(kTiny)}, 0);
+        Play();
+        PaintAllBut(nullptr);
+        driver->Frames(frames);
+        driver->Tap("btnNext");  // gone once the next level stands
+        driver->Frames(5);
+        EXPECT_EQ(Stored(), 1);
+        EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Level 2");
+    }
 }
 
 TEST_F(PaintMazeSceneTest, RestartOrSkipWhileTheNextLevelIsPending) {

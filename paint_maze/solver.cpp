@@ -509,6 +509,18 @@ std::vector<Cell> PaintedBy(const Level& level, const std::vector<Cell>& rolls) 
     return painted;
 }
 
+std::optional<Cell> UnreachableFloor(const Level& level) {
+    std::vector<char> passed(static_cast<size_t>(level.width * level.depth), 0);
+    for (const Cell place : StoppingPlaces(level))
+        for (const Cell d : kRollDirections)
+            for (const Cell c : RollPath(level, place, d)) passed[static_cast<size_t>(c.z * level.width + c.x)] = 1;
+    // Far row first, as the text reads.
+    for (int z = level.depth - 1; z >= 0; --z)
+        for (int x = 0; x < level.width; ++x)
+            if (level.IsFloor({x, z}) && !passed[static_cast<size_t>(z * level.width + x)]) return Cell{x, z};
+    return std::nullopt;
+}
+
 bool IsPaintable(const Level& level) {
     const RollGraph graph = BuildGraph(level);
     return !graph.places.empty() && FindTargets(level, graph).has_value();

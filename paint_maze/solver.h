@@ -44,6 +44,10 @@ std::vector<Cell> PaintedBy(const Level& level, const std::vector<Cell>& rolls);
 // Every floor tile lies on some roll between stopping places reachable from the start.
 bool IsPaintable(const Level& level);
 
+// The first floor tile (in the text's reading order) that no roll from a reachable stopping place
+// passes over: the ball can never reach it. Nothing when every tile is reached.
+std::optional<Cell> UnreachableFloor(const Level& level);
+
 // Every ray along a roll direction from every stopping place meets a wall within 100 units
 // (tiles are one unit; the ball sits at a tile's centre, the wall's face half a unit before its own).
 bool IsEnclosed(const Level& level);

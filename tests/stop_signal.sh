@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# A signal ends a scripted run (a long wait) or a monkey run promptly, with its own exit code.
+# A signal ends every kind of run promptly, with its own exit code and a line saying so: a scripted
+# run (a long wait), a monkey run, a run of a set number of frames and a window left alone (asleep in
+# the event queue).
 # Usage: stop_signal.sh BINARY WORK_DIR
 set -u
 binary=$1; work=$2
@@ -7,9 +9,14 @@ rm -rf "$work"; mkdir -p "$work"
 printf 'wait 500\n' > "$work/long.script"
 status=0
 for signal in TERM INT; do
-  for mode in script monkey; do
-    if [ $mode = script ]; then args=(--script "$work/long.script"); else args=(--monkey 100000000 --seed 1); fi
-    "$binary" --headless --data-dir "$work/data" "${args[@]}" > "$work/out" 2> "$work/err" &
+  for mode in script monkey frames window; do
+    case $mode in
+      script) args=(--headless --script "$work/long.script") ;;
+      monkey) args=(--headless --monkey 100000000 --seed 1) ;;
+      frames) args=(--headless --frames 100000000) ;;
+      window) args=(--window 540x960) ;;
+    esac
+    "$binary" --data-dir "$work/data" "${args[@]}" > "$work/out" 2> "$work/err" &
     pid=$!
     sleep 2
     kill -s $signal $pid

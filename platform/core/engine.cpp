@@ -279,7 +279,7 @@ void Engine::Tick(double frameSeconds) {
     onDraw.Invoke();
     onEndOfFrame.Invoke();
     NoteActivity();
-    if (settings.IsDirty()) settings.Save();
+    if (settings.IsDirty()) settings.SaveWhenDue(clock.unscaledTime);
 
     if (destroyedSinceCompact > order.size() / 2) {
         destroyedSinceCompact = 0;

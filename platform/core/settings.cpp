@@ -113,9 +113,22 @@ void Settings::Load() {
         persistent = false;
         return;
     }
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    // Containers past the limit are dropped as they are read (the parser itself does not recurse).
+    bool tooDeep = false;
+    const nlohmann::json::parser_callback_t bound = [&tooDeep](int depth, nlohmann::json::parse_event_t event,
+                                                                nlohmann::json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth >= kMaxNesting) tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::json document = nlohmann::json::parse(text, bound, false);
+    if (tooDeep) {
+        SetAside("it nests lists or objects more than " + std::to_string(kMaxNesting) + " deep");
+        return;
+    }
     if (document.is_discarded() || !document.is_object()) {
-        SetAside();
+        SetAside("");
         return;
     }
     for (auto& [key, value] : document.items()) {
@@ -140,10 +153,10 @@ void Settings::Load() {
     }
 }
 
-void Settings::SetAside() {
+void Settings::SetAside(const std::string& why) {
     std::error_code error;
     fs::path aside;
-    for (int n = 0; n < 1000; ++n) {
+    for (int n = 0; n < kMaxSetAside; ++n) {
         fs::path candidate = file;
         candidate += n == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
         if (!fs::exists(fs::symlink_status(candidate, error))) {
@@ -151,18 +164,19 @@ void Settings::SetAside() {
             break;
         }
     }
-    std::string reason = aside.empty() ? "a thousand earlier ones are there" : "";
+    const std::string unreadable = "Settings file " + file.string() + " is unreadable" + (why.empty() ? "" : " (" + why + ")");
+    std::string reason = aside.empty() ? std::to_string(kMaxSetAside) + " earlier ones are there" : "";
     if (!aside.empty()) {
         fs::rename(file, aside, error);
         if (error) reason = error.message();
     }
     if (!reason.empty()) {
-        Log::Write("Settings file " + file.string() + " is unreadable and could not be moved aside (" + reason +
+        Log::Write(unreadable + " and could not be moved aside (" + reason +
                    "); using defaults" + (persistent ? ", and settings will not be saved this run" : ""));
         persistent = false;
         return;
     }
-    Log::Write("Settings file " + file.string() + " is unreadable; moved it to " + aside.string() + " and using defaults");
+    Log::Write(unreadable + "; moved it to " + aside.string() + " and using defaults");
 }
 
 int32_t Settings::GetInt(const std::string& key, int32_t defaultValue) const {
@@ -185,6 +199,7 @@ void Settings::Store(const std::string& key, Value value) {
     if (it != values.end() && it->second == value) return;  // unchanged: nothing to write
     values[key] = std::move(value);
     dirty = true;
+    changedSinceFailure = true;
 }
 
 void Settings::SetInt(const std::string& key, int32_t value) { Store(key, value); }
@@ -194,7 +209,16 @@ void Settings::SetString(const std::string& key, const std::string& value) { Sto
 bool Settings::HasKey(const std::string& key) const { return values.count(key) > 0; }
 
 void Settings::DeleteKey(const std::string& key) {
-    if (values.erase(key) + foreign.erase(key) > 0) dirty = true;
+    if (values.erase(key) + foreign.erase(key) > 0) dirty = changedSinceFailure = true;
+}
+
+bool Settings::SaveWhenDue(double nowSeconds) {
+    if (!dirty) return true;
+    if (reportedWriteFailure && !changedSinceFailure && nowSeconds < retryAt) return false;
+    changedSinceFailure = false;
+    if (Save()) return true;
+    retryAt = nowSeconds + kRetrySeconds;
+    return false;
 }
 
 bool Settings::Save() {
@@ -214,6 +238,8 @@ bool Settings::Save() {
         fs::rename(temporary, file, error);
         ok = !error;
     }
+    // The rename lives in the folder: synced too, the new file survives a power cut.
+    if (ok) SyncFolder(file.parent_path());
     if (!ok) {
         if (!reportedWriteFailure) Log::Write("Cannot write the settings file " + file.string() + "; will retry");
         reportedWriteFailure = true;

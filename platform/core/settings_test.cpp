@@ -166,6 +166,56 @@ TEST_F(SettingsFixture, EachCorruptFileIsKeptUnderItsOwnName) {
     EXPECT_TRUE(Logged("moved it to " + (dir / "settings.json.corrupt.2").string()));
 }
 
+// A file whose nesting, its own object included, is `levels` deep: lists inside an unused key.
+std::string Nested(int levels) {
+    return "{\"level\": 5, \"later\": " + std::string(static_cast<size_t>(levels - 1), '[') +
+           std::string(static_cast<size_t>(levels - 1), ']') + "}";
+}
+
+TEST_F(SettingsFixture, NestingUpToTheLimitIsKeptAndDeeperIsSetAside) {
+    struct Case {
+        int levels;
+        bool kept;
+    };
+    for (const Case c : {Case{Settings::kMaxNesting, true}, Case{Settings::kMaxNesting + 1, false}, Case{100000, false}}) {
+        SCOPED_TRACE(c.levels);
+        fs::remove_all(dir);
+        logged.clear();
+        const std::string text = Nested(c.levels);
+        WriteFile(text);
+        {
+            Settings s(dir);
+            EXPECT_EQ(s.GetInt("level", 1), c.kept ? 5 : 1);
+            s.SetInt("sound", 0);
+            ASSERT_TRUE(s.Save());
+        }
+        ASSERT_EQ(logged.size(), 1u);
+        if (c.kept) {
+            EXPECT_EQ(nlohmann::json::parse(ReadFile())["later"], nlohmann::json::parse(text)["later"]);
+            EXPECT_FALSE(fs::exists(dir / "settings.json.corrupt"));
+        } else {
+            EXPECT_EQ(ReadFile("settings.json.corrupt"), text);
+            EXPECT_TRUE(Logged("more than " + std::to_string(Settings::kMaxNesting) + " deep")) << logged[0];
+            EXPECT_TRUE(Logged("moved it to"));
+        }
+    }
+}
+
+TEST_F(SettingsFixture, ACorruptFileWithEverySetAsideNameTakenTurnsSavingOff) {
+    WriteFile("{broken");
+    WriteFile("earlier", "settings.json.corrupt");
+    for (int n = 1; n < Settings::kMaxSetAside; ++n) WriteFile("earlier", "settings.json.corrupt." + std::to_string(n));
+    Settings s(dir);
+    EXPECT_EQ(s.GetInt("level", 1), 1);
+    s.SetInt("level", 2);
+    EXPECT_TRUE(s.Save());
+    EXPECT_EQ(ReadFile(), "{broken") << "the player's file is never overwritten";
+    EXPECT_FALSE(fs::exists(dir / ("settings.json.corrupt." + std::to_string(Settings::kMaxSetAside))));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(Logged("could not be moved aside")) << logged[0];
+    EXPECT_TRUE(Logged("will not be saved this run")) << logged[0];
+}
+
 TEST_F(SettingsFixture, AFileThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
     fs::create_directories(dir / "settings.json" / "inside");  // exists, but is no file
     Settings s(dir);
@@ -251,6 +301,40 @@ TEST_F(SettingsFixture, FailedWriteKeepsTheValueAndRetries) {
     EXPECT_TRUE(s.Save());
     EXPECT_EQ(Settings(dir).GetInt("level"), 5);
     EXPECT_EQ(logged.size(), 1u);
+}
+
+// A write that fails (here the temporary file cannot be made; on a full disk every write fails) is not
+// tried again every frame: only after the next change, or once kRetrySeconds have passed.
+TEST_F(SettingsFixture, AfterAFailedWriteTheFrameSaveWaitsForAChangeOrTheRetryTime) {
+    struct Case {
+        const char* name;
+        std::function<void(Settings&)> change;
+        double retryAt;
+    };
+    const Case cases[] = {
+        {"time passes", [](Settings&) {}, Settings::kRetrySeconds},
+        {"a new value", [](Settings& s) { s.SetInt("level", 6); }, 0.5},
+        {"a deleted key", [](Settings& s) { s.DeleteKey("sound"); }, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        Settings s(dir);
+        s.SetInt("level", 5);
+        s.SetInt("sound", 0);
+        fs::create_directories(dir / "settings.json.tmp");
+        EXPECT_FALSE(s.SaveWhenDue(0));
+        fs::remove_all(dir / "settings.json.tmp");  // the disk has room again
+        for (double now = 1.0 / 60; now < Settings::kRetrySeconds - 0.01; now += 1.0 / 60) {
+            if (now >= c.retryAt) break;
+            ASSERT_FALSE(s.SaveWhenDue(now)) << now << " s: not tried before it is due";
+        }
+        EXPECT_FALSE(fs::exists(dir / "settings.json"));
+        c.change(s);
+        EXPECT_TRUE(s.SaveWhenDue(c.retryAt));
+        EXPECT_TRUE(fs::exists(dir / "settings.json"));
+        EXPECT_FALSE(s.IsDirty());
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The settings loader on any file: a file set aside as corrupt keeps the very bytes it had; a file
-// that loads saves and loads again to the same values, and what it held of other kinds stays as it was.
+// The settings loader on any file: a file set aside as corrupt (or nesting deeper than the loader allows)
+// keeps the very bytes it had; a file that loads saves and loads again to the same values, and what it
+// held of other kinds stays as it was.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +33,27 @@ std::string Read(const fs::path& path) {
     return text.str();
 }
 
+// The deepest nesting of lists and objects in a JSON text, strings skipped; the JSON reader takes a
+// zero byte for the end of the text.
+int Nesting(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size() && text[i] != '\0'; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 bool SameValue(const Settings& a, const Settings& b, const std::string& key) {
     return a.HasKey(key) == b.HasKey(key) && a.GetInt(key, 1) == b.GetInt(key, 1) && a.GetInt(key, 2) == b.GetInt(key, 2) &&
            a.GetString(key, "\x01") == b.GetString(key, "\x01");
@@ -46,10 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
     std::ofstream(dir / "settings.json", std::ios::binary) << input;
 
-    const nlohmann::json document = nlohmann::json::parse(input, nullptr, false);
+    // Deeper files are refused before they are parsed into a tree, here as in the loader.
+    const bool tooDeep = Nesting(input) > Settings::kMaxNesting;
+    const nlohmann::json document = tooDeep ? nlohmann::json() : nlohmann::json::parse(input, nullptr, false);
     Settings first(dir);
     const bool setAside = fs::exists(dir / "settings.json.corrupt");
-    if (document.is_discarded() || !document.is_object()) {
+    if (tooDeep || document.is_discarded() || !document.is_object()) {
         FUZZ_CHECK(setAside, "a corrupt file is set aside");
         FUZZ_CHECK(Read(dir / "settings.json.corrupt") == input, "the set-aside file equals its input");
         return 0;
