@@ -2,7 +2,8 @@
 # WebAssembly libraries from PASTIME_WEB_PREFIX (scripts/web builds them from Debian's sources),
 # standing in for the pkg-config targets of the desktop build.
 set(PASTIME_WEB_PREFIX "" CACHE PATH "Prefix holding the WebAssembly builds of the libraries")
-set(PASTIME_WEB_OUTPUT "${PROJECT_BINARY_DIR}" CACHE PATH "Where pastime.html and its files go")
+set(PASTIME_WEB_OUTPUT "${PROJECT_BINARY_DIR}" CACHE PATH "Where pastime.js and its files go")
+set(PASTIME_WEB_ASSETS "${PROJECT_SOURCE_DIR}/assets" CACHE PATH "The assets packed into pastime.data")
 if(NOT EXISTS "${PASTIME_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "No WebAssembly SDL2 under PASTIME_WEB_PREFIX='${PASTIME_WEB_PREFIX}': run ./scripts/web")
 endif()
@@ -25,3 +26,9 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${PASTIME_WEB_
 # a corrupt settings file is read with exceptions caught, so they stay on.
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine -fconstexpr-steps=20000000)
 add_link_options(-fexceptions)
+
+# For size: a phone downloads every byte before the first frame. Link-time optimisation across our
+# own code; the linker's wasm-opt pass shrinks the whole module.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+add_compile_options(-flto)
+add_link_options(-Oz -flto)

@@ -1,34 +1,63 @@
-// Plays the browser build in headless Chromium on a phone-sized page: the menu, every game of the
-// catalogue and back home, a few moves of four in a row, a swipe in the paint maze, pixels of the
-// screenshots, and a changed setting that survives a reload. Prints the page's figures.
+// Plays the browser build in headless Chromium on a phone-sized page, served by scripts/web-serve as
+// a host would: the packed forms and cache headers, the installable app (manifest, offline worker,
+// persistent storage), the menu, every game of the catalogue and back home, a few moves of four in a
+// row, a swipe in the paint maze, pixels of the screenshots, a changed setting that survives a reload,
+// a start with the network off, a new build that replaces the offline copy of the old one, and the
+// page's message and retry button when a file is missing or the browser lacks WebAssembly or WebGL.
+// Prints the page's figures.
 //   node tests/web/browser_test.mjs BUILD-WEB-FOLDER [SHOTS-FOLDER]
 import { chromium } from 'playwright-core';
+import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
+import url_ from 'node:url';
 import zlib from 'node:zlib';
 import { decodePng, differingShare } from './png.mjs';
 
-const site = path.resolve(process.argv[2] || 'build-web');
-const shots = path.resolve(process.argv[3] || path.join(site, 'browser-test'));
+const root = path.resolve(path.dirname(url_.fileURLToPath(import.meta.url)), '..', '..');
+const buildFolder = path.resolve(process.argv[2] || 'build-web');
+const shots = path.resolve(process.argv[3] || path.join(buildFolder, 'browser-test'));
 fs.mkdirSync(shots, { recursive: true });
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-const server = http.createServer((req, res) => {
-  const file = path.join(site, decodeURIComponent(new URL(req.url, 'http://x').pathname));
-  if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404).end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const url = `http://127.0.0.1:${server.address().port}/pastime.html`;
+// The test serves copies: the new-build and missing-file checks change what is served.
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pastime-web-test-'));
+const site = path.join(work, 'site');
+fs.cpSync(path.join(buildFolder, 'site'), site, { recursive: true });
+const broken = path.join(work, 'broken');
+for (const [folder, leaveOut] of [['nowasm', /\.wasm/], ['nodata', /\.data/], ['whole', null]]) {
+  fs.cpSync(site, path.join(broken, folder), { recursive: true, filter: (f) => !leaveOut || !leaveOut.test(path.basename(f)) });
+}
+fs.copyFileSync(path.join(site, 'pastime.html'), path.join(broken, 'pastime.html'));  // the server wants a page at its root
 
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox'] });
-const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
-const page = await context.newPage();
+const servers = [];
+async function serve(folder) {
+  const child = spawn('python3', [path.join(root, 'scripts', 'web-serve'), folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  servers.push(child);
+  const line = await new Promise((resolve, reject) => {
+    child.stdout.once('data', (d) => resolve(String(d)));
+    child.once('exit', (code) => reject(new Error(`scripts/web-serve ended with ${code}`)));
+  });
+  return /http:\/\/127\.0\.0\.1:\d+/.exec(line)[0];
+}
+const origin = await serve(site);
+const brokenOrigin = await serve(broken);
+const url = `${origin}/pastime.html`;
+const siteFiles = () => fs.readdirSync(site).filter((f) => !/\.(gz|br)$/.test(f));
+// What the offline copy must hold: every file but the worker itself.
+const offlineFiles = () => siteFiles().filter((f) => f !== 'sw.js').sort();
+const hashedName = (extension) => siteFiles().find((f) => new RegExp(`^pastime\\.[0-9a-f]{12}\\${extension}$`).test(f));
+const buildOf = (folder) => /var pastimeBuild = '([0-9a-f]+)'/.exec(fs.readFileSync(path.join(folder, 'pastime.html'), 'utf8'))[1];
+
+// A profile of its own on disk: a private window cannot install an app.
+const context = await chromium.launchPersistentContext(path.join(work, 'profile'), {
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  args: [...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []), '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', '--no-first-run'],
+  viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+});
+const page = context.pages()[0] || await context.newPage();
 const consoleLines = [];
 page.on('console', (m) => consoleLines.push(m.text()));
 page.on('pageerror', (e) => consoleLines.push('page error: ' + e.message));
@@ -114,13 +143,88 @@ async function loadPage(label) {
 
 let failed = false;
 try {
-  for (const file of ['pastime.html', 'pastime.js', 'pastime.wasm', 'pastime.data']) {
-    const bytes = fs.readFileSync(path.join(site, file));
-    figures.push(`download ${file}: ${(bytes.length / 1024).toFixed(0)} KB, ${(zlib.gzipSync(bytes, { level: 9 }).length / 1024).toFixed(0)} KB gzipped`);
+  step = 'sizes';
+  let rawTotal = 0, packedTotal = 0;
+  for (const file of siteFiles().sort()) {
+    const raw = fs.statSync(path.join(site, file)).size;
+    const br = fs.existsSync(path.join(site, file + '.br')) ? fs.statSync(path.join(site, file + '.br')).size : raw;
+    rawTotal += raw;
+    packedTotal += br;
+    if (/^pastime\./.test(file)) figures.push(`download ${file}: ${(raw / 1024).toFixed(0)} KB, ${(br / 1024).toFixed(0)} KB as brotli`);
+  }
+  figures.push(`download in all (page, game, icons, worker): ${(rawTotal / 1024).toFixed(0)} KB, ${(packedTotal / 1024).toFixed(0)} KB as brotli`);
+
+  step = 'what the server sends';
+  const wasm = hashedName('.wasm');
+  const immutable = /max-age=31536000.*immutable/;
+  for (const [what, file, accept, encoding, cache] of [
+    ['the page as brotli', '/', 'gzip, deflate, br', 'br', /no-cache/],
+    ['the module as brotli', `/${wasm}`, 'gzip, deflate, br', 'br', immutable],
+    ['the module as gzip', `/${wasm}`, 'gzip', 'gzip', immutable],
+    ['the module unpacked', `/${wasm}`, '', undefined, immutable],
+    ['the offline worker', '/sw.js', 'br', 'br', /no-cache/],
+    ['the manifest', '/manifest.webmanifest', 'gzip', 'gzip', /no-cache/],
+    ['a missing file', '/pastime.0123456789ab.js', 'br', 404, null],
+    ['a packed twin by its own name', `/${wasm}.br`, 'br', 404, null],
+    ['a file outside the folder', '/%2e%2e/broken/pastime.html', 'br', 404, null],
+  ]) {
+    const got = await new Promise((resolve, reject) => {
+      http.get({ hostname: '127.0.0.1', port: new URL(origin).port, path: file, headers: { 'Accept-Encoding': accept } }, (res) => {
+        const parts = [];
+        res.on('data', (d) => parts.push(d));
+        res.on('end', () => resolve({ res, body: Buffer.concat(parts) }));
+      }).on('error', reject);
+    });
+    const h = got.res.headers;
+    if (encoding === 404) {
+      if (got.res.statusCode !== 404) throw new Error(`${what}: answered ${got.res.statusCode}, not 404`);
+      continue;
+    }
+    if (got.res.statusCode !== 200) throw new Error(`${what}: answered ${got.res.statusCode}`);
+    if (h['content-encoding'] !== encoding) throw new Error(`${what}: Content-Encoding ${h['content-encoding']}, not ${encoding}`);
+    if (!/Accept-Encoding/.test(h.vary || '')) throw new Error(`${what}: no Vary: Accept-Encoding`);
+    if (!cache.test(h['cache-control'] || '')) throw new Error(`${what}: Cache-Control "${h['cache-control']}"`);
+    const body = encoding === 'br' ? zlib.brotliDecompressSync(got.body) : encoding === 'gzip' ? zlib.gunzipSync(got.body) : got.body;
+    const local = path.join(site, file === '/' ? 'pastime.html' : file.slice(1));
+    if (!body.equals(fs.readFileSync(local))) throw new Error(`${what}: the unpacked body is not the file`);
+    if (file.endsWith('.wasm') && h['content-type'] !== 'application/wasm') throw new Error(`the module is sent as ${h['content-type']}`);
   }
 
   step = 'menu';
+  // Whether a browser keeps the storage is its own choice; the page's part is to ask.
+  await context.addInitScript(() => {
+    const plain = StorageManager.prototype.persist;
+    StorageManager.prototype.persist = function () {
+      window.pastimeAskedToKeep = true;
+      return plain.call(this);
+    };
+  });
   await loadPage('fresh page');
+
+  step = 'installable';
+  const build = buildOf(site);
+  if ((await page.evaluate(() => pastimeBuild)) !== build) throw new Error('the page is not the served build');
+  const manifest = await cdp.send('Page.getAppManifest');
+  if (manifest.errors.length) throw new Error(`manifest errors: ${JSON.stringify(manifest.errors)}`);
+  const app = JSON.parse(manifest.data);
+  if (app.name !== 'Pastime' || app.orientation !== 'portrait' || app.icons.length < 3) throw new Error(`the manifest reads ${manifest.data}`);
+  const offlineCopy = async () => page.evaluate(async () => {
+    const keys = await caches.keys();
+    const held = {};
+    for (const key of keys) held[key] = (await (await caches.open(key)).keys()).map((r) => new URL(r.url).pathname.slice(1)).sort();
+    return { controlled: !!navigator.serviceWorker.controller, held };
+  });
+  const copy = await waitFor('the offline worker to control the page with its cache filled', async () => {
+    const c = await offlineCopy();
+    return c.controlled && Object.keys(c.held).length === 1 && c.held[`pastime-${build}`] && c;
+  }, 20000);
+  const everyFile = offlineFiles();
+  if (JSON.stringify(copy.held[`pastime-${build}`]) !== JSON.stringify(everyFile)) {
+    throw new Error(`the offline copy holds ${copy.held[`pastime-${build}`]}, not ${everyFile}`);
+  }
+  const installErrors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors;
+  if (installErrors.length) throw new Error(`not installable: ${JSON.stringify(installErrors)}`);
+  if (!(await page.evaluate(() => window.pastimeAskedToKeep === true))) throw new Error('the page did not ask for lasting storage');
   const canvas = await page.evaluate(() => { const c = document.getElementById('canvas'); return [c.clientWidth, c.clientHeight, c.width, c.height]; });
   if (canvas[0] !== 390 || canvas[1] !== 844) throw new Error(`the canvas is ${canvas[0]}x${canvas[1]}, not the window's 390x844`);
   if (canvas[2] !== 780 || canvas[3] !== 1688) throw new Error(`the canvas draws ${canvas[2]}x${canvas[3]} pixels, not 780x1688 at pixel ratio 2`);
@@ -210,6 +314,68 @@ try {
   await waitText('txtSoundState', 'Off');
   if ((await probe('toggleSound')).on !== false) throw new Error('the sound switch is on again after the reload');
   await shot('settings-after-reload.png');
+
+  step = 'offline start';
+  await context.setOffline(true);
+  await loadPage('offline');
+  await tap('allGameButtons0', 'touch');
+  await waitScene('FourInARow', 8000);
+  await context.setOffline(false);
+
+  step = 'a new build over the offline copy of the old';
+  const second = path.join(work, 'second');
+  fs.cpSync(path.join(buildFolder, 'opt'), second, { recursive: true });
+  fs.appendFileSync(path.join(second, 'pastime.js'), '\n;window.pastimeSecondBuild = true;\n');
+  execFileSync('python3', [path.join(root, 'scripts', 'web-package'), second, path.join(buildFolder, 'icons'), site], { stdio: 'ignore' });
+  const newBuild = buildOf(site);
+  if (newBuild === build) throw new Error('the second build has the name of the first');
+  await loadPage('new build');
+  const running = await page.evaluate(() => [pastimeBuild, window.pastimeSecondBuild === true]);
+  if (running[0] !== newBuild || !running[1]) throw new Error(`the next visit runs ${running}, not the new build ${newBuild}`);
+  const replaced = await waitFor('the new offline copy to replace the old', async () => {
+    const c = await offlineCopy();
+    return Object.keys(c.held).join() === `pastime-${newBuild}` && c;
+  }, 20000);
+  const newFiles = offlineFiles();
+  if (JSON.stringify(replaced.held[`pastime-${newBuild}`]) !== JSON.stringify(newFiles)) {
+    throw new Error(`the new offline copy holds ${replaced.held[`pastime-${newBuild}`]}, not ${newFiles}`);
+  }
+  await context.setOffline(true);
+  await loadPage('new build, offline');
+  const offlineRun = await page.evaluate(() => [pastimeBuild, window.pastimeSecondBuild === true]);
+  if (offlineRun[0] !== newBuild || !offlineRun[1]) throw new Error(`offline, the page runs ${offlineRun}, not the new build`);
+  await context.setOffline(false);
+
+  step = 'failures a player understands';
+  for (const [what, folder, unfit, line] of [
+    ['without its .wasm', 'nowasm', null, /^Pastime could not load\. .*\|pastime\.[0-9a-f]{12}\.wasm answered 404$/],
+    ['without its .data', 'nodata', null, /^Pastime could not load\. .*\|pastime\.[0-9a-f]{12}\.data answered 404$/],
+    ['with WebAssembly removed', 'whole', () => { delete window.WebAssembly; }, /has no WebAssembly\.\|$/],
+    ['without WebGL', 'whole', () => {
+      const plain = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) { return /webgl/.test(kind) ? null : plain.call(this, kind, ...rest); };
+    }, /WebGL is off or missing\.\|$/],
+  ]) {
+    step = `a page ${what}`;
+    const p = await context.newPage();
+    if (unfit) await p.addInitScript(unfit);
+    await p.goto(`${brokenOrigin}/${folder}/pastime.html`);
+    await p.waitForSelector('#retry', { state: 'visible', timeout: 20000 });
+    // The line, and after a bar the detail in its tooltip.
+    const shown = await p.evaluate(() => {
+      const m = document.getElementById('message');
+      return [`${m.textContent}|${m.title}`, document.getElementById('bar').hidden];
+    });
+    if (!line.test(shown[0]) || !shown[1]) throw new Error(`the page shows "${shown[0]}" (bar hidden: ${shown[1]})`);
+    await p.screenshot({ path: path.join(shots, `failure-${what.replace(/\W+/g, '-')}.png`) });
+    if (folder === 'nowasm') {
+      // The file is back: the retry button starts the game.
+      for (const f of fs.readdirSync(path.join(buildFolder, 'site')).filter((n) => /\.wasm/.test(n))) fs.copyFileSync(path.join(buildFolder, 'site', f), path.join(broken, folder, f));
+      await p.click('#retry');
+      await p.waitForFunction(() => window.Module && Module.pastimeFirstFrameMs, null, { timeout: 20000 });
+    }
+    await p.close();
+  }
 } catch (error) {
   failed = true;
   console.log(`browser test failed at "${step}": ${error.message}`);
@@ -217,7 +383,8 @@ try {
   console.log('page log:\n  ' + consoleLines.slice(-30).join('\n  '));
 }
 for (const line of figures) console.log(line);
-await browser.close();
-server.close();
+await context.close();
+for (const child of servers) child.kill();
+fs.rmSync(work, { recursive: true, force: true });
 console.log(failed ? 'browser test: FAILED' : `browser test: passed (screenshots in ${shots})`);
 process.exit(failed ? 1 : 0);
