@@ -10,7 +10,7 @@ import http from 'node:http';
 import path from 'node:path';
 import { sleep, waitFor } from './phone_page.mjs';
 
-const site = path.resolve(process.argv[2] || 'build-web');
+const site = path.resolve(process.argv[2] || 'build-web/site');
 const option = (name, fallback) => {
   const arg = process.argv.find((a) => a.startsWith(`--${name}=`));
   return arg ? arg.slice(name.length + 3) : fallback;

@@ -8,8 +8,8 @@ import path from 'node:path';
 import { decodePng, differingShare } from './png.mjs';
 import { openPhone, sleep, waitFor } from './phone_page.mjs';
 
-const site = path.resolve(process.argv[2] || 'build-web');
-const shots = path.resolve(process.argv[3] || path.join(site, 'native-feel-test'));
+const site = path.resolve(process.argv[2] || 'build-web/site');
+const shots = path.resolve(process.argv[3] || path.join(path.dirname(site), 'native-feel-test'));
 fs.mkdirSync(shots, { recursive: true });
 
 const phone = await openPhone(site);
