@@ -49,5 +49,39 @@ TEST(Synth, SoundsStartAndEndWithoutAClick) {
     }
 }
 
+TEST(Synth, PiecemealSynthesisMakesTheSameSoundsAsMakingThemWhole) {
+    auto whole = SynthesiseClips();
+    SoundSynthesis synthesis;
+    // A few pieces first, then one sound asked for out of turn, then the rest piece by piece.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(synthesis.Step());
+    AudioClipPtr music = synthesis.Clip("music-loop");
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->samples, whole["music-loop"]->samples);
+    EXPECT_FALSE(synthesis.Done());
+    int steps = 0;
+    while (synthesis.Step()) ASSERT_LT(++steps, 1000);
+    EXPECT_TRUE(synthesis.Done());
+    EXPECT_EQ(synthesis.Names().size(), whole.size());
+    for (const std::string& name : synthesis.Names()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(whole.count(name));
+        EXPECT_EQ(synthesis.Clip(name)->samples, whole[name]->samples);
+    }
+    EXPECT_EQ(synthesis.Clip("no-such-sound"), nullptr);
+}
+
+TEST(Synth, RegisteredSoundsAreMadeOnFirstLoadAndKeepAClipAlreadyThere) {
+    Resources resources;
+    auto own = std::make_shared<AudioClip>(AudioClip{"mine", {0.5f}});
+    resources.Register<AudioClip>("win", own);
+    RegisterSynthesisedSounds(resources);
+    EXPECT_EQ(resources.Load<AudioClip>("win"), own);
+    EXPECT_TRUE(resources.Contains("piece-drop"));
+    auto drop = resources.Load<AudioClip>("piece-drop");
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(drop->samples, SynthesiseDrop()->samples);
+    EXPECT_EQ(resources.Load<AudioClip>("piece-drop"), drop);  // made once, then kept
+}
+
 }  // namespace
 }  // namespace platform

@@ -59,7 +59,7 @@ void Renderer::Reattach(SDL_Renderer* fresh) {
     background = nullptr;
     discs = nullptr;
     stretchScratch = nullptr;
-    backgroundWidth = backgroundHeight = 0;
+    backgroundHeight = 0;
     scratchWidth = scratchHeight = 0;
     renderer = fresh;
     SDL_RendererInfo info{};
@@ -91,29 +91,45 @@ void Renderer::UpdateOutputSize() {
 bool Renderer::DrawBackground(const SDL_Rect* only) {
     const int w = PixelWidth(), h = PixelHeight();
     if (w <= 0 || h <= 0) return false;
-    if (!background || backgroundWidth != w || backgroundHeight != h) {
+    // One dithered strip, laid side by side across the window: the gradient runs only down, and the
+    // strip's width is a whole number of dither cells, so every pixel comes out as a window-wide
+    // texture would make it, at a fraction of the shading and upload when the window changes size.
+    constexpr int kStrip = 64;
+    if (!background || backgroundHeight != h) {
         if (background) SDL_DestroyTexture(background);
-        background = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        backgroundWidth = w;
+        background = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kStrip, h);
         backgroundHeight = h;
         if (!background) return false;
-        // Made once per window size: copying it is far cheaper than shading a gradient every frame,
-        // and an ordered dither hides the bands of so gentle a slope.
+        // An ordered dither hides the bands of so gentle a slope.
         static constexpr float kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
         const Color top = Color::FromHex(kBackgroundTop), bottom = Color::FromHex(kBackgroundBottom);
-        std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+        std::vector<uint32_t> pixels(static_cast<size_t>(kStrip) * h);
         for (int y = 0; y < h; ++y) {
             Color c = top.Lerp(bottom, h > 1 ? static_cast<float>(y) / (h - 1) : 0.0f);
-            for (int x = 0; x < w; ++x) {
-                float dither = (kBayer[y & 3][x & 3] + 0.5f) / 16.0f;
+            uint32_t cell[4];
+            for (int x = 0; x < 4; ++x) {
+                float dither = (kBayer[y & 3][x] + 0.5f) / 16.0f;
                 auto channel = [&](float v) { return static_cast<uint32_t>(std::min(255.0f, v * 255.0f + dither)); };
-                pixels[static_cast<size_t>(y) * w + x] = 0xFF000000u | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+                cell[x] = 0xFF000000u | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
             }
+            uint32_t* row = pixels.data() + static_cast<size_t>(y) * kStrip;
+            for (int x = 0; x < kStrip; ++x) row[x] = cell[x & 3];
         }
-        SDL_UpdateTexture(background, nullptr, pixels.data(), w * 4);
+        SDL_UpdateTexture(background, nullptr, pixels.data(), kStrip * 4);
         SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
     }
-    return SDL_RenderCopy(renderer, background, only, only) == 0;
+    const SDL_Rect window{0, 0, w, h};
+    SDL_Rect wanted = window;
+    if (only && !SDL_IntersectRect(only, &window, &wanted)) return true;
+    bool drawn = true;
+    for (int x0 = wanted.x - wanted.x % kStrip; x0 < wanted.x + wanted.w; x0 += kStrip) {
+        const SDL_Rect strip{x0, 0, kStrip, h};
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&strip, &wanted, &part)) continue;
+        const SDL_Rect src{part.x - x0, part.y, part.w, part.h};
+        drawn = SDL_RenderCopy(renderer, background, &src, &part) == 0 && drawn;
+    }
+    return drawn;
 }
 
 void Renderer::BeginFrame() {

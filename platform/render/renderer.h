@@ -144,7 +144,6 @@ private:
     std::vector<SDL_Vertex> scratch;
     SDL_Texture* background = nullptr;
     SDL_Texture* discs = nullptr;
-    int backgroundWidth = 0;
     int backgroundHeight = 0;
 };
 

@@ -77,6 +77,33 @@ TEST_F(RendererTest, BackgroundIsAVerticalGradient) {
     EXPECT_TRUE(Near(f.At(10, 480), 0x22274C, 4));
 }
 
+// The gradient is dithered in cells of four pixels, laid across the window in strips: at any width
+// every row repeats its cell without a seam, and an area drawn alone matches the whole frame there.
+TEST_F(RendererTest, BackgroundDitherRunsUnbrokenAcrossTheWindowAndIntoAreas) {
+    for (int width : {450, 540, 1283}) {
+        window->SetSize(width, 300);
+        Draw().BeginFrame();
+        FramePixels whole = Read();
+        Draw().EndFrame();
+        ASSERT_EQ(whole.width, width);
+        int seams = 0;
+        for (int y = 0; y < whole.height; ++y)
+            for (int x = 4; x < whole.width; ++x) seams += whole.At(x, y) != whole.At(x - 4, y);
+        EXPECT_EQ(seams, 0) << "width " << width;
+        const SDL_Rect area{width / 3 + 1, 37, width / 2 - 3, 101};
+        Draw().BeginPartialFrame();
+        Draw().BeginArea(area);
+        Draw().EndFrame();
+        Draw().BeginPartialFrame();
+        FramePixels part = Read();
+        Draw().EndFrame();
+        int differing = 0;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x) differing += part.At(x, y) != whole.At(x, y);
+        EXPECT_EQ(differing, 0) << "width " << width;
+    }
+}
+
 TEST_F(RendererTest, FillsShowOnlyTheFilledPart) {
     const SDL_FRect rect{100, 100, 200, 200};
     struct Probe {
