@@ -19,6 +19,8 @@
 #include "shell/shell_assets.h"
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
 #include "app/web_loop.h"
 #endif
 
@@ -67,18 +69,36 @@ void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool in
 }
 #endif
 
-// The runtime a launch asks for, with the shell's assets, the scene list and the first scene loaded.
-std::unique_ptr<platform::Runtime> StartRuntime(const CommandLine& o, const platform::RuntimeOptions& options) {
+// The runtime a launch asks for, with the shell's assets and the scene list.
+std::unique_ptr<platform::Runtime> MakeRuntime(const CommandLine& o, const platform::RuntimeOptions& options) {
     auto runtime = std::make_unique<platform::Runtime>(options);
     if (!o.screenshot.empty()) runtime->CaptureFrames(true);
     runtime->engine.Extension<platform::Advertising>().SetMode(AdsModeOf(o.ads));
     RegisterShellAssets(runtime->engine.resources);
     RegisterScenes(runtime->engine);
-    if (o.sceneTest == "3d") runtime->engine.scenes.LoadScene(kWorldTestSceneName);
-    else runtime->engine.scenes.LoadScene(0);
-    runtime->engine.scenes.ApplyPendingLoad();
     return runtime;
 }
+
+// The first scene, loaded and built.
+void OpenFirstScene(platform::Runtime& runtime, const CommandLine& o) {
+    if (o.sceneTest == "3d") runtime.engine.scenes.LoadScene(kWorldTestSceneName);
+    else runtime.engine.scenes.LoadScene(0);
+    runtime.engine.scenes.ApplyPendingLoad();
+}
+
+#ifdef __EMSCRIPTEN__
+// The page's start, in tasks of their own so that none holds a phone's main thread for long: the
+// window and renderer (in main), then the menu's build, then the frames.
+std::unique_ptr<platform::Runtime> startingRuntime;
+CommandLine startingCommandLine;
+void BuildFirstSceneAndRun(void*) {
+    OpenFirstScene(*startingRuntime, startingCommandLine);
+    // The page calls every animation frame; one that shows nothing new is left undrawn.
+    startingRuntime->DrawOnlyChanges(true);
+    startingRuntime->RestWhenIdle(kRestAfterSeconds);
+    RunWebLoop(std::move(startingRuntime));
+}
+#endif
 
 // A stop signal wins over whatever the run itself reported.
 int ExitCodeAfterSignals(int exitCode) {
@@ -158,8 +178,17 @@ int main(int argc, char** argv) {
         options.windowHeight = 320;
         options.drawEvery = 7;
     }
-    std::unique_ptr<platform::Runtime> runtimeOwner = StartRuntime(o, options);
+    std::unique_ptr<platform::Runtime> runtimeOwner = MakeRuntime(o, options);
     platform::Runtime& runtime = *runtimeOwner;
+#ifdef __EMSCRIPTEN__
+    if (!o.monkey && o.script.empty()) {
+        startingRuntime = std::move(runtimeOwner);
+        startingCommandLine = o;
+        emscripten_async_call(BuildFirstSceneAndRun, nullptr, 0);
+        return 0;
+    }
+#endif
+    OpenFirstScene(runtime, o);
 
     int exitCode = 0;
     if (o.monkey) {
@@ -167,13 +196,7 @@ int main(int argc, char** argv) {
     } else if (!o.script.empty()) {
         exitCode = RunScript(runtime, script, o.script);
     } else {
-#ifdef __EMSCRIPTEN__
-        // The page calls every animation frame; one that shows nothing new is left undrawn.
-        runtime.DrawOnlyChanges(true);
-        runtime.RestWhenIdle(kRestAfterSeconds);
-        RunWebLoop(std::move(runtimeOwner));
-        return 0;
-#else
+#ifndef __EMSCRIPTEN__
         RunInteractive(runtime, o);
         exitCode = ExitCodeAfterSignals(0);
 #endif

@@ -8,6 +8,7 @@
 #include "app/web_audio.h"
 #include "app/web_native_feel.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/synth.h"
 
 namespace {
 
@@ -17,10 +18,30 @@ struct WebLoop {
     WebAudioOutput audio{runtime->GetMixer()};
     double lastMs = 0;
     long frames = 0;
+    bool shown = false;  // a frame has been drawn
     WebFrameStats stats;
 };
 
+// A frame may spend this long making new pictures and texts; what is left waits for the next ones
+// (see Runtime::LimitNewTexturesPerFrame), so a new scene on a slow phone comes up after a few short
+// frames rather than one that holds the page for a third of a second.
+constexpr double kNewTexturesPerFrameSeconds = 0.03;
+
 WebLoop* loop = nullptr;
+
+// The sounds are made once the first frame is up, one short piece at a time, each in a task of its own
+// after a frame, so that neither a frame nor the start waits for all of them; a scene that wants one
+// sooner makes the rest of it on the spot.
+bool soundPieceQueued = false;
+void MakeSoundPiece(void*) {
+    soundPieceQueued = false;
+    platform::SharedSoundSynthesis().Step();
+}
+void MakeSoundsBetweenFrames() {
+    if (soundPieceQueued || platform::SharedSoundSynthesis().Done()) return;
+    soundPieceQueued = true;
+    emscripten_async_call(MakeSoundPiece, nullptr, 0);
+}
 
 void Frame(void*) {
     double now = emscripten_get_now();
@@ -36,11 +57,14 @@ void Frame(void*) {
     uint64_t drawn = loop->runtime->DrawnFrames();
     loop->runtime->Tick(seconds);
     loop->feel.AfterTick(now, loop->runtime->DrawnFrames() != drawn);
+    if (loop->shown) MakeSoundsBetweenFrames();
     double spent = emscripten_get_now() - now;
     loop->stats.frames++;
     loop->stats.totalMs += spent;
     loop->stats.maxMs = std::max(loop->stats.maxMs, spent);
-    if (loop->frames++ == 0) {
+    loop->frames++;
+    if (!loop->shown && loop->runtime->DrawnFrames() > 0) {
+        loop->shown = true;
         // The page's start-up figure: milliseconds from navigation to the first drawn frame.
         EM_ASM({ Module.pastimeFirstFrameMs = performance.now(); if (Module.onFirstFrame) Module.onFirstFrame(); });
     }
@@ -50,6 +74,7 @@ void Frame(void*) {
 
 void RunWebLoop(std::unique_ptr<platform::Runtime> runtime) {
     loop = new WebLoop{std::move(runtime)};  // kept for the life of the page
+    loop->runtime->LimitNewTexturesPerFrame(kNewTexturesPerFrameSeconds);
     // 0 frames per second: the browser's animation frames pace the loop.
     emscripten_set_main_loop_arg(Frame, nullptr, 0, false);
 }

@@ -134,10 +134,10 @@
   ].join('\n');
   var kLeadSeconds = 0.12;  // mixed ahead: long enough to ride out a slow frame
 
-  // Made while the page still downloads, when the main thread has time: making an audio context and
-  // loading its worklet takes the better part of a second on a slow phone. The app asks for the rate
-  // and channels it mixes at; these are the ones it uses.
-  var early = null;
+  // Made at the player's first touch or key rather than at the start: browsers keep sound off until
+  // then anyway, and making a context holds the main thread a good while on a slow phone, which the
+  // first frame should not wait for. The app says which rate and channels it mixes at.
+  var wanted = null, contextFailed = false;
   function makeContext(rate, channels) {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) { console.log('Sound is off: this browser has no Web Audio'); return null; }
@@ -148,13 +148,20 @@
     }
     return startOutput(context, rate, channels);
   }
-  Module.pastimeStartAudio = function (rate, channels) {
-    if (early && early.rate === rate && early.channels === channels) audio = early;
-    else audio = makeContext(rate, channels);
-  };
+  Module.pastimeStartAudio = function (rate, channels) { wanted = { rate: rate, channels: channels }; };
+  // Browsers start a context only from a touch's end, a click or a key; an earlier event makes it,
+  // and the next one wakes it.
+  function onGesture() {
+    if (!audio && wanted && !contextFailed) {
+      audio = makeContext(wanted.rate, wanted.channels);
+      contextFailed = !audio;
+    }
+    if (audio && audio.context.state === 'suspended' && !suspendedByPage && visible()) audio.context.resume();
+  }
+  ['pointerdown', 'touchend', 'keydown'].forEach(function (type) { window.addEventListener(type, onGesture, true); });
   function startOutput(context, rate, channels) {
     var output = { context: context, post: null, posted: 0, channels: channels, rate: rate };
-    // The page wakes the sound at the first touch (browsers start it suspended) through this name.
+    // The page's tests find the context under SDL's own name for it.
     Module.SDL2 = Module.SDL2 || {};
     Module.SDL2.audioContext = context;
     if (context.audioWorklet && typeof AudioWorkletNode === 'function') {
@@ -181,7 +188,6 @@
     }
     return output;
   }
-  early = makeContext(44100, 2);
   // Frames to mix now: what keeps the lead ahead of what the context has played.
   Module.pastimeAudioWanted = function () {
     if (!audio || !audio.post || audio.context.state !== 'running') return 0;

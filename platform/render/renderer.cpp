@@ -44,6 +44,8 @@ SDL_FPoint Turn(SDL_FPoint p, SDL_FPoint pivot, float cosA, float sinA) {
 Renderer::Renderer(SDL_Renderer* r) : renderer(r), sprites(r), texts(r) {
     SDL_RendererInfo info{};
     software = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    sprites.SetBudget(&rasterBudget);
+    texts.SetBudget(&rasterBudget);
     UpdateOutputSize();
 }
 
@@ -216,6 +218,7 @@ void Renderer::SetHiddenRect(std::optional<SDL_FRect> pixelRect) {
 }
 
 void Renderer::FillVisible(const SDL_FRect& given) {
+    if (makingOnly) return;
     if (!hidden || !software) {
         SDL_RenderFillRectF(renderer, &given);
         return;
@@ -248,7 +251,7 @@ void Renderer::FillRect(SDL_FRect pixelRect, Color color) {
 }
 
 void Renderer::DrawTriangles(const SDL_Vertex* vertices, int count, const int* indices, int indexCount, SDL_Texture* texture) {
-    if (!vertices || count <= 0) return;
+    if (makingOnly || !vertices || count <= 0) return;
     scratch.assign(vertices, vertices + count);
     for (SDL_Vertex& v : scratch) {
         v.position.x += shake.x;
@@ -307,6 +310,7 @@ void Renderer::DrawSprite(const Sprite& sprite, SDL_FRect pixelRect, Color tint,
 
 void Renderer::DrawTexture(SDL_Texture* texture, int texWidth, int texHeight, SDL_FRect rect, SDL_Color tint, const FillSpec& fill,
                            float angle) {
+    if (makingOnly) return;
     if (fill.type == FillType::Radial360 && fill.amount < 1.0f) {
         DrawRadial(texture, rect, tint, fill, angle);
         return;
@@ -400,6 +404,7 @@ SDL_Rect Renderer::SpriteBounds(const Sprite& sprite, SDL_FRect r, float rotatio
 }
 
 void Renderer::DrawNineSlice(const SpriteCache::Texture& slices, SDL_FRect rect, SDL_Color tint, const FillSpec& fill) {
+    if (makingOnly) return;
     const float e = static_cast<float>(slices.spread);
     SDL_FRect outer{rect.x - e, rect.y - e, rect.w + 2 * e, rect.h + 2 * e};
     float corner = std::min({static_cast<float>(slices.corner), outer.w * 0.5f, outer.h * 0.5f});

@@ -9,6 +9,7 @@
 
 #include "platform/core/color.h"
 #include "platform/render/canvas_mapping.h"
+#include "platform/render/raster_budget.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/render/text_cache.h"
@@ -110,6 +111,11 @@ public:
 
     SpriteCache& Sprites() { return sprites; }
     TextCache& Texts() { return texts; }
+    // The time a frame may spend making new textures; both caches keep to it.
+    RasterBudget& Budget() { return rasterBudget; }
+    // While on, draws make the textures they need and put nothing on the target, so a frame can have
+    // all its pictures ready before it draws any of them.
+    void SetMakingOnly(bool on) { makingOnly = on; }
 
 private:
     void DrawTexture(SDL_Texture* texture, int texWidth, int texHeight, SDL_FRect rect, SDL_Color tint, const FillSpec& fill, float angle);
@@ -127,6 +133,7 @@ private:
 
     SDL_Renderer* renderer;
     CanvasMapping mapping;
+    RasterBudget rasterBudget;
     SpriteCache sprites;
     TextCache texts;
     SDL_FPoint shake{0, 0};
@@ -136,6 +143,7 @@ private:
     SDL_Texture* stretchScratch = nullptr;
     int scratchWidth = 0, scratchHeight = 0;
     std::optional<SDL_FRect> hidden;  // whole pixels, shake applied
+    bool makingOnly = false;
     bool software = false;            // SDL's own renderer: every pixel drawn costs the processor
     bool inFrame = false;
     bool captureFrames = false;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/render/raster_budget.h"
 #include "platform/render/sprite_raster.h"
 
 namespace platform {
@@ -127,6 +128,7 @@ SDL_Texture* SpriteCache::Upload(const RasterImage& image) {
 const SpriteCache::Texture* SpriteCache::Find(const Key& key, const auto& rasterise) {
     auto it = shapes.find(key);
     if (it == shapes.end()) {
+        if (budget && !budget->MayMake()) return nullptr;
         Texture made = rasterise();
         ++rasterisations;
         if (!made.texture) return nullptr;
@@ -177,6 +179,7 @@ const SpriteCache::Texture* SpriteCache::NineSlice(SpriteShape shape, float radi
 const SpriteCache::Texture* SpriteCache::Image(const std::string& path) {
     auto it = images.find(path);
     if (it == images.end()) {
+        if (budget && !budget->MayMake()) return nullptr;
         Texture loaded;
         loaded.texture = renderer ? IMG_LoadTexture(renderer, path.c_str()) : nullptr;
         if (loaded.texture) {

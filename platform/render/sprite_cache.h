@@ -12,6 +12,7 @@
 
 namespace platform {
 
+class RasterBudget;
 struct RasterImage;
 
 // Textures of the procedural pictures, rasterised once per (shape, raster size, parameter) and
@@ -47,6 +48,8 @@ public:
     // white or the texture is not kept: SDL's blitter has no fast path for colour- or alpha-modulated blending.
     SDL_Texture* Tinted(const Texture& base, SDL_Color tint);
 
+    // A frame's time for making textures (null: no limit); past it a new shape or picture is null.
+    void SetBudget(RasterBudget* frameBudget) { budget = frameBudget; }
     // Ends a frame: textures unused for many frames are released.
     void EndFrame();
     // The old renderer is gone, and its textures with it: forgets them (pictures from files too) and
@@ -84,6 +87,7 @@ private:
     };
 
     SDL_Renderer* renderer;
+    RasterBudget* budget = nullptr;
     std::unordered_map<Key, Texture, KeyHash> shapes;
     std::unordered_map<std::string, Texture> images;
     std::unordered_map<TintKey, TintedTexture, TintKeyHash> tinted;

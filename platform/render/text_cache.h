@@ -12,6 +12,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
+class RasterBudget;
+
 enum class FontStyle { Regular, Bold };
 enum class TextAlign { Left, Center, Right };
 
@@ -53,6 +55,8 @@ public:
     // False when the font files are missing (one log line says so; text is then not drawn).
     bool HasFont();
 
+    // A frame's time for making textures (null: no limit); past it Get answers null for a new text.
+    void SetBudget(RasterBudget* frameBudget) { budget = frameBudget; }
     void EndFrame();
     // The old renderer is gone, and its textures with it: forgets them and makes new ones on this one
     // as they are asked for (a browser's lost drawing context).
@@ -81,6 +85,7 @@ private:
     TextTexture Rasterise(const TextRequest& request);
 
     SDL_Renderer* renderer;
+    RasterBudget* budget = nullptr;
     bool ttfReady = false;
     bool triedFonts = false;
     bool fontsLoaded = false;

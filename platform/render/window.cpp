@@ -52,6 +52,9 @@ bool Window::Open(bool headless, int width, int height) {
     if (!tryGl) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Made once, hidden until its renderer is chosen: a GL window from the start, so SDL's GL renderer
     // need not make the window again, and SDL's software renderer draws into the same one.
+    // Everything is drawn in painter's order (the 3D pieces too, sorted far to near): a depth buffer
+    // would only be cleared every frame.
+    if (tryGl) SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | (tryGl ? SDL_WINDOW_OPENGL : 0);
     window = SDL_CreateWindow("Pastime", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window && (flags & SDL_WINDOW_OPENGL)) {

@@ -11,6 +11,7 @@
 #include "platform/core/random.h"
 #include "platform/device/device.h"
 #include "platform/device/rumble.h"
+#include "platform/render/raster_budget.h"
 #include "platform/render/window.h"
 #include "platform/render/world_builder.h"
 #include "platform/render/world_pass.h"
@@ -194,6 +195,21 @@ void Runtime::Tick(double frameSeconds) {
 void Runtime::Draw() {
     if (!window || ++framesSinceDraw < drawEvery) return;
     framesSinceDraw = 0;
+    RasterBudget& budget = window->GetRenderer().Budget();
+    budget.BeginFrame();
+    DrawPicture();
+    if (budget.Missed()) {
+        // Something new was left for want of time: the next frame draws whole, whatever it shows.
+        windowDirty = true;
+        engine.RequestFrame();
+    }
+}
+
+void Runtime::LimitNewTexturesPerFrame(std::optional<double> seconds) {
+    if (window) window->GetRenderer().Budget().SetPerFrame(seconds);
+}
+
+void Runtime::DrawPicture() {
     Renderer& renderer = window->GetRenderer();
     if (shakeLeft > 0) {
         shakeLeft -= engine.clock.unscaledDeltaTime;
@@ -217,6 +233,14 @@ void Runtime::Draw() {
     lastSignature = signature;
     if (!draw) return;
     picture.FindHidden(renderer.CanvasScale());
+    if (renderer.Budget().PerFrame()) {
+        // Everything the frame shows is made first; what there was no time for waits for the next
+        // frame, and this one is not drawn at all rather than drawn with gaps.
+        renderer.SetMakingOnly(true);
+        picture.PlayInto(*drawService);
+        renderer.SetMakingOnly(false);
+        if (renderer.Budget().Missed()) return;
+    }
     const PixelBox frame{0, 0, renderer.PixelWidth(), renderer.PixelHeight()};
     const long long windowPixels = frame.Area();
     // Only where the window still shows the last frame unmoved can parts of it stay.

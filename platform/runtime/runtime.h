@@ -66,6 +66,11 @@ public:
     void DrawChangedAreasOnly(bool on) { changedAreasOnly = on; }
     // Frames drawn and presented so far (one whose changes all lie hidden is on the window already).
     uint64_t DrawnFrames() const { return drawnFrames; }
+    // How long a frame may spend making new pictures and texts (none: no limit, the default). Past
+    // it the frame is not drawn and the rest are made in the next frames, which come at once, so a
+    // picture full of new things comes up after a few short frames instead of one long one; the window
+    // shows the last frame meanwhile. For real-time loops: a scripted run draws every frame.
+    void LimitNewTexturesPerFrame(std::optional<double> seconds);
     // Window pixels the last drawn frame drew (the whole window, or the areas that changed).
     long long LastDrawnPixels() const { return lastDrawnPixels; }
     // What the last frame did, with its input and drawing.
@@ -94,6 +99,7 @@ public:
 private:
     Lifetime lifetime;  // owns the engine listeners of this runtime
     void Draw();
+    void DrawPicture();
     // The draws of the frame about to be drawn, 3D pieces first, as the window comparison sees them.
     void MarkFrame(bool world);
     // Input and window events that tell whether anyone is watching.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+// How long one frame may spend making new textures (pictures rasterised, texts laid out, files read).
+// Past it, whatever is not made yet is left out of that frame and made in a later one, so a scene full
+// of new pictures reaches the screen over a few short frames instead of one long one. The first texture
+// of a frame is always made, so every frame gets on. Unlimited unless set.
+class RasterBudget {
+public:
+    void SetPerFrame(std::optional<double> seconds) { perFrame = seconds; }
+    std::optional<double> PerFrame() const { return perFrame; }
+
+    void BeginFrame() {
+        frameStart = SDL_GetPerformanceCounter();
+        madeThisFrame = false;
+        missed = false;
+    }
+    // Whether a new texture may be made now; a no marks the frame as missing something.
+    bool MayMake() {
+        if (!perFrame || !madeThisFrame) {
+            madeThisFrame = true;
+            return true;
+        }
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+        if (spent < *perFrame) return true;
+        missed = true;
+        return false;
+    }
+    // Something was left out of this frame for want of time.
+    bool Missed() const { return missed; }
+
+private:
+    std::optional<double> perFrame;
+    uint64_t frameStart = 0;
+    bool madeThisFrame = false;
+    bool missed = false;
+};
+
+}  // namespace platform

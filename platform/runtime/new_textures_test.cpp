@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "platform/render/renderer.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/ui_builder.h"
+
+using namespace platform;
+
+namespace {
+
+// A card of new pictures and words: each needs a texture of its own.
+void BuildCard(Engine& engine) {
+    SceneObject* canvas = ui::CreateCanvas(engine, "Canvas")->gameObject();
+    ui::CreatePanel("panel", canvas, ui::palette::panel, 0, 0, 860, 1200);
+    ui::CreateImage("disc", canvas, Sprite{SpriteShape::Circle}, ui::palette::primary, -200, 300, 180, 180);
+    ui::CreateImage("ring", canvas, Sprite{SpriteShape::Ring}, ui::palette::secondary, 200, 300, 160, 160);
+    ui::CreateIconButton("gear", canvas, SpriteShape::Gear, ui::palette::secondary, 0, -300, 140);
+    ui::CreateText("title", canvas, "Ready", 90, Color(1, 1, 1, 1), 0, 0, 700, 140);
+    ui::CreateText("line", canvas, "a few words below", 40, Color(1, 1, 1, 1), 0, -120, 700, 80);
+}
+
+RuntimeOptions HeadlessWindow() {
+    static int runs = 0;
+    RuntimeOptions options;
+    options.headless = true;
+    options.dataDir = std::filesystem::temp_directory_path() /
+                      ("pastime-new-textures-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
+    return options;
+}
+
+struct CardRun {
+    explicit CardRun(std::optional<double> budget) : options(HeadlessWindow()), runtime(options) {
+        runtime.CaptureFrames(true);
+        runtime.LimitNewTexturesPerFrame(budget);
+        BuildCard(runtime.engine);
+    }
+    // Frames of no game time until one is drawn; how many it took.
+    int FramesUntilDrawn() {
+        const uint64_t before = runtime.DrawnFrames();
+        int frames = 0;
+        while (runtime.DrawnFrames() == before && frames < 100) {
+            runtime.Tick(0.0);
+            ++frames;
+        }
+        return frames;
+    }
+    ~CardRun() {
+        runtime.engine.settings = Settings();  // nothing left to save where the folder was
+        std::error_code ignored;
+        std::filesystem::remove_all(options.dataDir, ignored);
+    }
+    RuntimeOptions options;
+    Runtime runtime;
+};
+
+// With no time to spare, a frame makes one new texture and is not drawn until all it shows are made;
+// the frame then drawn is the one drawn without a limit, pixel for pixel, and what was shown stays on
+// the window while a new picture is made.
+TEST(NewTexturesPerFrame, AFrameWaitsForItsPicturesAndThenDrawsThemAll) {
+    CardRun unlimited(std::nullopt), tight(0.0);
+    EXPECT_EQ(unlimited.FramesUntilDrawn(), 1);
+    const int frames = tight.FramesUntilDrawn();
+    EXPECT_GT(frames, 4);  // one texture a frame: the backdrop, panel, disc, ring, gear, words
+    ASSERT_NE(tight.runtime.LastFrame(), nullptr);
+    EXPECT_EQ(tight.runtime.LastFrame()->argb, unlimited.runtime.LastFrame()->argb);
+    EXPECT_EQ(tight.FramesUntilDrawn(), 1);  // nothing new: drawn at once
+
+    const FramePixels shown = *tight.runtime.LastFrame();
+    SceneObject* canvas = tight.runtime.engine.Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    ui::CreateText("more", canvas, "one more line", 44, Color(1, 1, 1, 1), 0, -200, 700, 80);
+    ui::CreateText("again", canvas, "and another", 44, Color(1, 1, 1, 1), 0, -280, 700, 80);
+    tight.runtime.Tick(0.0);
+    EXPECT_EQ(tight.runtime.LastFrame()->argb, shown.argb);  // left as it was
+    EXPECT_GE(tight.FramesUntilDrawn(), 1);
+    EXPECT_NE(tight.runtime.LastFrame()->argb, shown.argb);
+}
+
+}  // namespace
