@@ -1,6 +1,7 @@
 #include "app/web_native_feel.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <string>
 #include <utility>
@@ -36,6 +37,15 @@ EM_JS(void, KeepCanvasHandlers, (int on), {
   }
 });
 EM_JS(double, DevicePixelRatio, (), { return (typeof devicePixelRatio == 'number' && devicePixelRatio) || 1; });
+
+// The canvas's size in pixels at a pixel ratio, as SDL sets it on the page's resize: its size on the
+// page times the ratio (a float there), cut to whole pixels.
+std::pair<int, int> CanvasPixelsAt(double ratio) {
+    double w = 0, h = 0;
+    emscripten_get_element_css_size("#canvas", &w, &h);
+    const float r = static_cast<float>(ratio);
+    return {static_cast<int>(w * r), static_cast<int>(h * r)};
+}
 
 }  // namespace
 
@@ -111,6 +121,15 @@ void NativeFeel::AfterTick(double nowMs, bool drew) {
         awake = playing;
         PageKeepAwake(playing ? 1 : 0);
     }
+    // Every picture and text is made again at a new ratio: made first, a few frames' worth at a time,
+    // the frame at the new size has only to draw them.
+    if (comingRatio) {
+        auto [w, h] = CanvasPixelsAt(*comingRatio);
+        if (runtime.MakeTexturesForSize(w, h)) {
+            PageSetPixelRatio(*comingRatio);
+            comingRatio.reset();
+        }
+    }
     if (!drew) {
         lastDrawnMs = -1;
         return;
@@ -120,7 +139,7 @@ void NativeFeel::AfterTick(double nowMs, bool drew) {
         double ratio = pixelRatio->OnDrawnFrame(nowMs - lastDrawnMs);
         if (ratio != before) {
             platform::Log::Write("Canvas pixel ratio " + std::to_string(ratio).substr(0, 4) + (ratio < before ? ": frames are slow" : ": frames are fast again"));
-            PageSetPixelRatio(ratio);
+            comingRatio = ratio;
         }
     }
     lastDrawnMs = nowMs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/pixel_ratio_governor.h"
 #include "platform/runtime/runtime.h"
@@ -45,4 +46,5 @@ private:
     bool awake = false;
     double lastDrawnMs = -1;
     std::unique_ptr<PixelRatioGovernor> pixelRatio;
+    std::optional<double> comingRatio;  // chosen; applied once its textures are made
 };

@@ -20,10 +20,13 @@ public:
         frameStart = SDL_GetPerformanceCounter();
         madeThisFrame = false;
         missed = false;
+        lifted = false;
     }
+    // The rest of this frame makes all it needs.
+    void LiftForThisFrame() { lifted = true; }
     // Whether a new texture may be made now; a no marks the frame as missing something.
     bool MayMake() {
-        if (!perFrame || !madeThisFrame) {
+        if (!perFrame || lifted || !madeThisFrame) {
             madeThisFrame = true;
             return true;
         }
@@ -40,6 +43,7 @@ private:
     uint64_t frameStart = 0;
     bool madeThisFrame = false;
     bool missed = false;
+    bool lifted = false;
 };
 
 }  // namespace platform

@@ -63,6 +63,9 @@ public:
     bool InFrame() const { return inFrame; }
     // Rereads the output size (BeginFrame does this; call it after a resize to map input at once).
     void UpdateOutputSize();
+    // Lays out as for a window of this many pixels until the next UpdateOutputSize: the textures a
+    // coming size needs can be made before the window has it.
+    void AssumeOutputSize(int pixelWidth, int pixelHeight) { mapping = CanvasMapping(pixelWidth, pixelHeight); }
 
     int PixelWidth() const { return mapping.PixelWidth(); }
     int PixelHeight() const { return mapping.PixelHeight(); }

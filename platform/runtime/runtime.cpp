@@ -209,6 +209,18 @@ void Runtime::LimitNewTexturesPerFrame(std::optional<double> seconds) {
     if (window) window->GetRenderer().Budget().SetPerFrame(seconds);
 }
 
+bool Runtime::MakeTexturesForSize(int pixelWidth, int pixelHeight) {
+    if (!window || !drawService || pixelWidth <= 0 || pixelHeight <= 0) return true;
+    Renderer& renderer = window->GetRenderer();
+    renderer.Budget().BeginFrame();
+    renderer.AssumeOutputSize(pixelWidth, pixelHeight);
+    renderer.SetMakingOnly(true);
+    picture.PlayInto(*drawService);
+    renderer.SetMakingOnly(false);
+    renderer.UpdateOutputSize();
+    return !renderer.Budget().Missed();
+}
+
 void Runtime::DrawPicture() {
     Renderer& renderer = window->GetRenderer();
     if (shakeLeft > 0) {
@@ -233,21 +245,24 @@ void Runtime::DrawPicture() {
     lastSignature = signature;
     if (!draw) return;
     picture.FindHidden(renderer.CanvasScale());
-    if (renderer.Budget().PerFrame()) {
-        // Everything the frame shows is made first; what there was no time for waits for the next
-        // frame, and this one is not drawn at all rather than drawn with gaps.
+    const PixelBox frame{0, 0, renderer.PixelWidth(), renderer.PixelHeight()};
+    // A new size lays a new background under everything, draws or not.
+    const bool resized = frame.x1 != marksSize.x1 || frame.y1 != marksSize.y1;
+    // Everything the frame shows is made first; what there was no time for waits for the next frame,
+    // and this one is not drawn at all rather than drawn with gaps. A window of a new size shows
+    // nothing of the last frame, so it is drawn now, however long that takes.
+    if (resized && drawnFrames > 0) {
+        renderer.Budget().LiftForThisFrame();
+    } else if (renderer.Budget().PerFrame()) {
         renderer.SetMakingOnly(true);
         picture.PlayInto(*drawService);
         renderer.SetMakingOnly(false);
         if (renderer.Budget().Missed()) return;
     }
-    const PixelBox frame{0, 0, renderer.PixelWidth(), renderer.PixelHeight()};
     const long long windowPixels = frame.Area();
     // Only where the window still shows the last frame unmoved can parts of it stay.
     const bool marking = changedAreasOnly && renderer.KeepsPixels();
     const bool shaking = shake.x != 0 || shake.y != 0;
-    // A new size lays a new background under everything, draws or not.
-    const bool resized = frame.x1 != marksSize.x1 || frame.y1 != marksSize.y1;
     bool whole = !marking || !marksValid || windowDirty || shaking || resized;
     if (marking) MarkFrame(world);
     areas.clear();

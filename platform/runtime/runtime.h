@@ -71,6 +71,10 @@ public:
     // picture full of new things comes up after a few short frames instead of one long one; the window
     // shows the last frame meanwhile. For real-time loops: a scripted run draws every frame.
     void LimitNewTexturesPerFrame(std::optional<double> seconds);
+    // Makes, in that time, the textures the last frame's picture needs in a window of this many pixels;
+    // true once all are made. Asked frame after frame before the window changes to that size (a
+    // browser's pixel ratio), the first frame at the new size then only draws.
+    bool MakeTexturesForSize(int pixelWidth, int pixelHeight);
     // Window pixels the last drawn frame drew (the whole window, or the areas that changed).
     long long LastDrawnPixels() const { return lastDrawnPixels; }
     // What the last frame did, with its input and drawing.

@@ -3,7 +3,10 @@
 // every game and home again, opens the settings, plays a paint maze swipe and waits in the falling
 // ball; it prints every task over 50 ms with what the app was doing, the longest, and the total
 // blocking time (the sum of each task's time beyond 50 ms).
-//   node tests/web/long_tasks.mjs BUILD-WEB-FOLDER [--slowdown=N] [--profile=FILE.cpuprofile]
+//   node tests/web/long_tasks.mjs BUILD-WEB-FOLDER [--slowdown=N] [--profile=FILE.cpuprofile] [--gpu]
+// --gpu puts the page together on the (software) GPU, as a phone does, instead of reading every frame
+// of the canvas back into software compositing: that read-back costs this machine ~10 ms a frame at
+// pixel ratio 2 (more at 4x), which a phone with a GPU never pays.
 import { chromium } from 'playwright-core';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -17,6 +20,7 @@ const option = (name, fallback) => {
 };
 const slowdown = Number(option('slowdown', '4'));
 const profileFile = option('profile', '');
+const gpu = process.argv.includes('--gpu');
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 const server = http.createServer((req, res) => {
@@ -30,7 +34,8 @@ const url = `http://127.0.0.1:${server.address().port}/pastime.html`;
 
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+  args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+         ...(gpu ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'] : [])],
 });
 const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
 const page = await context.newPage();
@@ -115,4 +120,4 @@ for (const n of notes) console.log(`  app: ${n.text}`);
 const longest = after.reduce((m, t) => Math.max(m, t.duration), 0);
 const blocking = after.reduce((s, t) => s + Math.max(0, t.duration - 50), 0);
 console.log(`first frame ${firstFrame.toFixed(0)} ms; after it: ${after.length} tasks over 50 ms, longest ${longest.toFixed(0)} ms, ` +
-            `total blocking time ${blocking.toFixed(0)} ms (CPU slowdown ${slowdown}x, 390x844 at pixel ratio 3)`);
+            `total blocking time ${blocking.toFixed(0)} ms (CPU slowdown ${slowdown}x, 390x844 at pixel ratio 3${gpu ? ', composited on the GPU' : ''})`);

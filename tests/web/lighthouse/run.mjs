@@ -16,6 +16,7 @@ if (!url) {
   process.exit(2);
 }
 
+const gpuFlags = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
 const categories = ['performance', 'accessibility', 'best-practices', 'seo'];
 const scores = Object.fromEntries(categories.map((c) => [c, []]));
 let last;
@@ -25,6 +26,9 @@ for (let i = 0; i < runs; i++) {
   const flags = ['--headless=new', '--disable-background-networking', '--disable-component-update', '--disable-sync',
                  '--no-first-run', '--disable-gpu-sandbox'];
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+  // PASTIME_GPU=1: the pages are put together on the (software) GPU as a phone's are, rather than
+  // read back from it into software compositing every frame, a cost of this machine, not of a phone.
+  if (process.env.PASTIME_GPU === '1') flags.push(...gpuFlags);
   const chrome = await chromeLauncher.launch({ chromePath: process.env.CHROMIUM || '/usr/bin/chromium', chromeFlags: flags, userDataDir: profile });
   try {
     const result = await lighthouse(url, { port: chrome.port, output: 'json', logLevel: 'error', onlyCategories: categories });
