@@ -4,6 +4,15 @@
 
 namespace platform {
 
+#ifdef __EMSCRIPTEN__
+// A browser's gamepads cannot rumble through SDL, and the page vibrates the phone itself
+// (navigator.vibrate), so the browser build leaves SDL's joystick support out: no controllers.
+Rumble::Rumble() = default;
+Rumble::~Rumble() = default;
+void Rumble::Open(int) {}
+void Rumble::OnEvent(const SDL_Event&) {}
+void Rumble::Vibrate(float) {}
+#else
 Rumble::Rumble() {
     started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!started) return;
@@ -35,5 +44,6 @@ void Rumble::Vibrate(float seconds) {
     for (SDL_GameController* c : controllers)
         SDL_GameControllerRumble(c, 0xC000, 0xC000, static_cast<Uint32>(seconds * 1000));
 }
+#endif
 
 }  // namespace platform

@@ -21,7 +21,9 @@ public:
 
 private:
     void Open(int deviceIndex);
-    bool started = false;
+#ifndef __EMSCRIPTEN__
+    bool started = false;  // the browser build has no game controller subsystem to start
+#endif
     std::vector<SDL_GameController*> controllers;
 };
 
