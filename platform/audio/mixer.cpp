@@ -19,6 +19,11 @@ Mixer::Mixer() = default;
 Mixer::~Mixer() { Close(); }
 
 bool Mixer::Open(bool headless) {
+#ifdef __EMSCRIPTEN__
+    // The page's own output plays the mix (UseExternalOutput): the browser build has no SDL audio.
+    (void)headless;
+    return false;
+#else
     if (device) return true;
     if (headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (!audioStarted) {
@@ -50,12 +55,15 @@ bool Mixer::Open(bool headless) {
     deviceChannels = have.channels;
     SDL_PauseAudioDevice(device, 0);
     return true;
+#endif
 }
 
 void Mixer::Close() {
+#ifndef __EMSCRIPTEN__
     if (device) SDL_CloseAudioDevice(device);
-    device = 0;
     if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+#endif
+    device = 0;
     audioStarted = false;
 }
 
