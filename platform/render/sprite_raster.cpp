@@ -1,7 +1,11 @@
 #include "platform/render/sprite_raster.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "platform/render/sprite_painter.h"
 
@@ -12,7 +16,6 @@ using sdf::Vec2;
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-const Color kWhite{1, 1, 1, 1};
 
 float Degrees(float d) { return d * kPi / 180.0f; }
 
@@ -101,6 +104,54 @@ float RefreshDistance(Vec2 p) {
     return sdf::Union({arc, sdf::Polygon(p, head) - 0.03f});
 }
 
+// One white layer over transparency written straight into the raster: the very pixels SpritePainter
+// makes of a single white layer (its coverage as alpha over white), without the float buffer and the
+// finishing pass, which cost more than the shape itself on a large raster.
+class WhiteLayer {
+public:
+    WhiteLayer(int width, int height) : image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, kClear)} {}
+
+    // coverage(x, y) with x, y in pixels from the centre, y up, as SpritePainter::PaintPixels. A shape
+    // symmetric about both axes is worked out for one quarter and mirrored: mirrored pixel centres are
+    // exact negatives of each other, so every quarter gets the values it would get on its own.
+    template <class Coverage>
+    RasterImage Paint(Coverage&& coverage, bool symmetric) && {
+        const int width = image.width, height = image.height;
+        const float halfW = width * 0.5f, halfH = height * 0.5f;
+        const int columns = symmetric ? (width + 1) / 2 : width, rows = symmetric ? (height + 1) / 2 : height;
+        for (int y = 0; y < rows; ++y) {
+            uint32_t* row = &image.pixels[static_cast<size_t>(y) * width];
+            uint32_t* mirrorRow = &image.pixels[static_cast<size_t>(height - 1 - y) * width];
+            for (int x = 0; x < columns; ++x) {
+                float c = coverage(x + 0.5f - halfW, halfH - (y + 0.5f));
+                if (!(c > 0.0f)) continue;  // left clear, as the painter leaves it
+                uint32_t pixel = static_cast<uint32_t>(std::lround(std::min(c, 1.0f) * 255.0f)) << 24 | 0xFFFFFFu;
+                row[x] = pixel;
+                if (symmetric) row[width - 1 - x] = mirrorRow[x] = mirrorRow[width - 1 - x] = pixel;
+            }
+        }
+        return std::move(image);
+    }
+
+private:
+    // Fully transparent pixels are white, so that filtering at shape edges never darkens a tint.
+    static constexpr uint32_t kClear = 0x00FFFFFFu;
+    RasterImage image;
+};
+
+// Shapes whose distance depends only on |x| and |y|.
+bool MirrorsBothWays(SpriteShape shape) {
+    switch (shape) {
+        case SpriteShape::Square:
+        case SpriteShape::RoundedRect:
+        case SpriteShape::Shadow:
+        case SpriteShape::Circle:
+        case SpriteShape::Ring:
+        case SpriteShape::Nought: return true;
+        default: return false;
+    }
+}
+
 // Unit-space distance of a single-colour shape; param is a fraction of the unit where it applies.
 float ShapeDistance(SpriteShape shape, Vec2 p, float edge, float thickness) {
     switch (shape) {
@@ -149,38 +200,41 @@ int BucketSize(float pixels) {
 float ShadowBlur(float radius) { return std::clamp(radius * 0.6f, 4.0f, 48.0f); }
 
 RasterImage RasteriseShape(SpriteShape shape, int width, int height, float param) {
-    SpritePainter painter(width, height);
-    if (width <= 0 || height <= 0) return painter.Finish();
+    if (width <= 0 || height <= 0) return SpritePainter(width, height).Finish();
     if (IsMultiColour(shape)) {
+        SpritePainter painter(width, height);
         PaintIcon(painter, shape);
         return painter.Finish();
     }
     const float halfW = width * 0.5f, halfH = height * 0.5f;
+    const bool symmetric = MirrorsBothWays(shape);
+    WhiteLayer layer(width, height);
     switch (shape) {
-        case SpriteShape::Square: painter.PaintPixels([](float, float) { return 1.0f; }, kWhite); break;
+        case SpriteShape::Square: return std::move(layer).Paint([](float, float) { return 1.0f; }, symmetric);
         case SpriteShape::RoundedRect: {
             float radius = std::clamp(param, 0.0f, std::min(halfW, halfH));
-            painter.PaintPixels([&](float x, float y) { return std::clamp(0.5f - sdf::Box({x, y}, {halfW, halfH}, radius), 0.0f, 1.0f); },
-                                kWhite);
-            break;
+            return std::move(layer).Paint(
+                [&](float x, float y) { return std::clamp(0.5f - sdf::Box({x, y}, {halfW, halfH}, radius), 0.0f, 1.0f); }, symmetric);
         }
         case SpriteShape::Shadow: {
             float blur = ShadowBlur(param);
             float spread = std::ceil(blur);
             Vec2 half{std::max(halfW - spread, 0.0f), std::max(halfH - spread, 0.0f)};
             float radius = std::clamp(param, 0.0f, std::min(half.x, half.y));
-            painter.PaintPixels([&](float x, float y) { return ShadowCoverage(sdf::Box({x, y}, half, radius), blur); }, kWhite);
-            break;
+            return std::move(layer).Paint([&](float x, float y) { return ShadowCoverage(sdf::Box({x, y}, half, radius), blur); }, symmetric);
         }
         default: {
-            float unit = painter.UnitPixels();
+            // As SpritePainter::Fill over the whole raster: unit coordinates, one unit half the smaller side.
+            float unit = std::min(width, height) * 0.5f;
             float edge = 1.0f - 0.5f / unit;
             float thickness = param > 0 ? param / unit : 0.2f;
-            painter.Fill([&](Vec2 p) { return ShapeDistance(shape, p, edge, thickness); }, kWhite);
-            break;
+            return std::move(layer).Paint(
+                [&](float x, float y) {
+                    return std::clamp(0.5f - ShapeDistance(shape, Vec2{x / halfW, y / halfH}, edge, thickness) * unit, 0.0f, 1.0f);
+                },
+                symmetric);
         }
     }
-    return painter.Finish();
 }
 
 NineSliceImage RasteriseNineSlice(SpriteShape shape, float radius) {
@@ -192,15 +246,14 @@ NineSliceImage RasteriseNineSlice(SpriteShape shape, float radius) {
     // A shadow's corner reaches a full blur inwards too, so its middle pixel is at full strength.
     result.corner = static_cast<int>(std::ceil(radius)) + 2 * result.spread + 1;
     int size = result.corner * 2 + 1;
-    SpritePainter painter(size, size);
     float half = size * 0.5f - result.spread;
+    WhiteLayer layer(size, size);
     if (shadow) {
-        painter.PaintPixels([&](float x, float y) { return ShadowCoverage(sdf::Box({x, y}, {half, half}, radius), blur); }, kWhite);
+        result.image = std::move(layer).Paint([&](float x, float y) { return ShadowCoverage(sdf::Box({x, y}, {half, half}, radius), blur); }, true);
     } else {
-        painter.PaintPixels([&](float x, float y) { return std::clamp(0.5f - sdf::Box({x, y}, {half, half}, radius), 0.0f, 1.0f); },
-                            kWhite);
+        result.image = std::move(layer).Paint(
+            [&](float x, float y) { return std::clamp(0.5f - sdf::Box({x, y}, {half, half}, radius), 0.0f, 1.0f); }, true);
     }
-    result.image = painter.Finish();
     return result;
 }
 
