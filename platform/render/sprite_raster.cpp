@@ -125,7 +125,7 @@ public:
             for (int x = 0; x < columns; ++x) {
                 float c = coverage(x + 0.5f - halfW, halfH - (y + 0.5f));
                 if (!(c > 0.0f)) continue;  // left clear, as the painter leaves it
-                uint32_t pixel = static_cast<uint32_t>(std::lround(std::min(c, 1.0f) * 255.0f)) << 24 | 0xFFFFFFu;
+                uint32_t pixel = ColourByte(c) << 24 | 0xFFFFFFu;
                 row[x] = pixel;
                 if (symmetric) row[width - 1 - x] = mirrorRow[x] = mirrorRow[width - 1 - x] = pixel;
             }

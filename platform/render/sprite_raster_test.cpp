@@ -135,8 +135,8 @@ uint64_t PixelHash(const RasterImage& image) {
     return hash;
 }
 
-// Every pixel of the single-colour shapes, as a hash, at even and odd sizes: the rasteriser takes
-// shortcuts (mirrored quarters, no blending buffer) that must not change a picture. A shape drawn
+// Every pixel of the shapes, as a hash, at even and odd sizes: the rasteriser takes
+// shortcuts (mirrored quarters, no blending buffer, its own rounding) that must not change a picture. A shape drawn
 // differently on purpose gets its new hash here.
 TEST(SpriteRaster, SingleColourShapesKeepTheirExactPixels) {
     struct Case {
@@ -158,6 +158,11 @@ TEST(SpriteRaster, SingleColourShapesKeepTheirExactPixels) {
         {SpriteShape::Cross, 96, 96, 0, 0xa39bac3fb4b80f83ull},
         {SpriteShape::Star, 97, 96, 0, 0xd60eadfa75b16fa3ull},
         {SpriteShape::Refresh, 84, 84, 0, 0xe65fda38afba2eb3ull},
+        {SpriteShape::IconFourInARow, 97, 96, 0, 0xa14d14a1d0dc30c3ull},
+        {SpriteShape::IconTicTacToe, 64, 64, 0, 0x2c7e2027dcdb8cc0ull},
+        {SpriteShape::IconCodeLock, 64, 64, 0, 0x3d9aef337ea1771full},
+        {SpriteShape::IconPaintMaze, 64, 64, 0, 0xb0a67962746f7fa9ull},
+        {SpriteShape::IconFallingBall, 64, 64, 0, 0x46d86f3edf6e1438ull},
         {SpriteShape::RoundedRect, 0, 0, 10, 0x83da25df0ec555a4ull},
         {SpriteShape::Shadow, 0, 0, 10, 0x5210d0b6df2ff414ull},
         {SpriteShape::RoundedRect, 0, 0, 81.25f, 0x87a440234ccc94c4ull},
