@@ -135,10 +135,10 @@ uint64_t PixelHash(const RasterImage& image) {
     return hash;
 }
 
-// Every pixel of the shapes, as a hash, at even and odd sizes: the rasteriser takes
-// shortcuts (mirrored quarters, no blending buffer, its own rounding) that must not change a picture. A shape drawn
-// differently on purpose gets its new hash here.
-TEST(SpriteRaster, SingleColourShapesKeepTheirExactPixels) {
+// Every pixel of the shapes, as a hash, at even and odd sizes: the rasteriser takes shortcuts
+// (mirrored quarters, no blending buffer, its own rounding) that must not change a picture. A shape
+// drawn differently on purpose gets its new hash here.
+TEST(SpriteRaster, ShapesKeepTheirExactPixels) {
     struct Case {
         SpriteShape shape;
         int width, height;  // 0: the nine-slice raster
