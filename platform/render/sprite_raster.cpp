@@ -104,6 +104,9 @@ float RefreshDistance(Vec2 p) {
     return sdf::Union({arc, sdf::Polygon(p, head) - 0.03f});
 }
 
+// Anti-aliased coverage of a pixel whose centre lies this far outside a shape's edge.
+float EdgeCoverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
 // One white layer over transparency written straight into the raster: the very pixels SpritePainter
 // makes of a single white layer (its coverage as alpha over white), without the float buffer and the
 // finishing pass, which cost more than the shape itself on a large raster.
@@ -128,6 +131,32 @@ public:
                 uint32_t pixel = ColourByte(c) << 24 | 0xFFFFFFu;
                 row[x] = pixel;
                 if (symmetric) row[width - 1 - x] = mirrorRow[x] = mirrorRow[width - 1 - x] = pixel;
+            }
+        }
+        return std::move(image);
+    }
+
+    // A rounded box of these half sides and corner radius, centred, its coverage ofDistance(the sdf::Box
+    // distance); mirrored as above. With q as in sdf::Box, once q.x <= min(q.y, 0) along a row going
+    // in, the distance no longer depends on x (it is |(0, max(q.y, 0))| + min(q.y, 0) - radius), so
+    // the pixel found there fills the rest of the row to its middle: a large shadow costs its rim.
+    template <class OfDistance>
+    RasterImage PaintBox(Vec2 half, float radius, OfDistance&& ofDistance) && {
+        const int width = image.width, height = image.height;
+        const float halfW = width * 0.5f, halfH = height * 0.5f;
+        for (int y = 0; y < (height + 1) / 2; ++y) {
+            uint32_t* row = &image.pixels[static_cast<size_t>(y) * width];
+            uint32_t* mirrorRow = &image.pixels[static_cast<size_t>(height - 1 - y) * width];
+            const float py = halfH - (y + 0.5f);
+            const float qy = std::fabs(py) - half.y + radius;
+            for (int x = 0; x < (width + 1) / 2; ++x) {
+                const float px = x + 0.5f - halfW;
+                float c = ofDistance(sdf::Box({px, py}, half, radius));
+                uint32_t pixel = c > 0.0f ? ColourByte(c) << 24 | 0xFFFFFFu : kClear;
+                const bool flat = std::fabs(px) - half.x + radius <= std::min(qy, 0.0f);
+                for (int fill = x; fill < (flat ? (width + 1) / 2 : x + 1); ++fill)
+                    row[fill] = row[width - 1 - fill] = mirrorRow[fill] = mirrorRow[width - 1 - fill] = pixel;
+                if (flat) break;
             }
         }
         return std::move(image);
@@ -213,15 +242,14 @@ RasterImage RasteriseShape(SpriteShape shape, int width, int height, float param
         case SpriteShape::Square: return std::move(layer).Paint([](float, float) { return 1.0f; }, symmetric);
         case SpriteShape::RoundedRect: {
             float radius = std::clamp(param, 0.0f, std::min(halfW, halfH));
-            return std::move(layer).Paint(
-                [&](float x, float y) { return std::clamp(0.5f - sdf::Box({x, y}, {halfW, halfH}, radius), 0.0f, 1.0f); }, symmetric);
+            return std::move(layer).PaintBox({halfW, halfH}, radius, EdgeCoverage);
         }
         case SpriteShape::Shadow: {
             float blur = ShadowBlur(param);
             float spread = std::ceil(blur);
             Vec2 half{std::max(halfW - spread, 0.0f), std::max(halfH - spread, 0.0f)};
             float radius = std::clamp(param, 0.0f, std::min(half.x, half.y));
-            return std::move(layer).Paint([&](float x, float y) { return ShadowCoverage(sdf::Box({x, y}, half, radius), blur); }, symmetric);
+            return std::move(layer).PaintBox(half, radius, [blur](float distance) { return ShadowCoverage(distance, blur); });
         }
         default: {
             // As SpritePainter::Fill over the whole raster: unit coordinates, one unit half the smaller side.
@@ -248,12 +276,8 @@ NineSliceImage RasteriseNineSlice(SpriteShape shape, float radius) {
     int size = result.corner * 2 + 1;
     float half = size * 0.5f - result.spread;
     WhiteLayer layer(size, size);
-    if (shadow) {
-        result.image = std::move(layer).Paint([&](float x, float y) { return ShadowCoverage(sdf::Box({x, y}, {half, half}, radius), blur); }, true);
-    } else {
-        result.image = std::move(layer).Paint(
-            [&](float x, float y) { return std::clamp(0.5f - sdf::Box({x, y}, {half, half}, radius), 0.0f, 1.0f); }, true);
-    }
+    if (shadow) result.image = std::move(layer).PaintBox({half, half}, radius, [blur](float distance) { return ShadowCoverage(distance, blur); });
+    else result.image = std::move(layer).PaintBox({half, half}, radius, EdgeCoverage);
     return result;
 }
 

@@ -136,8 +136,8 @@ uint64_t PixelHash(const RasterImage& image) {
 }
 
 // Every pixel of the shapes, as a hash, at even and odd sizes: the rasteriser takes shortcuts
-// (mirrored quarters, no blending buffer, its own rounding) that must not change a picture. A shape
-// drawn differently on purpose gets its new hash here.
+// (mirrored quarters, box rows filled from where they stop changing, no blending buffer, its own
+// rounding) that must not change a picture. A shape drawn differently on purpose gets its new hash here.
 TEST(SpriteRaster, ShapesKeepTheirExactPixels) {
     struct Case {
         SpriteShape shape;
@@ -150,6 +150,9 @@ TEST(SpriteRaster, ShapesKeepTheirExactPixels) {
         {SpriteShape::RoundedRect, 81, 37, 7.25f, 0x60e3535fc16f3ba0ull},
         {SpriteShape::Shadow, 464, 160, 48.75f, 0x8930921658743983ull},
         {SpriteShape::Shadow, 151, 152, 66.5f, 0x1e03cbacadbcae3bull},
+        {SpriteShape::Shadow, 960, 321, 1000, 0x34fa8068f164c4c3ull},
+        {SpriteShape::RoundedRect, 300, 101, 1000, 0x992a867e910b7157ull},
+        {SpriteShape::RoundedRect, 101, 300, 0, 0x37c4593b8f0b7157ull},
         {SpriteShape::Circle, 64, 64, 0, 0xdb15046896d3b383ull},
         {SpriteShape::Circle, 45, 31, 0, 0x21205c0de91b0c5aull},
         {SpriteShape::Ring, 100, 100, 4, 0x81f384753cb19d33ull},
