@@ -30,6 +30,7 @@ PhysicsWorld::PhysicsWorld(Engine& e) : engine(e), impl(std::make_unique<Impl>()
     impl->world.setGravity(ToBullet(gravity));
     // Static colliders move only when their transform does, and then their box is updated at once.
     impl->world.setForceUpdateAllAabbs(false);
+    impl->dispatcher.setNearCallback(&SteppedWorld::NearUnlessResting);
     impl->queryObject.setCollisionShape(&impl->querySphere);
     impl->previous.reserve(64);
     impl->current.reserve(64);

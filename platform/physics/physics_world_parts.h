@@ -35,6 +35,30 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    // Whether the object has neither body nor motion since the last collision pass: a pair of two
+    // such (a trigger and a wall, say) touches as it touched then.
+    static bool Resting(const btCollisionObject* o) {
+        return o->isStaticObject() && o->getUserIndex2() == o->getUpdateRevisionInternal();
+    }
+
+    // The narrow phase of a pair, skipped where both sides rest and the pair was worked out before:
+    // its contacts are still those of the last pass. A maze's tile triggers touch their neighbours,
+    // its walls and its floor, hundreds of such pairs at every step.
+    static void NearUnlessResting(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+        if (pair.m_algorithm && Resting(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject)) &&
+            Resting(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)))
+            return;
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    }
+
+    // Marks every object as seen by this pass: Bullet counts up an object's revision whenever its
+    // transform, shape or surface is set.
+    void performDiscreteCollisionDetection() override {
+        btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+        for (int i = 0; i < m_collisionObjects.size(); ++i)
+            m_collisionObjects[i]->setUserIndex2(m_collisionObjects[i]->getUpdateRevisionInternal());
+    }
+
 protected:
     void createPredictiveContacts(btScalar timeStep) override {
         for (int i = 0; i < m_predictiveManifolds.size(); ++i) m_dispatcher1->releaseManifold(m_predictiveManifolds[i]);
@@ -46,8 +70,18 @@ protected:
 
 inline float DampingOf(float drag) { return std::clamp(1.0f - std::exp(-std::max(drag, 0.0f)), 0.0f, 1.0f); }
 
+// Bullet's default pools hold 4096 contact manifolds and as many pair algorithms: megabytes allocated
+// and written through whenever a world is made, which is every scene with physics. A scene here keeps
+// far fewer pairs in touch; any beyond a pool are taken from the heap one at a time.
+inline btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

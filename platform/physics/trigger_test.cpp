@@ -64,6 +64,28 @@ TEST_F(TriggerTest, OneEnterPerEntryToBothSidesWithTheOtherTag) {
     EXPECT_EQ(log, (Log{"Zone enter Player", "Ball enter Dead"})) << "a second entry is a second enter";
 }
 
+TEST_F(TriggerTest, ATriggerAndAWallAtRestStayInTouchUntilEitherMoves) {
+    // Pairs of colliders without bodies that have not moved skip the narrow phase: their contact must
+    // last, and moving either side must be seen.
+    SceneObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    Listen(zone, "Untagged");
+    SceneObject* wall = Box("Wall", {1.5f, 0, 0}, {2, 2, 2});
+    wall->tag = "Wall";
+    Steps(2);
+    EXPECT_EQ(log, (Log{"Zone enter Wall"}));
+    log.clear();
+    Steps(10);
+    EXPECT_TRUE(log.empty()) << "still touching while both rest";
+    // 3 cm apart: the broadphase boxes, grown by the contact threshold, still overlap; the shapes do not.
+    wall->transform()->localPosition = {2.03f, 0, 0};
+    Steps(2);
+    EXPECT_EQ(log, (Log{"Zone exit Wall"}));
+    log.clear();
+    zone->transform()->localPosition = {0.6f, 0, 0};
+    Steps(2);
+    EXPECT_EQ(log, (Log{"Zone enter Wall"}));
+}
+
 TEST_F(TriggerTest, VolumeMovedByItsTransformCatchesBarsAndPickups) {
     // A destroyer volume carried down past a bar with a pick-up on it; neither has a body.
     SceneObject* carrier = engine.CreateObject("Camera");

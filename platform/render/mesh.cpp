@@ -66,17 +66,25 @@ std::shared_ptr<const Mesh> MakeSphere(int detail) {
                                              {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
                                              {3, 8, 9},  {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
     for (int level = 0; level < detail; ++level) {
-        std::map<std::pair<int, int>, int> middles;
+        // Each edge's middle point, kept with the edge's lower vertex: a vertex has at most six edges,
+        // so a short list per vertex finds it with no tree of pairs to build.
+        struct Edges {
+            std::array<std::pair<int, int>, 6> toMiddle;  // (higher vertex, middle point)
+            int count = 0;
+        };
+        std::vector<Edges> middles(points.size());
         auto middle = [&](int a, int b) {
-            auto key = std::minmax(a, b);
-            auto found = middles.find(key);
-            if (found != middles.end()) return found->second;
+            auto [low, high] = std::minmax(a, b);
+            Edges& edges = middles[static_cast<size_t>(low)];
+            for (int i = 0; i < edges.count; ++i)
+                if (edges.toMiddle[static_cast<size_t>(i)].first == high) return edges.toMiddle[static_cast<size_t>(i)].second;
             points.push_back(((points[a] + points[b]) * 0.5f).Normalized());
             int index = static_cast<int>(points.size()) - 1;
-            middles.emplace(key, index);
+            edges.toMiddle[static_cast<size_t>(edges.count++)] = {high, index};
             return index;
         };
         std::vector<std::array<int, 3>> finer;
+        finer.reserve(faces.size() * 4);
         for (auto [a, b, c] : faces) {
             int ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
             finer.push_back({a, ab, ca});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -9,6 +10,10 @@
 #include "platform/render/sprite_raster.h"
 
 namespace platform {
+
+// v (0..1) as a colour byte, halves rounded up as std::lround rounds them: a double holds p + 0.5
+// exactly, and the browser build then makes no libc call per pixel.
+inline uint32_t ColourByte(float v) { return static_cast<uint32_t>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255.0f) + 0.5); }
 
 // Paints layers of anti-aliased shapes, one over the other, into a raster. Shapes are given as
 // signed distances in unit coordinates: -1..1 across the raster on both axes, y up, one unit
@@ -61,10 +66,9 @@ public:
         for (size_t i = 0; i < image.pixels.size(); ++i) {
             const float* p = &premultiplied[i * 4];
             float a = p[3];
-            auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
             // Fully transparent pixels stay white so that filtering at shape edges never darkens a tint.
             float r = a > 0 ? p[0] / a : 1.0f, g = a > 0 ? p[1] / a : 1.0f, b = a > 0 ? p[2] / a : 1.0f;
-            image.pixels[i] = byte(a) << 24 | byte(r) << 16 | byte(g) << 8 | byte(b);
+            image.pixels[i] = ColourByte(a) << 24 | ColourByte(r) << 16 | ColourByte(g) << 8 | ColourByte(b);
         }
         return image;
     }

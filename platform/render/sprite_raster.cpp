@@ -1,7 +1,11 @@
 #include "platform/render/sprite_raster.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "platform/render/sprite_painter.h"
 
@@ -12,7 +16,6 @@ using sdf::Vec2;
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-const Color kWhite{1, 1, 1, 1};
 
 float Degrees(float d) { return d * kPi / 180.0f; }
 
@@ -101,6 +104,83 @@ float RefreshDistance(Vec2 p) {
     return sdf::Union({arc, sdf::Polygon(p, head) - 0.03f});
 }
 
+// Anti-aliased coverage of a pixel whose centre lies this far outside a shape's edge.
+float EdgeCoverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+// One white layer over transparency written straight into the raster: the very pixels SpritePainter
+// makes of a single white layer (its coverage as alpha over white), without the float buffer and the
+// finishing pass, which cost more than the shape itself on a large raster.
+class WhiteLayer {
+public:
+    WhiteLayer(int width, int height) : image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, kClear)} {}
+
+    // coverage(x, y) with x, y in pixels from the centre, y up, as SpritePainter::PaintPixels. A shape
+    // symmetric about both axes is worked out for one quarter and mirrored: mirrored pixel centres are
+    // exact negatives of each other, so every quarter gets the values it would get on its own.
+    template <class Coverage>
+    RasterImage Paint(Coverage&& coverage, bool symmetric) && {
+        const int width = image.width, height = image.height;
+        const float halfW = width * 0.5f, halfH = height * 0.5f;
+        const int columns = symmetric ? (width + 1) / 2 : width, rows = symmetric ? (height + 1) / 2 : height;
+        for (int y = 0; y < rows; ++y) {
+            uint32_t* row = &image.pixels[static_cast<size_t>(y) * width];
+            uint32_t* mirrorRow = &image.pixels[static_cast<size_t>(height - 1 - y) * width];
+            for (int x = 0; x < columns; ++x) {
+                float c = coverage(x + 0.5f - halfW, halfH - (y + 0.5f));
+                if (!(c > 0.0f)) continue;  // left clear, as the painter leaves it
+                uint32_t pixel = ColourByte(c) << 24 | 0xFFFFFFu;
+                row[x] = pixel;
+                if (symmetric) row[width - 1 - x] = mirrorRow[x] = mirrorRow[width - 1 - x] = pixel;
+            }
+        }
+        return std::move(image);
+    }
+
+    // A rounded box of these half sides and corner radius, centred, its coverage ofDistance(the sdf::Box
+    // distance); mirrored as above. With q as in sdf::Box, once q.x <= min(q.y, 0) along a row going
+    // in, the distance no longer depends on x (it is |(0, max(q.y, 0))| + min(q.y, 0) - radius), so
+    // the pixel found there fills the rest of the row to its middle: a large shadow costs its rim.
+    template <class OfDistance>
+    RasterImage PaintBox(Vec2 half, float radius, OfDistance&& ofDistance) && {
+        const int width = image.width, height = image.height;
+        const float halfW = width * 0.5f, halfH = height * 0.5f;
+        for (int y = 0; y < (height + 1) / 2; ++y) {
+            uint32_t* row = &image.pixels[static_cast<size_t>(y) * width];
+            uint32_t* mirrorRow = &image.pixels[static_cast<size_t>(height - 1 - y) * width];
+            const float py = halfH - (y + 0.5f);
+            const float qy = std::fabs(py) - half.y + radius;
+            for (int x = 0; x < (width + 1) / 2; ++x) {
+                const float px = x + 0.5f - halfW;
+                float c = ofDistance(sdf::Box({px, py}, half, radius));
+                uint32_t pixel = c > 0.0f ? ColourByte(c) << 24 | 0xFFFFFFu : kClear;
+                const bool flat = std::fabs(px) - half.x + radius <= std::min(qy, 0.0f);
+                for (int fill = x; fill < (flat ? (width + 1) / 2 : x + 1); ++fill)
+                    row[fill] = row[width - 1 - fill] = mirrorRow[fill] = mirrorRow[width - 1 - fill] = pixel;
+                if (flat) break;
+            }
+        }
+        return std::move(image);
+    }
+
+private:
+    // Fully transparent pixels are white, so that filtering at shape edges never darkens a tint.
+    static constexpr uint32_t kClear = 0x00FFFFFFu;
+    RasterImage image;
+};
+
+// Shapes whose distance depends only on |x| and |y|.
+bool MirrorsBothWays(SpriteShape shape) {
+    switch (shape) {
+        case SpriteShape::Square:
+        case SpriteShape::RoundedRect:
+        case SpriteShape::Shadow:
+        case SpriteShape::Circle:
+        case SpriteShape::Ring:
+        case SpriteShape::Nought: return true;
+        default: return false;
+    }
+}
+
 // Unit-space distance of a single-colour shape; param is a fraction of the unit where it applies.
 float ShapeDistance(SpriteShape shape, Vec2 p, float edge, float thickness) {
     switch (shape) {
@@ -149,38 +229,40 @@ int BucketSize(float pixels) {
 float ShadowBlur(float radius) { return std::clamp(radius * 0.6f, 4.0f, 48.0f); }
 
 RasterImage RasteriseShape(SpriteShape shape, int width, int height, float param) {
-    SpritePainter painter(width, height);
-    if (width <= 0 || height <= 0) return painter.Finish();
+    if (width <= 0 || height <= 0) return SpritePainter(width, height).Finish();
     if (IsMultiColour(shape)) {
+        SpritePainter painter(width, height);
         PaintIcon(painter, shape);
         return painter.Finish();
     }
     const float halfW = width * 0.5f, halfH = height * 0.5f;
+    const bool symmetric = MirrorsBothWays(shape);
+    WhiteLayer layer(width, height);
     switch (shape) {
-        case SpriteShape::Square: painter.PaintPixels([](float, float) { return 1.0f; }, kWhite); break;
+        case SpriteShape::Square: return std::move(layer).Paint([](float, float) { return 1.0f; }, symmetric);
         case SpriteShape::RoundedRect: {
             float radius = std::clamp(param, 0.0f, std::min(halfW, halfH));
-            painter.PaintPixels([&](float x, float y) { return std::clamp(0.5f - sdf::Box({x, y}, {halfW, halfH}, radius), 0.0f, 1.0f); },
-                                kWhite);
-            break;
+            return std::move(layer).PaintBox({halfW, halfH}, radius, EdgeCoverage);
         }
         case SpriteShape::Shadow: {
             float blur = ShadowBlur(param);
             float spread = std::ceil(blur);
             Vec2 half{std::max(halfW - spread, 0.0f), std::max(halfH - spread, 0.0f)};
             float radius = std::clamp(param, 0.0f, std::min(half.x, half.y));
-            painter.PaintPixels([&](float x, float y) { return ShadowCoverage(sdf::Box({x, y}, half, radius), blur); }, kWhite);
-            break;
+            return std::move(layer).PaintBox(half, radius, [blur](float distance) { return ShadowCoverage(distance, blur); });
         }
         default: {
-            float unit = painter.UnitPixels();
+            // As SpritePainter::Fill over the whole raster: unit coordinates, one unit half the smaller side.
+            float unit = std::min(width, height) * 0.5f;
             float edge = 1.0f - 0.5f / unit;
             float thickness = param > 0 ? param / unit : 0.2f;
-            painter.Fill([&](Vec2 p) { return ShapeDistance(shape, p, edge, thickness); }, kWhite);
-            break;
+            return std::move(layer).Paint(
+                [&](float x, float y) {
+                    return std::clamp(0.5f - ShapeDistance(shape, Vec2{x / halfW, y / halfH}, edge, thickness) * unit, 0.0f, 1.0f);
+                },
+                symmetric);
         }
     }
-    return painter.Finish();
 }
 
 NineSliceImage RasteriseNineSlice(SpriteShape shape, float radius) {
@@ -192,15 +274,10 @@ NineSliceImage RasteriseNineSlice(SpriteShape shape, float radius) {
     // A shadow's corner reaches a full blur inwards too, so its middle pixel is at full strength.
     result.corner = static_cast<int>(std::ceil(radius)) + 2 * result.spread + 1;
     int size = result.corner * 2 + 1;
-    SpritePainter painter(size, size);
     float half = size * 0.5f - result.spread;
-    if (shadow) {
-        painter.PaintPixels([&](float x, float y) { return ShadowCoverage(sdf::Box({x, y}, {half, half}, radius), blur); }, kWhite);
-    } else {
-        painter.PaintPixels([&](float x, float y) { return std::clamp(0.5f - sdf::Box({x, y}, {half, half}, radius), 0.0f, 1.0f); },
-                            kWhite);
-    }
-    result.image = painter.Finish();
+    WhiteLayer layer(size, size);
+    if (shadow) result.image = std::move(layer).PaintBox({half, half}, radius, [blur](float distance) { return ShadowCoverage(distance, blur); });
+    else result.image = std::move(layer).PaintBox({half, half}, radius, EdgeCoverage);
     return result;
 }
 

@@ -129,5 +129,53 @@ TEST(SpriteRaster, BucketSizesRoundUpInGrowingSteps) {
     EXPECT_LT(distinct, 100);
 }
 
+uint64_t PixelHash(const RasterImage& image) {
+    uint64_t hash = 1469598103934665603ull;
+    for (uint32_t p : image.pixels) hash = (hash ^ p) * 1099511628211ull;
+    return hash;
+}
+
+// Every pixel of the shapes, as a hash, at even and odd sizes: the rasteriser takes shortcuts
+// (mirrored quarters, box rows filled from where they stop changing, no blending buffer, its own
+// rounding) that must not change a picture. A shape drawn differently on purpose gets its new hash here.
+TEST(SpriteRaster, ShapesKeepTheirExactPixels) {
+    struct Case {
+        SpriteShape shape;
+        int width, height;  // 0: the nine-slice raster
+        float param;
+        uint64_t hash;
+    } cases[] = {
+        {SpriteShape::Square, 4, 4, 0, 0x8d33928e28fb1033ull},
+        {SpriteShape::RoundedRect, 80, 40, 20, 0xdb5d726041ad3d03ull},
+        {SpriteShape::RoundedRect, 81, 37, 7.25f, 0x60e3535fc16f3ba0ull},
+        {SpriteShape::Shadow, 464, 160, 48.75f, 0x8930921658743983ull},
+        {SpriteShape::Shadow, 151, 152, 66.5f, 0x1e03cbacadbcae3bull},
+        {SpriteShape::Shadow, 960, 321, 1000, 0x34fa8068f164c4c3ull},
+        {SpriteShape::RoundedRect, 300, 101, 1000, 0x992a867e910b7157ull},
+        {SpriteShape::RoundedRect, 101, 300, 0, 0x37c4593b8f0b7157ull},
+        {SpriteShape::Circle, 64, 64, 0, 0xdb15046896d3b383ull},
+        {SpriteShape::Circle, 45, 31, 0, 0x21205c0de91b0c5aull},
+        {SpriteShape::Ring, 100, 100, 4, 0x81f384753cb19d33ull},
+        {SpriteShape::Ring, 67, 67, 0, 0x4fe421c59bae5e2cull},
+        {SpriteShape::Nought, 73, 72, 0, 0xab34fbf1d1f985dbull},
+        {SpriteShape::Cross, 96, 96, 0, 0xa39bac3fb4b80f83ull},
+        {SpriteShape::Star, 97, 96, 0, 0xd60eadfa75b16fa3ull},
+        {SpriteShape::Refresh, 84, 84, 0, 0xe65fda38afba2eb3ull},
+        {SpriteShape::IconFourInARow, 97, 96, 0, 0xa14d14a1d0dc30c3ull},
+        {SpriteShape::IconTicTacToe, 64, 64, 0, 0x2c7e2027dcdb8cc0ull},
+        {SpriteShape::IconCodeLock, 64, 64, 0, 0x3d9aef337ea1771full},
+        {SpriteShape::IconPaintMaze, 64, 64, 0, 0xb0a67962746f7fa9ull},
+        {SpriteShape::IconFallingBall, 64, 64, 0, 0x46d86f3edf6e1438ull},
+        {SpriteShape::RoundedRect, 0, 0, 10, 0x83da25df0ec555a4ull},
+        {SpriteShape::Shadow, 0, 0, 10, 0x5210d0b6df2ff414ull},
+        {SpriteShape::RoundedRect, 0, 0, 81.25f, 0x87a440234ccc94c4ull},
+        {SpriteShape::Shadow, 0, 0, 81.25f, 0x050d34751191a244ull},
+    };
+    for (const Case& c : cases) {
+        RasterImage image = c.width ? RasteriseShape(c.shape, c.width, c.height, c.param) : RasteriseNineSlice(c.shape, c.param).image;
+        EXPECT_EQ(PixelHash(image), c.hash) << static_cast<int>(c.shape) << " " << c.width << "x" << c.height << " " << c.param;
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/core/log.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr uint64_t kSweepEvery = 30;
 constexpr uint64_t kKeepUnused = 120;
 constexpr int kMaxPixelSize = 1024;
+// Sizes kept open per style: a scene draws a handful, and each open size holds its own glyphs.
+constexpr size_t kOpenSizes = 12;
 const char* const kFontFiles[2] = {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"};
 
 bool ReadFile(const std::string& path, std::vector<char>& bytes) {
@@ -51,7 +54,7 @@ TextCache::TextCache(SDL_Renderer* r) : renderer(r) {
 TextCache::~TextCache() {
     for (auto& [request, entry] : entries) SDL_DestroyTexture(entry.texture.texture);
     for (Font& f : fonts) {
-        if (f.font) TTF_CloseFont(f.font);
+        for (SizedFont& sized : f.sizes) TTF_CloseFont(sized.font);
     }
     if (ttfReady) TTF_Quit();
 }
@@ -82,21 +85,26 @@ TTF_Font* TextCache::FontAt(FontStyle style, int pixelSize) {
     if (!LoadFonts() || pixelSize <= 0) return nullptr;
     pixelSize = std::min(pixelSize, kMaxPixelSize);
     Font& f = fonts[style == FontStyle::Bold ? 1 : 0];
-    if (!f.font) {
+    auto found = std::find_if(f.sizes.begin(), f.sizes.end(), [pixelSize](const SizedFont& s) { return s.size == pixelSize; });
+    if (found == f.sizes.end()) {
+        if (f.sizes.size() >= kOpenSizes) {
+            auto oldest = std::min_element(f.sizes.begin(), f.sizes.end(),
+                                           [](const SizedFont& a, const SizedFont& b) { return a.lastUse < b.lastUse; });
+            TTF_CloseFont(oldest->font);
+            f.sizes.erase(oldest);
+        }
         // The font stays in memory: SDL_ttf reads glyphs from it on demand.
         SDL_RWops* rw = SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size()));
-        f.font = TTF_OpenFontRW(rw, 1, pixelSize);
-        if (!f.font) {
+        TTF_Font* font = TTF_OpenFontRW(rw, 1, pixelSize);
+        if (!font) {
             Log::Write(std::string("Text is off: font could not be opened: ") + TTF_GetError());
             fontsLoaded = false;
             return nullptr;
         }
-        f.size = pixelSize;
-    } else if (f.size != pixelSize) {
-        TTF_SetFontSize(f.font, pixelSize);
-        f.size = pixelSize;
+        found = f.sizes.insert(f.sizes.end(), SizedFont{pixelSize, font});
     }
-    return f.font;
+    found->lastUse = ++fontUses;
+    return found->font;
 }
 
 TextTexture TextCache::Rasterise(const TextRequest& request) {

@@ -74,10 +74,16 @@ private:
     struct RequestHash {
         size_t operator()(const TextRequest& r) const;
     };
+    // The font open at one pixel size: SDL_ttf keeps a font's glyphs only for its current size and drops
+    // them when the size is set again, so texts of several sizes would load their glyphs over and over.
+    struct SizedFont {
+        int size = 0;
+        TTF_Font* font = nullptr;
+        uint64_t lastUse = 0;
+    };
     struct Font {
         std::vector<char> bytes;
-        TTF_Font* font = nullptr;
-        int size = 0;
+        std::vector<SizedFont> sizes;  // at most kOpenSizes, the least recently used closed first
     };
 
     bool LoadFonts();
@@ -92,6 +98,7 @@ private:
     std::array<Font, 2> fonts;
     std::unordered_map<TextRequest, Entry, RequestHash> entries;
     uint64_t frame = 0;
+    uint64_t fontUses = 0;
     int rasterisations = 0;
 };
 

@@ -75,6 +75,22 @@ TEST_F(TextCacheTest, SizesFollowThePixelSizeAndWrapping) {
     EXPECT_GE(lines.y, cache->LineHeight(FontStyle::Bold, 30) * 3 - 4);
 }
 
+TEST_F(TextCacheTest, SizesUsedByTurnsMeasureAsEachAlone) {
+    // Each size has a font of its own, and more sizes than stay open close the oldest: whatever the
+    // order, a size measures as it does in a cache that never saw another.
+    const int sizes[] = {12, 40, 12, 18, 40, 24, 30, 36, 44, 52, 60, 66, 72, 80, 12, 90, 40, 18};
+    for (FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
+        for (int size : sizes) {
+            TextCache alone(renderer);
+            TextRequest request{"Level 12 painted!", style, size};
+            SDL_Point expected = alone.MeasureText(request);
+            EXPECT_EQ(cache->MeasureText(request).x, expected.x) << size;
+            EXPECT_EQ(cache->MeasureText(request).y, expected.y) << size;
+            EXPECT_EQ(cache->LineHeight(style, size), alone.LineHeight(style, size)) << size;
+        }
+    }
+}
+
 TEST_F(TextCacheTest, EmptyTextHasNothingToDraw) {
     EXPECT_EQ(cache->Get({"", FontStyle::Regular, 30}), nullptr);
     EXPECT_EQ(cache->Get({"x", FontStyle::Regular, 0}), nullptr);

@@ -22,7 +22,9 @@ const Vec3 kDefaultLightDirection = Vec3{-0.32f, -0.77f, 0.56f}.Normalized();
 
 float Axis(const Vec3& v, int k) { return k == 0 ? v.x : k == 1 ? v.y : v.z; }
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// v (0..1) as a colour byte, halves rounded up as std::lround rounds them: a double holds p + 0.5
+// exactly, and the browser build then makes no libc call per vertex and channel.
+uint8_t Byte(float v) { return static_cast<uint8_t>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255.0f) + 0.5); }
 
 // True when a sphere in view space lies wholly outside the view.
 bool OutsideView(const CameraView& v, Vec3 c, float r) {
