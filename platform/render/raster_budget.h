@@ -24,6 +24,7 @@ public:
     }
     // The rest of this frame makes all it needs.
     void LiftForThisFrame() { lifted = true; }
+    bool Lifted() const { return lifted; }
     // Whether a new texture may be made now; a no marks the frame as missing something.
     bool MayMake() {
         if (!perFrame || lifted || !madeThisFrame) {

@@ -80,4 +80,19 @@ TEST(NewTexturesPerFrame, AFrameWaitsForItsPicturesAndThenDrawsThemAll) {
     EXPECT_NE(tight.runtime.LastFrame()->argb, shown.argb);
 }
 
+// However many new things a picture holds, it is shown within a few frames, all of it.
+TEST(NewTexturesPerFrame, APictureOfManyNewThingsIsShownWithinAFewFrames) {
+    CardRun unlimited(std::nullopt), tight(0.0);
+    for (CardRun* run : {&unlimited, &tight}) {
+        SceneObject* canvas = run->runtime.engine.Find("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        for (int i = 0; i < 24; ++i)
+            ui::CreateText("word" + std::to_string(i), canvas, "word " + std::to_string(i), 30, Color(1, 1, 1, 1), -300 + 200.0f * (i % 4),
+                           -500 - 40.0f * (i / 4), 180, 40);
+    }
+    EXPECT_EQ(unlimited.FramesUntilDrawn(), 1);
+    EXPECT_LE(tight.FramesUntilDrawn(), 9);
+    EXPECT_EQ(tight.runtime.LastFrame()->argb, unlimited.runtime.LastFrame()->argb);
+}
+
 }  // namespace

@@ -197,11 +197,17 @@ void Runtime::Draw() {
     framesSinceDraw = 0;
     RasterBudget& budget = window->GetRenderer().Budget();
     budget.BeginFrame();
+    // A picture that keeps changing faster than a slow machine makes its words (a running count in big
+    // type) would otherwise never be shown: after a few frames left undrawn, one takes what it needs.
+    if (framesLeftUndrawn >= kMostFramesLeftUndrawn) budget.LiftForThisFrame();
     DrawPicture();
     if (budget.Missed()) {
         // Something new was left for want of time: the next frame draws whole, whatever it shows.
         windowDirty = true;
         engine.RequestFrame();
+        ++framesLeftUndrawn;
+    } else {
+        framesLeftUndrawn = 0;
     }
 }
 
@@ -253,7 +259,7 @@ void Runtime::DrawPicture() {
     // nothing of the last frame, so it is drawn now, however long that takes.
     if (resized && drawnFrames > 0) {
         renderer.Budget().LiftForThisFrame();
-    } else if (renderer.Budget().PerFrame()) {
+    } else if (renderer.Budget().PerFrame() && !renderer.Budget().Lifted()) {
         renderer.SetMakingOnly(true);
         picture.PlayInto(*drawService);
         renderer.SetMakingOnly(false);

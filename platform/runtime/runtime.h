@@ -127,6 +127,8 @@ private:
     bool pictureChanged = false;
     uint64_t lastSignature = 0;
     uint64_t drawnFrames = 0;
+    static constexpr int kMostFramesLeftUndrawn = 8;
+    int framesLeftUndrawn = 0;  // in a row, for want of time to make their pictures
     long long lastDrawnPixels = 0;
     Picture picture;
     bool changedAreasOnly = true;
