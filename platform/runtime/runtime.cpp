@@ -220,10 +220,16 @@ bool Runtime::MakeTexturesForSize(int pixelWidth, int pixelHeight) {
     Renderer& renderer = window->GetRenderer();
     renderer.Budget().BeginFrame();
     renderer.AssumeOutputSize(pixelWidth, pixelHeight);
+    const bool made = MakePictureTextures();
+    renderer.UpdateOutputSize();
+    return made;
+}
+
+bool Runtime::MakePictureTextures() {
+    Renderer& renderer = window->GetRenderer();
     renderer.SetMakingOnly(true);
     picture.PlayInto(*drawService);
     renderer.SetMakingOnly(false);
-    renderer.UpdateOutputSize();
     return !renderer.Budget().Missed();
 }
 
@@ -259,11 +265,8 @@ void Runtime::DrawPicture() {
     // nothing of the last frame, so it is drawn now, however long that takes.
     if (resized && drawnFrames > 0) {
         renderer.Budget().LiftForThisFrame();
-    } else if (renderer.Budget().PerFrame() && !renderer.Budget().Lifted()) {
-        renderer.SetMakingOnly(true);
-        picture.PlayInto(*drawService);
-        renderer.SetMakingOnly(false);
-        if (renderer.Budget().Missed()) return;
+    } else if (renderer.Budget().PerFrame() && !renderer.Budget().Lifted() && !MakePictureTextures()) {
+        return;
     }
     const long long windowPixels = frame.Area();
     // Only where the window still shows the last frame unmoved can parts of it stay.

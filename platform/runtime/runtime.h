@@ -104,6 +104,9 @@ private:
     Lifetime lifetime;  // owns the engine listeners of this runtime
     void Draw();
     void DrawPicture();
+    // Plays the last picture into the caches only, making what the frame's time allows; true when
+    // nothing was left.
+    bool MakePictureTextures();
     // The draws of the frame about to be drawn, 3D pieces first, as the window comparison sees them.
     void MarkFrame(bool world);
     // Input and window events that tell whether anyone is watching.
