@@ -521,10 +521,14 @@ std::optional<Cell> UnreachableFloor(const Level& level) {
     return std::nullopt;
 }
 
-bool IsPaintable(const Level& level) {
+bool EveryFloorOnARoll(const Level& level) {
     const RollGraph graph = BuildGraph(level);
     return !graph.places.empty() && FindTargets(level, graph).has_value();
 }
+
+// Every tile reached is not enough: a roll into a corner it cannot leave can strand the ball
+// before the rest is painted, so only the search itself can tell (and then they always agree).
+bool IsPaintable(const Level& level) { return Solve(level).has_value(); }
 
 bool IsEnclosed(const Level& level) {
     for (const Cell place : StoppingPlaces(level)) {

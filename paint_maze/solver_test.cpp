@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <queue>
 #include <string>
@@ -179,20 +181,47 @@ TEST(PaintableTest, APocketNoRollReachesIsNotPaintable) {
     EXPECT_TRUE(IsPaintable(Parse(kRing)));
 }
 
-TEST(PaintableTest, EveryTileOnARollYetTheBallGetsStranded) {
-    // Each tile lies on some roll between reachable places, but whichever part is painted first,
-    // the ball cannot come back for the rest.
-    const Level level = Parse(
+// Every tile lies on some roll between reachable places, but whichever part is painted first, the
+// ball cannot come back for the rest: not paintable, and the level file is refused with that reason.
+TEST(PaintableTest, TrapsThatStrandTheBallAreRefused) {
+    const char* const traps[] = {
         "#######\n"
         "#.....#\n"
         "#...S.#\n"
         "#.##..#\n"
         "#.#...#\n"
         "#####.#\n"
-        "#######\n");
-    EXPECT_TRUE(IsPaintable(level));
-    EXPECT_EQ(BruteForceShortest(level), -1);
-    EXPECT_FALSE(Solve(level).has_value());
+        "#######\n",
+        "######\n"
+        "#.#..#\n"
+        "#...S#\n"
+        "#.#..#\n"
+        "#..###\n"
+        "######\n",
+        "######\n"
+        "#.S..#\n"
+        "##.###\n"
+        "#....#\n"
+        "##..##\n"
+        "######\n",
+    };
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "pastime-trap-level.txt";
+    for (const char* text : traps) {
+        SCOPED_TRACE(text);
+        const Level level = Parse(text);
+        EXPECT_TRUE(EveryFloorOnARoll(level));
+        EXPECT_EQ(BruteForceShortest(level), -1);
+        EXPECT_FALSE(Solve(level).has_value());
+        EXPECT_FALSE(IsPaintable(level));
+        std::ofstream(file) << text;
+        std::string error;
+        EXPECT_FALSE(LoadLevelFile(file, &error).has_value());
+        EXPECT_NE(error.find("cannot all be painted"), std::string::npos) << error;
+    }
+    std::ofstream(file) << kRing;
+    std::string error;
+    EXPECT_TRUE(LoadLevelFile(file, &error).has_value()) << error;
+    std::filesystem::remove(file);
 }
 
 Level Grid(std::vector<std::string> rows, Cell start) {

@@ -2,7 +2,7 @@
 // a host would: the packed forms and cache headers, the installable app (manifest, offline worker,
 // persistent storage), the menu, every game of the catalogue and back home, a few moves of four in a
 // row, a swipe in the paint maze, pixels of the screenshots, a changed setting that survives a reload,
-// a start with the network off, a new build that replaces the offline copy of the old one, and the
+// stored files under attack (stored_files_attacks.mjs), a start with the network off, a new build that replaces the offline copy of the old one, and the
 // page's message and retry button when a file is missing or the browser lacks WebAssembly or WebGL.
 // Prints the page's figures.
 //   node tests/web/browser_test.mjs BUILD-WEB-FOLDER [SHOTS-FOLDER]
@@ -15,6 +15,7 @@ import path from 'node:path';
 import url_ from 'node:url';
 import zlib from 'node:zlib';
 import { decodePng, differingShare } from './png.mjs';
+import { storedFileAttacks } from './stored_files_attacks.mjs';
 
 const root = path.resolve(path.dirname(url_.fileURLToPath(import.meta.url)), '..', '..');
 const buildFolder = path.resolve(process.argv[2] || 'build-web');
@@ -314,6 +315,9 @@ try {
   await waitText('txtSoundState', 'Off');
   if ((await probe('toggleSound')).on !== false) throw new Error('the sound switch is on again after the reload');
   await shot('settings-after-reload.png');
+
+  step = 'stored files under attack';
+  await storedFileAttacks({ context, origin, cdp, figures });
 
   step = 'offline start';
   await context.setOffline(true);
