@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A signal ends every kind of run promptly, with its own exit code and a line saying so: a scripted
+# SIGTERM, SIGINT or SIGHUP (the terminal closed) ends every kind of run promptly, with its own exit code and a line saying so: a scripted
 # run (a long wait), a monkey run, a run of a set number of frames and a window left alone (asleep in
 # the event queue).
 # Usage: stop_signal.sh BINARY WORK_DIR
@@ -8,7 +8,7 @@ binary=$1; work=$2
 rm -rf "$work"; mkdir -p "$work"
 printf 'wait 500\n' > "$work/long.script"
 status=0
-for signal in TERM INT; do
+for signal in TERM INT HUP; do
   for mode in script monkey frames window; do
     case $mode in
       script) args=(--headless --script "$work/long.script") ;;
@@ -26,7 +26,9 @@ for signal in TERM INT; do
     fi
     wait $pid; code=$?
     expected=$((128 + $(kill -l $signal)))
-    if [ $code -ne $expected ] || ! grep -q "pastime: stopped by SIG$signal" "$work/err"; then
+    if [ -e "$work/data/settings.json.tmp" ]; then
+      echo "$mode after SIG$signal left a half-written settings file"; status=1
+    elif [ $code -ne $expected ] || ! grep -q "pastime: stopped by SIG$signal" "$work/err"; then
       echo "$mode after SIG$signal: exit $code (wanted $expected)"; cat "$work/err"; status=1
     else
       echo "$mode stopped by SIG$signal"

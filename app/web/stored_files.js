@@ -52,11 +52,14 @@ Module.preRun = Module.preRun || [];
       bar.style.cssText = 'position:fixed;left:0;right:0;bottom:0;padding:10px 16px;font:16px sans-serif;' +
         'color:#fff;background:rgba(33,33,33,0.92);text-align:center;z-index:10;pointer-events:none';
       document.body.appendChild(bar);
+      // It stays until the player has had time to read it and touches the page.
+      document.addEventListener('pointerdown', function () {
+        if (Date.now() - bar.shownAt >= 2500) bar.style.display = 'none';
+      }, true);
     }
     bar.textContent = line;
     bar.style.display = 'block';
-    clearTimeout(bar.hideTimer);
-    bar.hideTimer = setTimeout(function () { bar.style.display = 'none'; }, 8000);
+    bar.shownAt = Date.now();
   };
 
   function reason(error) { return error ? (error.name || '') + (error.message ? ': ' + error.message : '') : 'unknown'; }
@@ -174,33 +177,35 @@ Module.preRun = Module.preRun || [];
       };
     }
     guarded(function () {
-    Object.keys(local).forEach(function (path) {
-      if (path === DIR || stored[path] === local[path].mtime) return;
-      var entry = { timestamp: new Date(local[path].mtime), mode: local[path].mode };
-      if (!FS.isDir(local[path].mode)) entry.contents = FS.readFile(path);
-      var merge = mergers[relative(path)];
-      if (!merge) { store.put(entry, path); written[path] = local[path].mtime; return; }
-      // Another tab may have stored this file since this tab last saw it: merge, then write.
-      var get = store.get(path);
-      get.onsuccess = guarded(function () {
-        var theirs = get.result, ours = text(entry.contents);
-        if (theirs && theirs.contents && seenText[path] !== undefined && text(theirs.contents) !== seenText[path]) {
-          var merged = merge(seenText[path], ours, text(theirs.contents));
-          if (merged) {
-            FS.writeFile(path, merged);
-            ours = merged;
-            entry.contents = FS.readFile(path);
-            local[path].mtime = FS.stat(path).mtime.getTime();
-            entry.timestamp = new Date(local[path].mtime);
+      Object.keys(local).forEach(function (path) {
+        if (path === DIR || stored[path] === local[path].mtime) return;
+        var entry = { timestamp: new Date(local[path].mtime), mode: local[path].mode };
+        if (!FS.isDir(local[path].mode)) entry.contents = FS.readFile(path);
+        var merge = mergers[relative(path)];
+        if (!merge) { store.put(entry, path); written[path] = local[path].mtime; return; }
+        // Another tab may have stored this file since this tab last saw it: merge, then write.
+        var get = store.get(path);
+        get.onsuccess = guarded(function () {
+          var theirs = get.result, ours = text(entry.contents);
+          // A file this tab has not seen stored yet merges from nothing.
+          var base = seenText[path] !== undefined ? seenText[path] : '';
+          if (theirs && theirs.contents && text(theirs.contents) !== base) {
+            var merged = merge(base, ours, text(theirs.contents));
+            if (merged) {
+              FS.writeFile(path, merged);
+              ours = merged;
+              entry.contents = FS.readFile(path);
+              local[path].mtime = FS.stat(path).mtime.getTime();
+              entry.timestamp = new Date(local[path].mtime);
+            }
           }
-        }
-        store.put(entry, path);
-        written[path] = local[path].mtime;
-        texts[path] = ours;
+          store.put(entry, path);
+          written[path] = local[path].mtime;
+          texts[path] = ours;
+        });
       });
-    });
-    // What the app moved or deleted since: only entries this tab read or wrote.
-    Object.keys(stored).forEach(function (path) { if (path !== DIR && !local[path]) store.delete(path); });
+      // What the app moved or deleted since: only entries this tab read or wrote.
+      Object.keys(stored).forEach(function (path) { if (path !== DIR && !local[path]) store.delete(path); });
     })();
     var timer = setTimeout(function () {
       if (settled) return;

@@ -23,10 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Writes all bytes and forces them to the disk, so a crash before the rename leaves the old file whole.
-// O_NOFOLLOW: a symlink planted at the temporary path is not written through.
-std::string WriteDurably(const fs::path& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return std::strerror(errno);
+std::string WriteAll(int fd, const std::string& text) {
     size_t written = 0;
     while (written < text.size()) {
         ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -38,9 +35,17 @@ std::string WriteDurably(const fs::path& path, const std::string& text) {
         }
         written += static_cast<size_t>(n);
     }
-    std::string reason = ::fsync(fd) == 0 ? "" : std::strerror(errno);
+    // A device (a screenshot to /dev/full) cannot be synced; its writes have already said how they went.
+    std::string reason = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS ? "" : std::strerror(errno);
     if (::close(fd) != 0 && reason.empty()) reason = std::strerror(errno);
     return reason;
+}
+
+// O_NOFOLLOW: a symlink planted at the temporary path is not written through.
+std::string WriteDurably(const fs::path& path, const std::string& text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return std::strerror(errno);
+    return WriteAll(fd, text);
 }
 
 }  // namespace
@@ -171,6 +176,12 @@ std::string StoredFile::Write(const std::string& text) const {
     SyncFolder(target.parent_path());
     PersistWrittenFiles();
     return "";
+}
+
+std::string WriteFileInPlace(const fs::path& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    return WriteAll(fd, bytes);
 }
 
 FolderLock::FolderLock(const fs::path& folder) {

@@ -69,6 +69,10 @@ private:
     int fd = -1;
 };
 
+// Writes a file the player named (a screenshot) where it stands, a device included, and makes sure
+// every byte got there: empty on success, else the reason.
+std::string WriteFileInPlace(const std::filesystem::path& path, const std::string& bytes);
+
 // Tells the player about a stored file that could not be used or written: a line in the log and,
 // in the browser, the same line shown on the page.
 void ReportStorage(const std::string& line);

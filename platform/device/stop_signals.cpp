@@ -53,6 +53,14 @@ void StopSignals::Install() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);  // the terminal closed: stop and save as for the others
+}
+
+void StopSignals::Block() {
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, signal);
+    sigprocmask(SIG_BLOCK, &stops, nullptr);
 }
 
 void StopSignals::IgnoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
@@ -63,6 +71,7 @@ const char* StopSignals::NameOf(int signal) {
     switch (signal) {
         case SIGINT: return "SIGINT";
         case SIGTERM: return "SIGTERM";
+        case SIGHUP: return "SIGHUP";
         default: return "a signal";
     }
 }

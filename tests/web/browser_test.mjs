@@ -2,8 +2,9 @@
 // a host would: the packed forms and cache headers, the installable app (manifest, offline worker,
 // persistent storage), the menu, every game of the catalogue and back home, a few moves of four in a
 // row, a swipe in the paint maze, pixels of the screenshots, a changed setting that survives a reload,
-// stored files under attack (stored_files_attacks.mjs), a start with the network off, a new build that replaces the offline copy of the old one, and the
-// page's message and retry button when a file is missing or the browser lacks WebAssembly or WebGL.
+// a start with the network off, a new build that replaces the offline copy of the old one, the
+// page's message and retry button when a file is missing or the browser lacks WebAssembly or WebGL,
+// and the stored files under attack (stored_files_attacks.mjs).
 // Prints the page's figures.
 //   node tests/web/browser_test.mjs BUILD-WEB-FOLDER [SHOTS-FOLDER]
 import { chromium } from 'playwright-core';
@@ -316,9 +317,6 @@ try {
   if ((await probe('toggleSound')).on !== false) throw new Error('the sound switch is on again after the reload');
   await shot('settings-after-reload.png');
 
-  step = 'stored files under attack';
-  await storedFileAttacks({ context, origin, cdp, figures });
-
   step = 'offline start';
   await context.setOffline(true);
   await loadPage('offline');
@@ -380,6 +378,10 @@ try {
     }
     await p.close();
   }
+
+  // Last: the attacks leave pages of their own behind them in the browser's history.
+  step = 'stored files under attack';
+  await storedFileAttacks({ context, origin, cdp, figures });
 } catch (error) {
   failed = true;
   console.log(`browser test failed at "${step}": ${error.message}`);

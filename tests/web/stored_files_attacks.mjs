@@ -79,8 +79,8 @@ export async function storedFileAttacks({ context, origin, cdp, figures }) {
   const notices = (p) => p.evaluate(() => Module.pastimeNotices.slice());
   async function expectNotice(p, pattern) {
     await waitFor(`a notice like ${pattern}`, async () => (await notices(p)).some((l) => pattern.test(l)));
-    const shown = await p.evaluate(() => { const bar = document.getElementById('pastime-notice'); return bar && bar.style.display !== 'none' && bar.textContent; });
-    if (!shown) throw new Error('the notice is not on the page');
+    const shown = await p.evaluate(() => { const bar = document.getElementById('pastime-notice'); return bar ? `${bar.style.display}|${bar.textContent}` : 'none'; });
+    if (!/^block\|/.test(shown)) throw new Error(`the notice is not on the page (${shown}; ${await notices(p)})`);
   }
   async function toggleSound(p) {
     const before = await stored(p);
