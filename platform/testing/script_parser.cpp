@@ -1,6 +1,5 @@
 #include "platform/testing/script_parser.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -132,9 +131,12 @@ NumberRule NumbersOf(Kind kind) {
 
 // The shortest plain decimal that reads back as the same float (scripts take no exponents).
 std::string FormatNumber(float value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
+    char buffer[128];
+    for (int decimals = 0; decimals <= 60; ++decimals) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) break;
+    }
+    return buffer;
 }
 
 // Empty when the word is a number in range; else what is wrong with it.
