@@ -36,7 +36,9 @@ struct WorldPiece {
 // near plane, drops back faces, and orders the pieces back to front. The order comes from the pieces'
 // bounds: where two pieces overlap on screen, a plane between their bounds tells which is nearer the
 // eye, so a ball beside a wall or on a tile is ordered by where it is, not by a centre distance that
-// a long wall or a flat tile gets wrong. Buffers are kept between frames.
+// a long wall or a flat tile gets wrong. The overlapping pairs are found on a grid over the screen, so a
+// build takes time in proportion to its pieces and their overlaps; buffers are kept between frames, so
+// a build of as many pieces as the last allocates nothing.
 class WorldBuilder {
 public:
     WorldBuilder() = default;
