@@ -157,33 +157,23 @@ void Picture::DrawTriangles(const Vec2* p, const Color* c, int count) {
     commands.push_back(command);
 }
 
-namespace {
-// Copies into the next kept slot, reusing its storage (a text's characters) from earlier frames.
-template <typename T>
-size_t Keep(std::vector<T>& kept, size_t& count, const T& value) {
-    if (count < kept.size()) kept[count] = value;
-    else kept.push_back(value);
-    return count++;
-}
-}  // namespace
-
+// Snapshots are copied into the slots of earlier frames, reusing their storage (a text's characters).
 void Picture::DrawImage(const Image& image, const CanvasRect& rect, Color color) {
+    if (imageCount == images.size()) images.emplace_back();
+    images[imageCount] = image.Look();
     Command command{Kind::Image, rect, color};
-    command.first = Keep(images, imageCount, image.Look());
+    command.first = imageCount++;
     commands.push_back(command);
 }
 
 void Picture::DrawText(const Text& text, const CanvasRect& rect, Color color) {
-    Command command{Kind::Text, rect, color};
+    if (textCount == texts.size()) texts.emplace_back();
+    TextSnapshot& kept = texts[textCount];
+    kept.look = text.Look();
     // Words are drawn at the object's own size and scaled with it.
-    const Vec2 scale = text.rectTransform() ? text.rectTransform()->WorldScale() : Vec2{1, 1};
-    if (textCount < texts.size()) {
-        texts[textCount].look = text.Look();
-        texts[textCount].scale = scale;
-        command.first = textCount++;
-    } else {
-        command.first = Keep(texts, textCount, TextSnapshot{text.Look(), scale});
-    }
+    kept.scale = text.rectTransform() ? text.rectTransform()->WorldScale() : Vec2{1, 1};
+    Command command{Kind::Text, rect, color};
+    command.first = textCount++;
     commands.push_back(command);
 }
 
