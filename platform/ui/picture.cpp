@@ -41,7 +41,7 @@ struct Hasher {
         else if constexpr (std::is_same_v<T, std::string>) String(v);
         else if constexpr (std::is_same_v<T, Vec2>) Float(v.x), Float(v.y);
         else if constexpr (std::is_same_v<T, Color>) Float(v.r), Float(v.g), Float(v.b), Float(v.a);
-        else ForEachField(v, [this](const auto& field) { Value(field); });
+        else ForEachField(v, [&](const auto& field) { Value(field); });
     }
 };
 
