@@ -10,6 +10,7 @@
 #include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_builder.h"
 
 using namespace platform;
@@ -22,6 +23,14 @@ RuntimeOptions Headless() {
     return options;
 }
 
+// Filled triangles in canvas units, as particles on a canvas paint them.
+class Wedge : public Graphic {
+public:
+    Vec2 points[3] = {{440, 200}, {640, 200}, {540, 340}};  // from the canvas's bottom-left corner
+    Color colors[3] = {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1)};
+    void Paint(UiPainter& painter, const CanvasRect&, float) override { painter.DrawTriangles(points, colors, 3); }
+};
+
 // A few draws of each kind, small on the window, so a change to one is drawn area by area.
 struct Card {
     Image* panel = nullptr;  // rounded, partly filled
@@ -29,6 +38,8 @@ struct Card {
     Image* mark = nullptr;
     Text* words = nullptr;   // wrapped
     Text* line = nullptr;    // one line wider than its rectangle
+    Wedge* wedge = nullptr;
+    RectTransform* list = nullptr;  // clips a bar wider than itself
 
     explicit Card(Engine& engine) {
         SceneObject* canvas = ui::CreateCanvas(engine, "Canvas")->gameObject();
@@ -41,6 +52,10 @@ struct Card {
         words = ui::CreateText("words", canvas, "a few words that wrap", 50, Color(1, 1, 1, 1), -200, 200, 400, 260);
         line = ui::CreateText("line", canvas, "one line wider than its place", 50, Color(1, 1, 1, 1), 0, -300, 420, 80);
         line->wrap = false;
+        wedge = ui::CreateUIObject("wedge", canvas)->AddComponent<Wedge>();
+        ScrollRect* scroll = ui::CreateScrollView("list", canvas, -250, -600, 200, 120);
+        list = ui::Rect(scroll->gameObject());
+        ui::CreateImage("bar", scroll->content.Get()->gameObject(), Sprite{}, Color(0.9f, 0.9f, 0.2f, 1), 0, 0, 400, 60);
     }
 };
 
@@ -87,6 +102,9 @@ const FieldChange kFieldChanges[] = {
     {"text scale", [](Card& c) { c.line->transform()->localScale = {0.8f, 0.8f, 1}; }},
     {"draw colour", [](Card& c) { c.ring->color = Color(0.9f, 0.2f, 0.6f, 1); }},
     {"draw place", [](Card& c) { ui::Rect(c.mark->gameObject())->anchoredPosition.x += 30; }},
+    {"triangle points", [](Card& c) { c.wedge->points[2].y += 40; }},
+    {"triangle colours", [](Card& c) { c.wedge->colors[0] = Color(1, 1, 0, 1); }},
+    {"clip", [](Card& c) { c.list->sizeDelta.x += 60; }},
 };
 
 // Each field changed alone is seen as a new picture and drawn, area by area, pixel for pixel as a
