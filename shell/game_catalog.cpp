@@ -46,7 +46,8 @@ const std::vector<GameInfo>& GameCatalog() {
 
 void RegisterGameScenes(platform::Engine& engine,
                         const std::map<std::string, platform::SceneManager::Builder>& builders) {
-    for (const char* key : {kMazeLevelKey, kBestScoreKey}) engine.settings.SetMergeRule(key, platform::Settings::MergeRule::Highest);
+    engine.settings.SetMergeRule(kMazeLevelKey, platform::Settings::MergeRule::Highest);
+    engine.settings.SetMergeRule(kBestScoreKey, platform::Settings::MergeRule::Highest);
     engine.scenes.AddScene("Menu", BuildMenuScene);
     for (const GameInfo& game : GameCatalog()) {
         auto found = builders.find(game.sceneName);

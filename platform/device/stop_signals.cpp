@@ -59,7 +59,8 @@ void StopSignals::Install() {
 void StopSignals::Block() {
     sigset_t stops;
     sigemptyset(&stops);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, signal);
+    const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+    for (int signal : signals) sigaddset(&stops, signal);
     sigprocmask(SIG_BLOCK, &stops, nullptr);
 }
 
