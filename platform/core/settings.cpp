@@ -271,10 +271,9 @@ bool Settings::Save() {
     std::string reason;
     {
         const FolderLock lock(directory);
-        if (!MergeStored()) return false;
-        if (!persistent) {  // what stood there could not be set aside: it is not written over
-            dirty = false;
-            return true;
+        if (!MergeStored()) {
+            reportedWriteFailure = true;  // said once; tried again as a failed write is
+            return false;
         }
         const std::string text = Dump(values);
         reason = StoredFile(file).Write(text);

@@ -82,7 +82,8 @@ private:
     Parsed Parse(const std::string& text, Values& into, bool report) const;
     static std::string Dump(const Values& from);
     Values Merge(const Values& baseValues, const Values& ourValues, const Values& theirValues) const;
-    // Re-reads the file before a write: false when it cannot be read (it is then not written over).
+    // Re-reads the file before a write: false when it cannot be read or set aside (it is then not
+    // written over).
     bool MergeStored();
     bool SetAside(const std::string& why);
     void Store(const std::string& key, Value value);
