@@ -48,6 +48,9 @@ bool Window::Open(bool headless, int width, int height) {
     // SDL_RENDER_DRIVER in the environment still chooses, GL on the processor included (measurements
     // compare the two).
     asked = AskedRendererOf(SDL_getenv("SDL_RENDER_DRIVER"));
+    // SDL turns batching off for a renderer named by SDL_RENDER_DRIVER; the app's own choice batches,
+    // so a renderer asked for by name draws as it would (SDL_RENDER_BATCHING still decides).
+    if (asked != AskedRenderer::AppsChoice) SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const bool tryGl = !headless && asked != AskedRenderer::Software &&
                        (asked == AskedRenderer::Accelerated || HasGpuDevice());
     if (!tryGl) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
