@@ -26,6 +26,7 @@ CanvasRect LerpRect(const CanvasRect& a, const CanvasRect& b, float t) {
 constexpr float kCoverGrows = 0.45f;
 constexpr float kMarkFrom = 0.15f;
 constexpr float kMarkGrows = 0.4f;
+constexpr float kVeilAlpha = 0.4f;
 // With no control to grow out of, the cover starts as a small square in the middle of the screen.
 constexpr float kNoOriginSize = 240;
 
@@ -108,19 +109,19 @@ void SceneTransition::Grow(float progress) {
     if (!root) return;
     const float reach = Evaluate(Ease::OutQuad, Clamp01(progress / kCoverGrows));
     PlaceCover(LerpRect(from, root->WorldRect(), reach), Lerp(fromRadius, 0.0f, reach), Clamp01(progress / 0.08f));
+    if (Image* dim = veil.Get()) dim->SetOpacity(kVeilAlpha * Clamp01(progress / kCoverGrows));
 
-    // The mark rises out of the control and settles in the middle with a small overshoot.
+    // The mark travels out of the control to the middle as it fades in. Only its place and opacity
+    // move, never its size: a size of its own every frame would make its pictures anew every frame.
     const float m = Clamp01((progress - kMarkFrom) / kMarkGrows);
     const Vec2 centre = root->WorldRect().Center();
     const Vec2 start{from.Center().x - centre.x, from.Center().y - centre.y};
-    const float travel = Evaluate(Ease::OutQuad, m);
-    const float scale = Lerp(0.3f, 1.0f, Evaluate(Ease::OutBack, m));
+    const float travel = Evaluate(Ease::OutBack, m);
     for (auto [mark, parts] : {std::pair{gameMark.Get(), &gameParts}, std::pair{homeMark.Get(), &homeParts}}) {
         if (!mark || !mark->activeSelf()) continue;
         auto* rt = dynamic_cast<RectTransform*>(mark->transform());
         rt->anchoredPosition = {Lerp(start.x, 0.0f, travel), Lerp(start.y, 0.0f, travel)};
-        rt->localScale = {scale, scale, 1};
-        FadeMark(*parts, Clamp01(m * 3));
+        FadeMark(*parts, Clamp01(m * 2.5f));
     }
 
     // While the cover waits for the load, the dots light one after another, four a second.
@@ -141,13 +142,14 @@ void SceneTransition::Reveal(float progress) {
     if (!root) return;
     const float fade = progress * progress * (3 - 2 * progress);
     PlaceCover(root->WorldRect(), 0, 1 - fade);
-    const float scale = 1 + 0.3f * Evaluate(Ease::OutQuad, progress);
+    if (Image* dim = veil.Get()) dim->SetOpacity(0);  // under the cover: the new scene shows undimmed
+    // The mark rises away as it fades, ahead of the cover.
+    const float rise = 120 * Evaluate(Ease::OutQuad, progress);
     const float alpha = 1 - Clamp01(progress / 0.55f);
     for (auto [mark, parts] : {std::pair{gameMark.Get(), &gameParts}, std::pair{homeMark.Get(), &homeParts}}) {
         if (!mark || !mark->activeSelf()) continue;
         auto* rt = dynamic_cast<RectTransform*>(mark->transform());
-        rt->anchoredPosition = {0, 0};
-        rt->localScale = {scale, scale, 1};
+        rt->anchoredPosition = {0, rise};
         FadeMark(*parts, alpha);
         if (progress >= 1) mark->SetActive(false);
     }
@@ -177,6 +179,10 @@ void CreateSceneLoader(Engine& engine) {
     auto* transition = root->AddComponent<SceneTransition>();
     transition->loader = loader;
 
+    Image* veil = CreateImage("imgTransitionVeil", root, Sprite{}, Color(0, 0, 0, 0), 0, 0, Canvas::width, Canvas::height);
+    Fill(veil->gameObject());
+    veil->raycastTarget = false;
+    transition->veil = veil;
     Image* cover = CreateImage("imgTransition", root, Sprite{SpriteShape::RoundedRect}, palette::backgroundTop.WithAlpha(0),
                                0, 0, Canvas::width, Canvas::height);
     cover->raycastTarget = false;  // never in the way of a press, even mid-transition

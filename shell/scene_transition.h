@@ -12,13 +12,15 @@ class SceneLoader;
 
 // The scene loader's transition, played by its animation trigger "Start": the colour of where the
 // player is going grows out of the control that asked (a game's card, the home button) until it
-// fills the screen, with that game's icon and title, or the Pastime mark on the way home, over it
-// while the load happens beneath; then the cover fades and the mark grows past the player, and the
-// new scene shows through. It fills the loader's whole transitionTime, so no frame stands still.
+// fills the screen, with that game's icon and title, or the Pastime mark on the way home, coming out
+// of the control to the middle while the load happens beneath; then the mark rises away, the cover
+// fades and the new scene shows through. It fills the loader's whole transitionTime, so no frame stands still.
 class SceneTransition : public platform::Component {
 public:
     platform::Handle<SceneLoader> loader;
     platform::Handle<platform::Image> cover;
+    // A dimming of the whole screen beneath the cover while it grows, so the player's eye follows it.
+    platform::Handle<platform::Image> veil;
     // A game's mark: a white tile with the icon, a halo behind it, the title below.
     platform::Handle<platform::SceneObject> gameMark;
     platform::Handle<platform::Image> gameIcon;
