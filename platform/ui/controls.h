@@ -13,7 +13,7 @@ class Selectable : public Component {
 public:
     bool interactable = true;
     Handle<Graphic> targetGraphic;
-    Color pressedTint{0.82f, 0.82f, 0.82f, 1};
+    Color pressedTint{0.9f, 0.9f, 0.9f, 1};  // light: the press scale carries the feedback
     Color disabledTint{0.7f, 0.7f, 0.7f, 0.6f};
     // The scale a tap's press takes a button or switch down to; it springs back on release (1: it
     // stays still).
