@@ -114,7 +114,8 @@ Module.preRun = Module.preRun || [];
     var name = SET_ASIDE + encodeURIComponent(String(key));
     store.put(entry, name);
     store.delete(key);
-    Module.pastimeNotice('A stored file (' + String(key) + ') could not be used (' + why + '); it is kept aside as ' + name);
+    console.log('Stored entry ' + String(key) + ': ' + why + '; kept aside as ' + name);
+    Module.pastimeNotice('A stored file could not be used (' + why + '); it is kept aside');
   }
 
   function load(done) {
