@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <map>
 #include <string>
+
+#include <SDL.h>
 
 #include "falling_ball/falling_ball_scene.h"
 #include "falling_ball/game_manager.h"
@@ -161,6 +164,50 @@ TEST(FrameShaft, HoldsTheShaftAtEveryAspect) {
         EXPECT_LE(needs.halfWidth / (view.distance - needs.wallFront), aspect * tanHalf + 1e-4f) << "walls in view";
         EXPECT_NEAR(view.lift + (1 - 2 * share) * view.halfHeight, needs.top, 1e-3f) << "hazard on the bar's edge";
         EXPECT_LE(view.lift - view.halfHeight, needs.bottom + 1e-3f) << "the depth below in view";
+    }
+}
+
+// The SDL window opened last in this process: the one of the driver just made.
+SDL_Window* NewestWindow() {
+    SDL_Window* newest = nullptr;
+    for (Uint32 id = 1; id < 256; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) newest = window;
+    return newest;
+}
+
+// Resized through every shape and back, the camera stands where a fresh scene of that shape puts it:
+// a reframe moves the camera by the change of lift only, so resizes and rotations never make it climb.
+TEST(ShaftFraming, AResizeAndBackLeavesTheCameraWhereAFreshSceneHasIt) {
+    auto scenes = [](Engine& e) {
+        e.scenes.AddScene("Menu", [](Engine&) {});
+        e.scenes.AddScene("Plummet", BuildFallingBallScene);
+    };
+    auto options = [](const Shape& shape) {
+        RuntimeOptions o = SceneDriver::TestOptions();
+        o.windowWidth = shape.width;
+        o.windowHeight = shape.height;
+        return o;
+    };
+    auto cameraY = [](SceneDriver& driver) { return driver.Find("Main Camera")->transform()->GetPosition().y; };
+    std::map<std::string, float> fresh;
+    for (const Shape& shape : kShapes) {
+        SceneDriver driver(scenes, options(shape));
+        driver.LoadScene("Plummet");
+        driver.Frames(2);
+        fresh[shape.name] = cameraY(driver);
+    }
+    SceneDriver driver(scenes, options(kShapes[0]));
+    SDL_Window* window = NewestWindow();
+    ASSERT_NE(window, nullptr);
+    driver.LoadScene("Plummet");
+    driver.Frames(2);
+    for (int round = 0; round < 2; ++round) {
+        for (const Shape& shape : {kShapes[1], kShapes[2], kShapes[3], kShapes[0]}) {
+            SCOPED_TRACE(std::string(shape.name) + " round " + std::to_string(round));
+            SDL_SetWindowSize(window, shape.width, shape.height);
+            driver.Frames(2);
+            EXPECT_NEAR(cameraY(driver), fresh[shape.name], 1e-3f);
+        }
     }
 }
 
