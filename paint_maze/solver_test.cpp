@@ -131,23 +131,30 @@ TEST(SolveTest, MatchesBruteForceOnSmallMazes) {
     }
 }
 
+// Out of budget at any point of the search, from the first state to the last level of estimates,
+// the bound is one every sequence needs: never past the optimum a full solve finds.
 TEST(SolveTest, OutOfBudgetGivesAShortSequenceAndAProvedBound) {
-    const Level level = GrowLevel(LevelShape(40), 7);
-    const std::optional<Solution> exact = Solve(level);
-    ASSERT_TRUE(exact && exact->shortest);
-    for (const int budget : {0, 1}) {
-        SolveLimits limits;
-        limits.maxExpandedStates = budget;
-        const std::optional<Solution> bounded = Solve(level, limits);
-        ASSERT_TRUE(bounded.has_value()) << budget;
-        EXPECT_LE(bounded->lowerBound, static_cast<int>(exact->rolls.size()));
-        EXPECT_GE(bounded->rolls.size(), exact->rolls.size());
-        // Called shortest only when it meets the bound, which only a shortest one can.
-        EXPECT_EQ(bounded->shortest, static_cast<int>(bounded->rolls.size()) == bounded->lowerBound);
-        if (bounded->shortest) {
-            EXPECT_EQ(bounded->rolls.size(), exact->rolls.size());
+    for (const uint64_t seed : {7u, 11u, 23u, 42u}) {
+        const Level level = GrowLevel(LevelShape(40), seed);
+        SCOPED_TRACE(FormatLevel(level));
+        const std::optional<Solution> exact = Solve(level);
+        ASSERT_TRUE(exact && exact->shortest);
+        const int optimum = static_cast<int>(exact->rolls.size());
+        for (int budget = 0; budget <= SolveLimits{}.maxExpandedStates; budget = budget * 2 + 1) {
+            SCOPED_TRACE(budget);
+            SolveLimits limits;
+            limits.maxExpandedStates = budget;
+            const std::optional<Solution> bounded = Solve(level, limits);
+            ASSERT_TRUE(bounded.has_value());
+            EXPECT_LE(bounded->lowerBound, optimum);
+            EXPECT_GE(static_cast<int>(bounded->rolls.size()), optimum);
+            // Called shortest only when it meets the bound, which only a shortest one can.
+            EXPECT_EQ(bounded->shortest, static_cast<int>(bounded->rolls.size()) == bounded->lowerBound);
+            if (bounded->shortest) {
+                EXPECT_EQ(static_cast<int>(bounded->rolls.size()), optimum);
+            }
+            ExpectPaintsEverything(level, *bounded);
         }
-        ExpectPaintsEverything(level, *bounded);
     }
 }
 
