@@ -8,14 +8,13 @@
 #include <map>
 #include <string>
 
-#include <SDL.h>
-
 #include "falling_ball/falling_ball_scene.h"
 #include "falling_ball/game_manager.h"
 #include "falling_ball/player_controller.h"
 #include "falling_ball/world_templates.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/testing/newest_window.h"
 #include "platform/testing/scene_driver.h"
 #include "platform/testing/screenshot_pixels.h"
 #include "shell/top_bar.h"
@@ -165,14 +164,6 @@ TEST(FrameShaft, HoldsTheShaftAtEveryAspect) {
         EXPECT_NEAR(view.lift + (1 - 2 * share) * view.halfHeight, needs.top, 1e-3f) << "hazard on the bar's edge";
         EXPECT_LE(view.lift - view.halfHeight, needs.bottom + 1e-3f) << "the depth below in view";
     }
-}
-
-// The SDL window opened last in this process: the one of the driver just made.
-SDL_Window* NewestWindow() {
-    SDL_Window* newest = nullptr;
-    for (Uint32 id = 1; id < 256; ++id)
-        if (SDL_Window* window = SDL_GetWindowFromID(id)) newest = window;
-    return newest;
 }
 
 // Resized through every shape and back, the camera stands where a fresh scene of that shape puts it:
