@@ -18,7 +18,6 @@ namespace platform {
 
 namespace {
 
-constexpr float kRate = SynthTrack::kRate;
 constexpr int kTableSize = 4096;  // a power of two, for wrapping by mask
 constexpr float kSecondsPerSample = SynthTrack::kSecondsPerSample;
 
