@@ -14,7 +14,7 @@
 #include "falling_ball/world_templates.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
-#include "platform/testing/newest_window.h"
+#include "platform/render/newest_window.h"
 #include "platform/testing/scene_driver.h"
 #include "platform/testing/screenshot_pixels.h"
 #include "shell/top_bar.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/render/newest_window.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
-#include "platform/testing/newest_window.h"
 #include "platform/ui/ui_builder.h"
 
 using namespace platform;
