@@ -308,19 +308,25 @@ try {
   await waitText('txtSoundState', 'On');
   await waitText('txtVibrationState', 'On');
   const stored = await page.evaluate(() => Module.pastimeStored);
-  // Each write to IndexedDB reports back half a second late, so the second change is saved while the
-  // first is still being written: both must reach the store.
+  // The first write to IndexedDB is held open until both changes are made, so the second change is
+  // saved while the first is still being written: both must reach the store.
   await page.evaluate(() => {
     const syncfs = Module.FS.syncfs;
+    window.pastimeHeldWrites = [];
     Module.FS.syncfs = function (populate, done) {
-      syncfs.call(Module.FS, populate, (err) => setTimeout(() => done(err), 500));
+      syncfs.call(Module.FS, populate, (err) => window.pastimeHeldWrites.push(() => done(err)));
+    };
+    window.pastimeReleaseWrites = () => {
+      Module.FS.syncfs = syncfs;
+      window.pastimeHeldWrites.splice(0).forEach((finish) => finish());
     };
   });
   await tap('toggleSound', 'mouse');
   await waitText('txtSoundState', 'Off');
+  await waitFor('the first write under way', () => page.evaluate(() => window.pastimeHeldWrites.length === 1));
   await tap('toggleVibration', 'mouse');
   await waitText('txtVibrationState', 'Off');
-  if (await page.evaluate((n) => Module.pastimeStored > n, stored)) throw new Error('the first write was over before the second change');
+  await page.evaluate(() => window.pastimeReleaseWrites());
   await waitFor('both settings written to IndexedDB', () => page.evaluate((n) => Module.pastimeStored > n + 1, stored));
   await loadPage('reload');
   await tap('btnSetting', 'touch');
