@@ -10,7 +10,9 @@ rm -rf "$work"; mkdir -p "$work"
 printf 'wait 500\n' > "$work/long.script"
 status=0
 
-# A private X display (Xvfb picks a free number), for the window that truly sleeps.
+# A private X display (Xvfb picks a free number), for the window that truly sleeps. The X libraries'
+# own leaks (D-Bus) are not ours, also when ctest runs without its preset.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp}
 command -v Xvfb > /dev/null || { echo "Xvfb is missing (scripts/setup installs it)"; exit 1; }
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xvfb=$!
