@@ -5,9 +5,11 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/render/window.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/ui_builder.h"
 
 using namespace platform;
@@ -25,10 +27,15 @@ protected:
         title->wrap = false;
         title->shrinkToFit = true;
     }
-    // Window pixels the line is drawn across (its box less the box's pixel of margin either side).
+    // Window pixels the line is drawn across, as the frame's picture places it (its box less the box's
+    // pixel of margin either side).
     int DrawnWidth() {
-        const PixelBox box = service->TextBounds(*title, title->rectTransform()->WorldRect());
-        return box.x1 - box.x0 - 2;
+        Picture picture;
+        PaintCanvases(engine, picture);
+        std::vector<DrawMark> marks;
+        picture.Mark(*service, marks);
+        if (marks.size() != 1) return -1;
+        return marks[0].box.x1 - marks[0].box.x0 - 2;
     }
     float Room() { return title->rectTransform()->WorldRect().width * window.GetRenderer().CanvasScale(); }
 
