@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "falling_ball/falling_ball_scene.h"
