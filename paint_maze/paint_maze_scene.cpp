@@ -26,6 +26,7 @@
 #include "paint_maze/tap_to_play.h"
 #include "paint_maze/text_random_color.h"
 #include "paint_maze/wall_random_color.h"
+#include "paint_maze/maze_tally.h"
 #include "platform/effects/particle_system.h"
 #include "platform/effects/screen_particles.h"
 #include "platform/render/camera.h"
@@ -375,6 +376,7 @@ void BuildConfetti(SceneObject* canvasRoot) {
 void BuildPaintMazeScene(Engine& engine) { BuildPaintMazeScene(engine, {}); }
 
 void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
+    engine.CreateObject("StatisticsTally")->AddComponent<MazeTally>();
     const PM::MazeLook look = MakeLook(engine);
     CreateCameraLightAndLevels(engine, look, levels);
 

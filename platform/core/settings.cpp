@@ -84,7 +84,7 @@ fs::path TemporaryOf(const fs::path& file) {
 }
 }  // namespace
 
-Settings::Settings(fs::path directory) : file(directory / "settings.json"), persistent(true) {
+Settings::Settings(fs::path directory, const std::string& fileName) : file(directory / fileName), persistent(true) {
     std::error_code error;
     fs::create_directories(directory, error);
     std::string reason = error ? error.message() : "";
