@@ -26,6 +26,8 @@
 #include "paint_maze/tap_to_play.h"
 #include "paint_maze/text_random_color.h"
 #include "paint_maze/wall_random_color.h"
+#include "paint_maze/level_map_screen.h"
+#include "paint_maze/level_replay.h"
 #include "paint_maze/maze_tally.h"
 #include "platform/effects/particle_system.h"
 #include "platform/effects/screen_particles.h"
@@ -197,7 +199,7 @@ CompletePanel BuildLevelComplete(SceneObject* root, Engine& engine, PM::GameMana
     CompletePanel result;
     SceneObject* cover = Dimmed("LevelComplete", root);
     result.panel = cover;
-    const int shownLevel = PM::StoredLevel(engine) + 1;
+    const int shownLevel = PM::LevelReplay::ShownNumber(engine);
     // The banner, in a bright colour of its own each level, on a ribbon that is dark under the light
     // hues and white under the deep ones, so every colour it can take reads at 3:1 at least.
     Image* ribbon = CreateImage("imgCompleteRibbon", cover, Sprite{SpriteShape::RoundedRect}, palette::backgroundTop, 0,
@@ -394,7 +396,7 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
 
     Hud hud = BuildHud(mainMenu);
     manager->level = hud.level;
-    BuildTapToPlay(mainMenu);
+    SceneObject* tapToPlay = BuildTapToPlay(mainMenu);
     CompletePanel complete = BuildLevelComplete(mainMenu, engine, manager);
     BuildLevelNotComplete(mainMenu, manager);
     auto* colours = complete.panel->AddComponent<TextRandomColor>();
@@ -431,6 +433,7 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
 
     auto* canvasManager = canvasRoot->AddComponent<CanvasManager>();
     BuildHelpAndInfo(mainMenu, canvasManager);
+    BuildLevelMap(mainMenu, tapToPlay);
     BuildLoadScreen(canvasRoot, mainMenu);
     BuildConfetti(canvasRoot);
 

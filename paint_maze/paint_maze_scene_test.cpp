@@ -29,6 +29,7 @@
 #include "platform/testing/scene_driver.h"
 #include "platform/testing/screenshot_pixels.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_builder.h"
 #include "shell/google_ad_manager.h"
 
 using namespace platform;
@@ -670,6 +671,79 @@ TEST(PaintMazeTitle, FitsBetweenItsButtonsOnOneLine) {
             EXPECT_LT(bottom - top, restart.h * 0.6) << "the title takes more than one line";
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+int Built(SceneDriver& driver) { return driver.GetEngine().FindObjectOfType<LevelManager>()->BuiltIndex(); }
+
+// The map replays any level reached without lowering the stored level, and playing the stored level
+// from it (or clearing a replay, or skipping it) goes on as the rules have it.
+TEST_F(PaintMazeSceneTest, TheLevelMapReplaysAReachedLevelAndKeepsTheStoredLevel) {
+    Open({Parse(kTiny), Parse(kTiny), Parse(kTiny), Parse(kTiny)}, 2);
+    ASSERT_EQ(Built(*driver), 2);
+    ASSERT_TRUE(driver->Tap("btnLevels"));
+    EXPECT_TRUE(Active("LevelMapPanel"));
+    EXPECT_TRUE(Active("btnMapLevel2")) << "the stored level's own tile";
+    EXPECT_FALSE(Active("btnMapLevel3")) << "not reached yet";
+    EXPECT_EQ(driver->TextOf("txtMapTime").value_or(""), "") << "no time kept for level 1 yet";
+
+    ASSERT_TRUE(driver->Tap("btnMapLevel0"));
+    driver->Frames(3);
+    EXPECT_EQ(Built(*driver), 0);
+    EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Level 1");
+    ASSERT_TRUE(driver->Tap("btnRestart"));
+    driver->Frames(3);
+    EXPECT_EQ(Built(*driver), 0) << "a restart replays the same level";
+
+    Play();
+    driver->Key(KeyCode::Right);
+    driver->Wait(5);
+    EXPECT_EQ(Stored(), 2) << "clearing a replay leaves the stored level";
+    EXPECT_EQ(Built(*driver), 2) << "and goes back to it";
+    EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Level 3");
+
+    // The map now shows level 1's stars and time.
+    ASSERT_TRUE(driver->Tap("btnLevels"));
+    SceneObject* first = driver->Find("btnMapLevel0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->FindChild("txtMapTime")->GetComponent<Text>()->text, "");
+    EXPECT_EQ(first->FindChild("imgMapStar2")->GetComponent<Image>()->color, ui::palette::accent);
+
+    // A skipped replay goes back without raising either.
+    ASSERT_TRUE(driver->Tap("btnMapLevel1"));
+    driver->Frames(3);
+    ASSERT_EQ(Built(*driver), 1);
+    ASSERT_TRUE(driver->Tap("btnSkip"));
+    driver->Frames(3);
+    EXPECT_EQ(Stored(), 2);
+    EXPECT_EQ(Built(*driver), 2);
+
+    // The stored level from its own tile advances as ever.
+    ASSERT_TRUE(driver->Tap("btnLevels"));
+    ASSERT_TRUE(driver->Tap("btnMapLevel2"));
+    driver->Frames(3);
+    Play();
+    driver->Key(KeyCode::Right);
+    driver->Wait(5);
+    EXPECT_EQ(Stored(), 3);
+    EXPECT_EQ(Built(*driver), 3);
+}
+
+TEST_F(PaintMazeSceneTest, LeavingThePaintMazeEndsAReplay) {
+    Open({Parse(kTiny), Parse(kTiny), Parse(kTiny)}, 2);
+    ASSERT_TRUE(driver->Tap("btnLevels"));
+    ASSERT_TRUE(driver->Tap("btnMapLevel0"));
+    driver->Frames(3);
+    ASSERT_EQ(Built(*driver), 0);
+    driver->LoadScene(0);
+    driver->Frames(2);
+    driver->LoadScene("PaintMaze");
+    driver->Frames(3);
+    EXPECT_EQ(Built(*driver), 2);
+    EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Level 3");
 }
 
 }  // namespace

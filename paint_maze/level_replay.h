@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/handle.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace PM {
+
+// A level of the map played again. The stored level stays what it is: the replay builds the chosen
+// level, its restarts build it again, and clearing or skipping it goes back to the stored level
+// without raising it. Leaving the paint maze ends it. Kept for the launch by the engine.
+class LevelReplay {
+public:
+    explicit LevelReplay(platform::Engine& engine);
+
+    static LevelReplay& Of(platform::Engine& engine);
+
+    // Levels reached so far, numbered from 1: every one the stored level has passed, and the next.
+    static int ReachedLevels(platform::Engine& engine);
+
+    // The index to replay, when one is asked for and reached; -1 for the stored level's own.
+    int Index() const;
+    // The stored level's own index (or one not reached) asks for no replay.
+    void Choose(int index);
+    void End() { chosen = -1; }
+
+    // The number the level's labels show: the replayed level's, else the stored value plus one.
+    static int ShownNumber(platform::Engine& engine);
+
+private:
+    platform::Engine& engine;
+    int chosen = -1;
+    platform::Lifetime lifetime;
+};
+
+}  // namespace PM
