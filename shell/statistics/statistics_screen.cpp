@@ -24,8 +24,9 @@ constexpr float kBarGap = 16;
 
 const Color kQuiet = ReadableOn(palette::darkText.WithAlpha(0.62f), palette::panelShown);
 
-Text* Line(const std::string& name, SceneObject* parent, float y, float size, Color color, bool bold = false) {
-    Text* text = CreateText(name, parent, "", size, color, 70, y, 740, size * 1.5f, bold);
+Text* Line(const std::string& name, SceneObject* parent, float y, float size, Color color, bool bold = false,
+           float left = -300, float right = 450) {
+    Text* text = CreateText(name, parent, "", size, color, (left + right) / 2, y, right - left, size * 1.5f, bold);
     text->alignment = TextAnchor::MiddleLeft;
     text->wrap = false;
     text->shrinkToFit = true;
@@ -61,13 +62,14 @@ void BuildRow(SceneObject* face, int index, const GameInfo& game, StatisticsPane
     Image* icon = CreateImage("imgStatsIcon" + suffix, tile->gameObject(), Sprite{game.icon}, Color(1, 1, 1, 1), 0, 0, 106, 106);
     icon->raycastTarget = false;
 
-    Text* title = Line("txtStatsGame" + suffix, face, top - 55, 52, palette::darkText, true);
+    // The title and the streak share the first line, each in a part of its own.
+    Text* title = Line("txtStatsGame" + suffix, face, top - 55, 50, palette::darkText, true, -300, 150);
     title->text = game.title;
-    Text* streak = Line("txtStatsStreak" + suffix, face, top - 55, 34, kQuiet);
+    Text* streak = Line("txtStatsStreak" + suffix, face, top - 55, 38, kQuiet, false, 150, 455);
     streak->alignment = TextAnchor::MiddleRight;
     row.streak = streak;
     row.first = Line("txtStatsFirst" + suffix, face, top - 125, 38, palette::darkText);
-    row.second = Line("txtStatsSecond" + suffix, face, top - 180, 34, kQuiet);
+    row.second = Line("txtStatsSecond" + suffix, face, top - 182, 38, kQuiet);
 }
 
 void BuildChart(SceneObject* face, const GameInfo& game, StatisticsPanel* panel) {
