@@ -26,6 +26,7 @@
 #include "paint_maze/tap_to_play.h"
 #include "paint_maze/text_random_color.h"
 #include "paint_maze/wall_random_color.h"
+#include "paint_maze/hint_screen.h"
 #include "paint_maze/level_map_screen.h"
 #include "paint_maze/level_replay.h"
 #include "paint_maze/maze_tally.h"
@@ -434,6 +435,7 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     auto* canvasManager = canvasRoot->AddComponent<CanvasManager>();
     BuildHelpAndInfo(mainMenu, canvasManager);
     BuildLevelMap(mainMenu, tapToPlay);
+    BuildMazeHint(engine, mainMenu, complete.panel);
     BuildLoadScreen(canvasRoot, mainMenu);
     BuildConfetti(canvasRoot);
 

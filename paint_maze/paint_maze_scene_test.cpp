@@ -15,11 +15,13 @@
 #include "paint_maze/ball.h"
 #include "paint_maze/camera_controller.h"
 #include "paint_maze/game_manager.h"
+#include "paint_maze/hint.h"
 #include "paint_maze/ground_piece.h"
 #include "paint_maze/level_complete_time.h"
 #include "paint_maze/level_file.h"
 #include "paint_maze/level_manager.h"
 #include "paint_maze/play_time.h"
+#include "paint_maze/solver.h"
 #include "paint_maze/stored_level.h"
 #include "platform/ads/scripted_ad_service.h"
 #include "platform/core/engine.h"
@@ -744,6 +746,71 @@ TEST_F(PaintMazeSceneTest, LeavingThePaintMazeEndsAReplay) {
     driver->Frames(3);
     EXPECT_EQ(Built(*driver), 2);
     EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Level 3");
+}
+
+}  // namespace
+
+namespace {
+
+KeyCode KeyFor(PM::Cell roll) {
+    if (roll == PM::kRight) return KeyCode::Right;
+    if (roll == PM::kLeft) return KeyCode::Left;
+    return roll == PM::kForward ? KeyCode::Up : KeyCode::Down;
+}
+
+// The arrow shows the solver's first roll; rolling as each hint says (the second one paid for by a
+// rewarded advertisement) finishes the level, whose stars then say a hint was used.
+TEST_F(PaintMazeSceneTest, HintsShowTheSolversNextRollAndFollowingThemFinishesTheLevel) {
+    const PM::Level corridor = Parse(kCorridor);
+    Open({corridor});
+    EXPECT_FALSE(Active("btnHint")) << "no hint before play";
+    Play();
+    MazeHint* hint = Engine_().FindObjectOfType<MazeHint>();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(driver->Tap("btnHint"));
+    const std::optional<PM::Solution> solution = PM::Solve(corridor);
+    ASSERT_TRUE(solution && !solution->rolls.empty());
+    ASSERT_TRUE(hint->Shown());
+    EXPECT_EQ(*hint->Shown(), solution->rolls.front());
+    SceneObject* arrow = driver->Find("HintArrow");
+    ASSERT_NE(arrow, nullptr);
+    const Vec3 ahead = arrow->transform()->GetPosition() - BallAt();
+    EXPECT_NEAR(ahead.x, static_cast<float>(solution->rolls.front().x) * 0.95f, 0.05f);
+    EXPECT_NEAR(ahead.z, static_cast<float>(solution->rolls.front().z) * 0.95f, 0.05f);
+    EXPECT_EQ(driver->Find("btnHint")->FindChild("Text")->GetComponent<Text>()->text, "Hint for an ad")
+        << "the free one is used";
+
+    for (int roll = 0; roll < 10 && !Manager()->levelClear; ++roll) {
+        ASSERT_TRUE(hint->Shown()) << "roll " << roll;
+        driver->Key(KeyFor(*hint->Shown()));
+        driver->Wait(0.8);
+        EXPECT_FALSE(Active("HintArrow")) << "the arrow goes with the roll";
+        if (Manager()->levelClear) break;
+        if (roll == 0) {
+            // The next one comes with an advertisement watched to its reward.
+            ASSERT_FALSE(ads->rewardedAds.empty());
+            ads->rewardedAds.back()->CompleteLoad();
+            ASSERT_TRUE(driver->Tap("btnHint"));
+            ads->rewardedAds.back()->EarnReward();
+            ads->rewardedAds.back()->Close();
+            driver->Frames(1);
+        } else {
+            ASSERT_TRUE(hint->Give());
+        }
+    }
+    EXPECT_TRUE(Manager()->levelClear);
+    EXPECT_GE(hint->HintsGiven(), 2);
+    driver->Wait(2);
+    EXPECT_TRUE(Active("txtHintUsed"));
+}
+
+TEST_F(PaintMazeSceneTest, ALevelFinishedWithoutAHintSaysNothingOfHints) {
+    Open({Parse(kTiny)});
+    Play();
+    driver->Key(KeyCode::Right);
+    driver->Wait(2.5);
+    ASSERT_TRUE(Manager()->levelClear);
+    EXPECT_FALSE(Active("txtHintUsed"));
 }
 
 }  // namespace
