@@ -93,9 +93,9 @@ void GameManager::NextLevelTemp() { AdvanceOnce(); }
 void GameManager::AdvanceOnce() {
     if (advanced) return;
     advanced = true;
-    // A replayed level goes back to the stored one, which it has not passed.
+    // A replayed level (or the maze of the day) goes back to the stored one, which it has not passed.
     PM::LevelReplay& replay = PM::LevelReplay::Of(GetEngine());
-    if (replay.Index() >= 0) replay.End();
+    if (replay.Index() >= 0 || replay.Daily()) replay.End();
     else RaiseStoredLevel(GetEngine());
     ReloadActiveScene();
 }

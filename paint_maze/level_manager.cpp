@@ -12,6 +12,10 @@
 using namespace platform;
 
 void LevelManager::Start() {
+    if (daily && PM::LevelReplay::Of(GetEngine()).Daily()) {
+        Instantiate(daily, nullptr);
+        return;
+    }
     const int stored = PM::StoredLevel(GetEngine());
     Random& random = GetEngine().random;
     int index = PM::LevelIndexFor(stored, [&random](int lo, int hi) { return random.Range(lo, hi); });

@@ -26,6 +26,7 @@ void LevelMap::Start() {
     if (SceneObject* shown = panel.Get()) shown->SetActive(false);
     if (Button* button = btnOpen.Get()) button->onClick.AddListener(this, [this] { Open(); });
     if (Button* button = btnClose.Get()) button->onClick.AddListener(this, [this] { Close(); });
+    if (Button* button = btnDaily.Get()) button->onClick.AddListener(this, [this] { PlayDaily(); });
     if (Button* button = btnPrevious.Get()) button->onClick.AddListener(this, [this] { ShowPage(page - 1); });
     if (Button* button = btnNext.Get()) button->onClick.AddListener(this, [this] { ShowPage(page + 1); });
     for (size_t i = 0; i < tiles.size(); ++i) {
@@ -84,6 +85,13 @@ void LevelMap::ShowPage(int wanted) {
                                 : "";
     if (Button* button = btnPrevious.Get()) button->gameObject()->SetActive(page > 0);
     if (Button* button = btnNext.Get()) button->gameObject()->SetActive(page + 1 < pages);
+}
+
+void LevelMap::PlayDaily() {
+    Engine& engine = GetEngine();
+    PlayClickSound(engine);
+    PM::LevelReplay::Of(engine).ChooseDaily(PM::Today());
+    engine.scenes.LoadScene(engine.scenes.GetActiveScene().buildIndex);
 }
 
 void LevelMap::Play(int number) {

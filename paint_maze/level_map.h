@@ -9,7 +9,8 @@
 #include "platform/ui/graphics.h"
 
 // The map of the levels reached: a page of tiles with each level's best stars and time, from which
-// any of them is played again; the stored level's own tile plays on as usual.
+// any of them is played again; the stored level's own tile plays on as usual. Beside it, the maze of
+// the day.
 class LevelMap : public platform::Component {
 public:
     static constexpr int kPerPage = 20;
@@ -22,6 +23,7 @@ public:
     };
 
     platform::Handle<platform::Button> btnOpen;
+    platform::Handle<platform::Button> btnDaily;
     platform::Handle<platform::Button> btnClose;
     platform::Handle<platform::Button> btnPrevious;
     platform::Handle<platform::Button> btnNext;
@@ -34,6 +36,8 @@ public:
     void ShowPage(int page);
     // Plays level `number` (from 1): its own replay, or the stored level as usual.
     void Play(int number);
+    // Plays today's maze of the day.
+    void PlayDaily();
     int Page() const { return page; }
 
 protected:

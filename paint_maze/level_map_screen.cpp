@@ -48,9 +48,10 @@ LevelMap* BuildLevelMap(SceneObject* root, SceneObject* tapToPlay) {
     Fill(holder);
     auto* map = holder->AddComponent<LevelMap>();
 
-    // Below the tap-to-play pill; it goes with the overlay once play starts.
-    Button* open = CreateButton("btnLevels", tapToPlay, "Levels", palette::secondary, 0, -880, 340, 110, 48);
+    // Below the tap-to-play pill; they go with the overlay once play starts.
+    Button* open = CreateButton("btnLevels", tapToPlay, "Levels", palette::secondary, -190, -880, 340, 110, 48);
     map->btnOpen = open;
+    map->btnDaily = CreateButton("btnDailyMaze", tapToPlay, "Daily maze", palette::accent, 190, -880, 340, 110, 48);
 
     SceneObject* panel = CreateUIObject("LevelMapPanel", holder);
     Fill(panel);

@@ -6,5 +6,6 @@ class SceneObject;
 
 class LevelMap;
 
-// The "Levels" button on the tap-to-play screen and the map it opens, above the rest of `root`.
+// The "Levels" and "Daily maze" buttons of the tap-to-play screen, and the map the first opens, above
+// the rest of `root`.
 LevelMap* BuildLevelMap(platform::SceneObject* root, platform::SceneObject* tapToPlay);

@@ -10,5 +10,5 @@ using namespace platform;
 
 void LevelNo::Start() {
     levelNoText = GetComponent<Text>();
-    if (Text* label = levelNoText.Get()) label->text = "Level " + std::to_string(PM::LevelReplay::ShownNumber(GetEngine()));
+    if (Text* label = levelNoText.Get()) label->text = PM::LevelReplay::ShownName(GetEngine());
 }

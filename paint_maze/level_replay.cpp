@@ -27,7 +27,12 @@ int LevelReplay::ShownNumber(platform::Engine& engine) {
     return replay >= 0 ? replay + 1 : StoredLevel(engine) + 1;
 }
 
+std::string LevelReplay::ShownName(platform::Engine& engine) {
+    return Of(engine).Daily() ? "Daily maze" : "Level " + std::to_string(ShownNumber(engine));
+}
+
 void LevelReplay::Choose(int index) {
+    daily = false;
     chosen = index;
     if (Index() < 0) chosen = -1;
 }

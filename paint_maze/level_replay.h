@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "paint_maze/daily_maze.h"
 #include "platform/core/handle.h"
 
 namespace platform {
@@ -24,14 +27,29 @@ public:
     int Index() const;
     // The stored level's own index (or one not reached) asks for no replay.
     void Choose(int index);
-    void End() { chosen = -1; }
+    void End() {
+        chosen = -1;
+        daily = false;
+    }
+    // The maze of `day` instead of a level of the list, on the same terms as a replay.
+    void ChooseDaily(const Day& day) {
+        End();
+        daily = true;
+        dailyDay = day;
+    }
+    bool Daily() const { return daily; }
+    const Day& DailyDay() const { return dailyDay; }
 
     // The number the level's labels show: the replayed level's, else the stored value plus one.
     static int ShownNumber(platform::Engine& engine);
+    // What the labels call the level: "Level N", or the maze of the day.
+    static std::string ShownName(platform::Engine& engine);
 
 private:
     platform::Engine& engine;
     int chosen = -1;
+    bool daily = false;
+    Day dailyDay;
     platform::Lifetime lifetime;
 };
 

@@ -3,6 +3,7 @@
 #include "paint_maze/game_manager.h"
 #include "paint_maze/level_complete_time.h"
 #include "paint_maze/level_manager.h"
+#include "paint_maze/level_replay.h"
 #include "paint_maze/stars_rule.h"
 #include "platform/core/engine.h"
 #include "shell/statistics/statistics.h"
@@ -20,8 +21,14 @@ void MazeTally::Update() {
     LevelManager* levels = FindObjectOfType<LevelManager>();
     const int level = levels ? levels->BuiltIndex() + 1 : 0;
     Statistics& statistics = Statistics::Of(GetEngine());
+    const float seconds = manager->levelCompleteTime ? manager->levelCompleteTime->timeCount : 0.0f;
+    if (const PM::LevelReplay& replay = PM::LevelReplay::Of(GetEngine()); replay.Daily()) {
+        const PM::Day& day = replay.DailyDay();
+        const auto date = static_cast<int32_t>(day.year * 10000 + static_cast<int>(day.month) * 100 + static_cast<int>(day.day));
+        statistics.RecordDailyMaze(PM::DayNumber(day), date, manager->levelClear, seconds);
+        return;
+    }
     if (manager->levelClear) {
-        const float seconds = manager->levelCompleteTime ? manager->levelCompleteTime->timeCount : 0.0f;
         statistics.RecordMazeCleared(level, PM::StarsForTime(seconds), seconds);
     } else {
         statistics.RecordMazeTimedOut(level);

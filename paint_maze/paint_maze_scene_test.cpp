@@ -14,6 +14,7 @@
 
 #include "paint_maze/ball.h"
 #include "paint_maze/camera_controller.h"
+#include "paint_maze/daily_maze.h"
 #include "paint_maze/game_manager.h"
 #include "paint_maze/hint.h"
 #include "paint_maze/ground_piece.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/google_ad_manager.h"
+#include "shell/statistics/statistics.h"
 
 using namespace platform;
 
@@ -811,6 +813,39 @@ TEST_F(PaintMazeSceneTest, ALevelFinishedWithoutAHintSaysNothingOfHints) {
     driver->Wait(2.5);
     ASSERT_TRUE(Manager()->levelClear);
     EXPECT_FALSE(Active("txtHintUsed"));
+}
+
+}  // namespace
+
+namespace {
+
+// Today's maze is built from the date, played on the terms of a replay (the stored level stays), and
+// counted in the statistics as the day's.
+TEST_F(PaintMazeSceneTest, TheDailyMazeIsTodaysAndLeavesTheStoredLevel) {
+    Open({Parse(kTiny), Parse(kTiny)}, 1);
+    ASSERT_TRUE(driver->Tap("btnDailyMaze"));
+    driver->Frames(3);
+    EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Daily maze");
+    const PM::Level today = PM::DailyMaze(PM::Today());
+    EXPECT_EQ(static_cast<int>(Manager()->TileCount()), today.FloorCount());
+
+    Play();
+    MazeHint* hint = Engine_().FindObjectOfType<MazeHint>();
+    ASSERT_NE(hint, nullptr);
+    for (int roll = 0; roll < 60 && !Manager()->levelClear; ++roll) {
+        ASSERT_TRUE(hint->Give()) << "roll " << roll;
+        driver->Key(KeyFor(*hint->Shown()));
+        driver->Wait(1.2);
+    }
+    ASSERT_TRUE(Manager()->levelClear);
+    driver->Frames(2);
+    const nlohmann::json daily = Statistics::Of(Engine_()).ToJson()["PaintMaze"]["daily"];
+    EXPECT_EQ(daily["cleared"], 1);
+    EXPECT_EQ(daily["streak"], 1);
+    EXPECT_EQ(daily["lastDate"], PM::DayText(PM::Today()));
+    driver->Wait(4.5);
+    EXPECT_EQ(Stored(), 1) << "the daily maze passes no level";
+    EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Level 2");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -137,6 +138,28 @@ void Statistics::RecordMazeTimedOut(int32_t level) {
     Keep();
 }
 
+void Statistics::RecordDailyMaze(int32_t day, int32_t date, bool cleared, float seconds) {
+    Add("PaintMaze.played");
+    Add(cleared ? "PaintMaze.daily.cleared" : "PaintMaze.daily.timedOut");
+    const int32_t last = file.GetInt("PaintMaze.daily.lastDay");
+    const bool played = file.GetInt("PaintMaze.daily.date") != 0;
+    if (!played || last != day) {
+        // A day missed starts the run again; a second game the same day leaves it.
+        const int32_t streak = played && last == day - 1 ? file.GetInt("PaintMaze.daily.streak") + 1 : 1;
+        file.SetInt("PaintMaze.daily.streak", streak);
+        if (streak > file.GetInt("PaintMaze.daily.bestStreak")) file.SetInt("PaintMaze.daily.bestStreak", streak);
+        file.SetInt("PaintMaze.daily.lastDay", day);
+        file.SetInt("PaintMaze.daily.date", date);
+        file.SetInt("PaintMaze.daily.bestMs", 0);
+    }
+    if (cleared) {
+        const auto millis = static_cast<int32_t>(std::clamp(std::lround(seconds * 1000.0f), 1L, long{INT32_MAX}));
+        const int32_t best = file.GetInt("PaintMaze.daily.bestMs");
+        if (best == 0 || millis < best) file.SetInt("PaintMaze.daily.bestMs", millis);
+    }
+    Keep();
+}
+
 void Statistics::RecordFallingBall(int32_t score) {
     score = std::max(0, score);
     std::vector<int32_t> recent = ParseScores(file.GetString("Plummet.recent"));
@@ -196,6 +219,17 @@ nlohmann::json Statistics::ToJson() const {
         levels[std::to_string(level)] = entry;
     }
     maze["levels"] = levels;
+    json daily = {{"cleared", file.GetInt("PaintMaze.daily.cleared")},
+                  {"timedOut", file.GetInt("PaintMaze.daily.timedOut")},
+                  {"streak", file.GetInt("PaintMaze.daily.streak")},
+                  {"bestStreak", file.GetInt("PaintMaze.daily.bestStreak")}};
+    if (const int32_t date = file.GetInt("PaintMaze.daily.date")) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", date / 10000, date / 100 % 100, date % 100);
+        daily["lastDate"] = text;
+        if (int32_t best = file.GetInt("PaintMaze.daily.bestMs")) daily["lastDateBestSeconds"] = best / 1000.0;
+    }
+    maze["daily"] = daily;
     all["PaintMaze"] = maze;
 
     json ball = counts("Plummet", {"played", "best", "streak", "bestStreak"});

@@ -40,6 +40,9 @@ public:
     void RecordMazeCleared(int32_t level, int32_t stars, float seconds);
     void RecordMazeTimedOut(int32_t level);
     void RecordFallingBall(int32_t score);
+    // The maze of the day `day` (days since 1970, `date` as yyyymmdd): its best time for that day and
+    // the run of days in a row on which it was played to its end.
+    void RecordDailyMaze(int32_t day, int32_t date, bool cleared, float seconds);
 
     nlohmann::json ToJson() const;
 

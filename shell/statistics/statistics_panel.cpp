@@ -98,6 +98,14 @@ std::array<std::array<std::string, 3>, StatisticsPanel::kRows> StatisticsPanel::
         lines[3][1] = N(levels) + (levels == 1 ? " level" : " levels") + " cleared, " + N(stars) + " of " + N(3 * levels) + " stars";
         lines[3][2] = fastestLevel.empty() ? "Out of time " + N(Count(maze, "timedOut")) + (Count(maze, "timedOut") == 1 ? " time" : " times")
                                            : "Fastest: Level " + fastestLevel + " in " + Seconds(fastest);
+        // The maze of the day, once played, speaks of its run of days.
+        const json& daily = maze["daily"];
+        if (daily.contains("lastDate")) {
+            const int days = Count(daily, "streak");
+            lines[3][2] = "Daily maze: " + N(days) + (days == 1 ? " day" : " days") + " in a row";
+            if (daily.contains("lastDateBestSeconds"))
+                lines[3][2] += ", " + Seconds(daily["lastDateBestSeconds"].get<double>());
+        }
     }
 
     const json& ball = all["Plummet"];

@@ -104,6 +104,24 @@ TEST(Statistics, RecordsEveryKindOfEnd) {
              EXPECT_EQ(m["bestStreak"], 3);
              EXPECT_FALSE(m["levels"].contains("3"));
          }},
+        {"the maze of the day: its best time that day and its run of days",
+         [](Statistics& s) {
+             s.RecordDailyMaze(100, 19700411, true, 30.0f);
+             s.RecordDailyMaze(100, 19700411, true, 20.5f);
+             s.RecordDailyMaze(101, 19700412, false, 90.0f);
+             s.RecordDailyMaze(102, 19700413, true, 41.0f);
+             s.RecordDailyMaze(104, 19700415, true, 50.0f);
+         },
+         [](const json& s) {
+             const json& d = s["PaintMaze"]["daily"];
+             EXPECT_EQ(d["cleared"], 4);
+             EXPECT_EQ(d["timedOut"], 1);
+             EXPECT_EQ(d["streak"], 1) << "a day missed starts again";
+             EXPECT_EQ(d["bestStreak"], 3);
+             EXPECT_EQ(d["lastDate"], "1970-04-15");
+             EXPECT_DOUBLE_EQ(d["lastDateBestSeconds"].get<double>(), 50.0);
+             EXPECT_EQ(s["PaintMaze"]["played"], 5);
+         }},
         {"falling ball: best, the last ten scores, and a run of ever better rounds",
          [](Statistics& s) {
              for (int score : {50, 10, 20, 30, 5, 1, 2, 3, 4, 6, 7, 8})
