@@ -59,9 +59,9 @@ MazeHint* BuildMazeHint(Engine& engine, SceneObject* root, SceneObject* complete
     hint->arrow = BuildArrow(engine);
 
     if (SceneObject* stars = FindDeep(completePanel, "starBg")) {
-        Image* tag = CreatePanel("imgHintUsed", stars, palette::secondary, 300, 120, 220, 60, 30);
+        Image* tag = CreatePanel("imgHintUsed", stars, palette::secondary, 290, 130, 250, 64, 32);
         SceneObject* note = tag->gameObject()->Parent();
-        CreateText("txtHintUsed", note, "Hint used", 38, LabelColorOn(palette::secondary), 0, 0, 210, 56, true);
+        CreateText("txtHintUsed", note, "Hint used", 38, LabelColorOn(palette::secondary), 0, 0, 230, 60, true);
         hint->hintedNote = note;
     }
     return hint;
