@@ -17,6 +17,7 @@
 #include "platform/testing/monkey.h"
 #include "platform/testing/script_runner.h"
 #include "shell/shell_assets.h"
+#include "shell/statistics/statistics.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -151,6 +152,10 @@ int main(int argc, char** argv) {
     const CommandLine& o = parsed.options;
     if (o.help) return WriteOutput(UsageText()) ? 0 : 1;
     if (o.version) return WriteOutput(VersionText()) ? 0 : 1;
+    if (o.stats) {
+        const std::filesystem::path dir = o.dataDir.empty() ? platform::Settings::DefaultDirectory() : std::filesystem::path(o.dataDir);
+        return WriteOutput(Statistics(dir).ToJson().dump(2) + "\n") ? 0 : 1;
+    }
 
     platform::StopSignals::Install();  // every kind of run stops the same way on SIGINT, SIGTERM and SIGHUP
 

@@ -38,6 +38,11 @@ struct SolveLimits {
 std::optional<Solution> Solve(const Level& level);
 std::optional<Solution> Solve(const Level& level, const SolveLimits& limits);
 
+// As Solve, for a level under way: the ball at rest at `at`, the tiles of `painted` painted already
+// (the rest still to paint). A shortest answer's first roll is the best next roll from there.
+std::optional<Solution> SolveFrom(const Level& level, Cell at, const std::vector<Cell>& painted,
+                                  const SolveLimits& limits = {});
+
 // The tiles a sequence of rolls paints, counted once each, start included, in the order painted.
 std::vector<Cell> PaintedBy(const Level& level, const std::vector<Cell>& rolls);
 

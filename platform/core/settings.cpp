@@ -29,7 +29,8 @@ const char* KindOf(const nlohmann::json& value) {
 
 }  // namespace
 
-Settings::Settings(fs::path directory) : directory(directory), file(directory / "settings.json"), persistent(true) {
+Settings::Settings(fs::path directory, const std::string& fileName)
+    : directory(directory), file(directory / fileName), persistent(true) {
     std::error_code error;
     fs::create_directories(directory, error);
     std::string reason = error ? error.message() : "";

@@ -36,8 +36,9 @@ public:
 
     enum class MergeRule { Latest, Highest };
 
-    // Reads the file in the directory (creating the directory when it is missing).
-    explicit Settings(std::filesystem::path directory);
+    // Reads the file in the directory (creating the directory when it is missing); another file name
+    // keeps a record of its own beside the settings under the same rules.
+    explicit Settings(std::filesystem::path directory, const std::string& fileName = "settings.json");
     // Keeps values in memory only; nothing is read or written.
     Settings() = default;
 
