@@ -11,6 +11,7 @@
 #include "code_breaking/hint_paint.h"
 #include "code_breaking/horizontal_card.h"
 #include "code_breaking/input_handler.h"
+#include "code_breaking/keyboard_wheels.h"
 #include "code_breaking/main_game_contoller.h"
 #include "code_breaking/master_manager.h"
 #include "code_breaking/panel_completed.h"
@@ -276,6 +277,7 @@ void BuildCodeBreakingScene(Engine& engine) {
     SceneObject* root = CreateUIObject("MainGameContoller", canvas->gameObject());
     Fill(root);
     auto* controller = root->AddComponent<MainGameContoller>();
+    root->AddComponent<KeyboardWheels>();
 
     Label("txtSubtitle", root, "Find the code of four different digits", 40, palette::lightText.WithAlpha(0.7f), 0,
           Y(kSubtitleY), 900, 56);

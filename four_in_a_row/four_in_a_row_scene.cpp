@@ -19,6 +19,7 @@
 #include "shell/audio_manager.h"
 #include "shell/confetti.h"
 #include "shell/hide_while.h"
+#include "shell/keyboard_grid.h"
 #include "shell/result_flourish.h"
 #include "shell/top_bar.h"
 
@@ -176,6 +177,9 @@ void BuildBoard(SceneObject* canvas, FourInARow* table) {
     line->cornerRadius = 15;
     line->gameObject()->SetActive(false);
     table->winLine = line;
+    auto* keys = board->AddComponent<KeyboardGrid>();
+    keys->buttons = table->Buttons;
+    keys->digitsPick = true;
 
     table->redPiece = PieceTemplate("redPiece", kRed, kRedRim);
     table->bluePiece = PieceTemplate("bluePiece", kBlue, kBlueRim);

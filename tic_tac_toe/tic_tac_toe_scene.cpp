@@ -8,6 +8,7 @@
 #include "platform/ui/ui_builder.h"
 #include "shell/confetti.h"
 #include "shell/hide_while.h"
+#include "shell/keyboard_grid.h"
 #include "shell/result_flourish.h"
 #include "shell/top_bar.h"
 #include "tic_tac_toe/board.h"
@@ -167,6 +168,7 @@ void BuildTicTacToeScene(Engine& engine) {
         ui->borderImages.push_back(CreateBar("borderImages" + std::to_string(ui->borderImages.size()), board,
                                              kGridColour, 0, offset, kGridLength, kGridThickness, 90));
     for (int k = 0; k < 9; ++k) game->Cells.push_back(CreateCell(k, board));
+    board->AddComponent<KeyboardGrid>()->buttons = game->Cells;
     using D = tic_tac_toe::GameOverDirection;
     for (D direction : {D::VerticalMiddle, D::VerticalUp, D::VerticalDown, D::HorizontalMiddle, D::HorizontalUp,
                         D::HorizontalDown, D::RightDiagonal, D::LeftDiagonal})
