@@ -4,11 +4,13 @@
 #include <string>
 
 #include "platform/ads/ads_mode.h"
+#include "platform/core/accessibility.h"
 #include "platform/core/animator.h"
 #include "platform/core/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
 #include "platform/ui/closable.h"
+#include "shell/access_toggles.h"
 #include "shell/back_key.h"
 #include "shell/backdrop.h"
 #include "shell/button_anim.h"
@@ -119,26 +121,29 @@ void CreateSettingsPanel(SceneObject* canvas) {
     Fill(panel);
     AddImage(panel, Sprite{}, Color(0, 0, 0, 0.55f));  // dims the menu and catches its presses
 
-    Image* face = CreatePanel("settingsBG", panel, palette::panel, 0, 0, 860, 820);
+    Image* face = CreatePanel("settingsBG", panel, palette::panel, 0, 0, 860, 1000);
     SceneObject* background = face->gameObject()->Parent();
     // An opaque base beneath the panel's face, so the menu does not show through it.
-    Image* base = CreateImage("imgBase", background, Sprite{SpriteShape::RoundedRect}, palette::backgroundTop, 0, 0, 860, 820);
+    Image* base = CreateImage("imgBase", background, Sprite{SpriteShape::RoundedRect}, palette::backgroundTop, 0, 0, 860, 1000);
     Fill(base->gameObject());
     base->raycastTarget = false;
     face->gameObject()->SetAsLastSibling();
-    CreateText("txtSettingsTitle", background, "Settings", 84, palette::darkText, 0, 280, 700, 120, true);
+    CreateText("txtSettingsTitle", background, "Settings", 84, palette::darkText, 0, 370, 700, 120, true);
     Image* rule = CreateImage("imgRule", background, Sprite{SpriteShape::RoundedRect}, palette::darkText.WithAlpha(0.08f),
-                              0, 190, 720, 6);
+                              0, 280, 720, 6);
     rule->raycastTarget = false;
 
-    Toggle* sound = CreateToggle("toggleSound", background, true, 270, 70);
-    Toggle* vibration = CreateToggle("toggleVibration", background, true, 270, -110);
-    CreateSettingRow(background, "Sound", 70, sound, "txtSoundState");
-    CreateSettingRow(background, "Vibration", -110, vibration, "txtVibrationState");
+    Toggle* sound = CreateToggle("toggleSound", background, true, 270, 160);
+    Toggle* vibration = CreateToggle("toggleVibration", background, true, 270, -20);
+    Toggle* motion = CreateToggle("toggleReducedMotion", background, false, 270, -200);
+    CreateSettingRow(background, "Sound", 160, sound, "txtSoundState");
+    CreateSettingRow(background, "Vibration", -20, vibration, "txtVibrationState");
+    CreateSettingRow(background, "Reduced motion", -200, motion, "txtReducedMotionState");
+    panel->AddComponent<AccessToggles>()->toggleReducedMotion = motion;
     CreateText("txtSettingsNote", background, "Your choices are kept for next time.", 40,
-               ReadableOn(palette::darkText.WithAlpha(0.5f), palette::panelShown), 0, -280, 720, 80);
+               ReadableOn(palette::darkText.WithAlpha(0.5f), palette::panelShown), 0, -370, 720, 80);
 
-    Button* cross = CreateIconButton("btnCross", background, SpriteShape::Cross, palette::danger, 370, 350, 120);
+    Button* cross = CreateIconButton("btnCross", background, SpriteShape::Cross, palette::danger, 370, 440, 120);
     cross->gameObject()->AddComponent<Closable>();
 
     settings->btnSetting = open;
@@ -217,10 +222,12 @@ void CreateSceneLoader(Engine& engine) {
         if (!image) return;
         float t = owner ? owner->transitionTime : 1.0f;
         running->Kill();
+        // Reduced motion: short fades, the cover held the longer, so the scene still changes under it.
+        const Accessibility& access = Accessibility::Of(image->GetEngine());
         Sequence sequence(image->GetEngine());
-        sequence.Append(FadeTo(image, 1, 0.5f * t));
-        sequence.AppendInterval(0.65f * t);
-        sequence.Append(FadeTo(image, 0, 0.35f));
+        sequence.Append(FadeTo(image, 1, access.FadeSeconds(0.5f * t)));
+        sequence.AppendInterval(1.15f * t - access.FadeSeconds(0.5f * t));
+        sequence.Append(FadeTo(image, 0, access.FadeSeconds(0.35f)));
         sequence.SetTarget(image->gameObject());
         *running = sequence;
     });

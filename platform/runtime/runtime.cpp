@@ -12,6 +12,7 @@
 #include "platform/device/device.h"
 #include "platform/device/rumble.h"
 #include "platform/render/raster_budget.h"
+#include "platform/core/accessibility.h"
 #include "platform/render/window.h"
 #include "platform/render/world_builder.h"
 #include "platform/render/world_pass.h"
@@ -69,7 +70,8 @@ Runtime::Runtime(RuntimeOptions options) : mixer(engine.Extension<Mixer>()) {
     SyncCanvasArea();
     if (!options.headless) rumble = std::make_unique<Rumble>();
     engine.Extension<Handheld>().SetVibrator([this] {
-        Shake(0.35f);
+        // Reduced motion keeps the device's rumble and drops the shaking picture.
+        if (!Accessibility::Of(engine).reducedMotion) Shake(0.35f);
         if (rumble) rumble->Vibrate(0.35f);
     });
 
