@@ -19,6 +19,7 @@
 #include "platform/testing/script_runner.h"
 #include "shell/access_settings.h"
 #include "shell/announcements.h"
+#include "shell/first_move_guide.h"
 #include "shell/shell_assets.h"
 
 #ifdef __EMSCRIPTEN__
@@ -79,6 +80,9 @@ std::unique_ptr<Announcements> pageAnnouncements;
 std::unique_ptr<platform::Runtime> MakeRuntime(const CommandLine& o, const platform::RuntimeOptions& options) {
     auto runtime = std::make_unique<platform::Runtime>(options);
     access_settings::Load(runtime->engine, SystemAsksReducedMotion());
+    // A run that plays by itself keeps to the games' own screens unless it asks for the guides.
+    const bool playsByItself = o.monkey || !o.script.empty() || o.frames || !o.screenshot.empty();
+    GuideRuns::Of(runtime->engine).allowed = o.firstTimeGuide || !playsByItself;
     pageAnnouncements = StartPageAnnouncements(*runtime);
     if (!o.screenshot.empty()) runtime->CaptureFrames(true);
     runtime->engine.Extension<platform::Advertising>().SetMode(AdsModeOf(o.ads));

@@ -22,7 +22,9 @@
 #include "platform/core/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
+#include "shell/first_move_guide.h"
 #include "shell/hide_while.h"
+#include "shell/first_move_guide.h"
 #include "shell/top_bar.h"
 
 using namespace platform;
@@ -372,4 +374,7 @@ void BuildCodeBreakingScene(Engine& engine) {
     TopBarOptions bar;
     bar.title = "Unlock Puzzle";
     BuildTopBar(engine, canvas->gameObject(), bar);
+    FirstMoveGuide* guide =
+        CreateFirstMoveGuide(canvas->gameObject(), "UnlockPuzzle", GuideGesture::Tap, "Tap an arrow to turn a wheel");
+    guide->overName = "btnUpper0";
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/ui_builder.h"
 #include "shell/audio_manager.h"
 #include "shell/confetti.h"
+#include "shell/first_move_guide.h"
 #include "shell/hide_while.h"
 #include "shell/keyboard_grid.h"
 #include "shell/result_flourish.h"
@@ -339,4 +340,7 @@ void BuildFourInARowScene(Engine& engine) {
     // Confetti last, over everything else on the canvas.
     if (Text* winner = ui->txtWinner.Get())
         winner->GetComponent<ResultFlourish>()->confetti = CreateConfetti(canvas, 0, 600);
+    FirstMoveGuide* guide = CreateFirstMoveGuide(canvas, "FourInARow", GuideGesture::Tap, "Tap a column to drop your piece");
+    guide->over = Rect(table->Buttons[3]->gameObject());
+    guide->ready = [&engine] { return GameManager::Instance.Get(engine) && GameManager::Instance.Get(engine)->isGameStart; };
 }

@@ -38,6 +38,7 @@
 #include "shell/top_bar.h"
 #include "shell/audio_manager.h"
 #include "shell/backdrop.h"
+#include "shell/first_move_guide.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -287,8 +288,13 @@ void BuildHelpAndInfo(SceneObject* root, CanvasManager* canvasManager) {
     Text* stars = CreateText("txtHelpStars", helpCard, "3 stars: 20 s or less\n2 stars: 60 s or less\n1 star: 90 s", 44,
                              palette::darkText, 0, -150, 800, 200, true);
     stars->alignment = TextAnchor::MiddleCenter;
-    Button* gotIt = CreateButton("btnHelpBack", helpCard, "Got it", palette::primary, -170, -400, 380, 130);
-    Button* about = CreateButton("btnInfo", helpCard, "About", palette::secondary, 230, -400, 300, 130);
+    Button* gotIt = CreateButton("btnHelpBack", helpCard, "Got it", palette::primary, -170, -425, 380, 130);
+    Button* about = CreateButton("btnInfo", helpCard, "About", palette::secondary, 230, -425, 300, 130);
+    Button* showMe = CreateButton("btnShowGuide", helpCard, "Show me", palette::success, 0, -300, 280, 80, 40);
+    showMe->onClick.AddListener(canvasManager, [canvasManager] {
+        canvasManager->HelpBackButton();
+        if (auto* guide = FirstMoveGuide::Instance.Get(canvasManager->GetEngine())) guide->ShowAgain();
+    });
     canvasManager->helpPanelAnim = SlidingPanel(help, pause);
 
     SceneObject* info = Dimmed("infoPanel", root);
@@ -392,7 +398,7 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
 
     Hud hud = BuildHud(mainMenu);
     manager->level = hud.level;
-    BuildTapToPlay(mainMenu);
+    Handle<SceneObject> tapToPlay = BuildTapToPlay(mainMenu);
     CompletePanel complete = BuildLevelComplete(mainMenu, engine, manager);
     BuildLevelNotComplete(mainMenu, manager);
     auto* colours = complete.panel->AddComponent<TextRandomColor>();
@@ -435,4 +441,8 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     OnClick(restart, manager, &PM::GameManager::RestartLevel);
     OnClick(skip, manager, &PM::GameManager::NextLevelTemp);
     OnClick(helpButton, canvasManager, &CanvasManager::HelpButton);
+    FirstMoveGuide* guide = CreateFirstMoveGuide(canvasRoot, "PaintMaze", GuideGesture::Swipe, "Swipe to roll the ball");
+    guide->from = {-220, -150};
+    guide->to = {220, -150};
+    guide->ready = [tapToPlay] { return tapToPlay && !tapToPlay->activeInHierarchy(); };
 }

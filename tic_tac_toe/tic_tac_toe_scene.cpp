@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/confetti.h"
+#include "shell/first_move_guide.h"
 #include "shell/hide_while.h"
 #include "shell/keyboard_grid.h"
 #include "shell/result_flourish.h"
@@ -198,4 +199,7 @@ void BuildTicTacToeScene(Engine& engine) {
     };
     // Confetti last, over everything else on the canvas.
     flourish->confetti = CreateConfetti(canvas, 0, 520);
+    FirstMoveGuide* guide = CreateFirstMoveGuide(canvas, "TicTakToe", GuideGesture::Tap, "Tap a free cell to place your O");
+    guide->over = Rect(game->Cells[4]->gameObject());
+    guide->ready = [&engine] { return GameManager::Instance.Get(engine) && GameManager::Instance.Get(engine)->isGameStart; };
 }
