@@ -11,6 +11,7 @@
 #include "shell/access_settings.h"
 #include "shell/access_toggles.h"
 #include "shell/announcements.h"
+#include "shell/colour_shape_mark.h"
 #include "shell/result_flourish.h"
 
 using namespace platform;
@@ -51,6 +52,29 @@ TEST(AccessSettings, TheSwitchShowsTheWishAndStoresOnlyAFlip) {
     EXPECT_FALSE(Accessibility::Of(engine).reducedMotion);
     EXPECT_EQ(engine.settings.GetInt(access_settings::ReducedMotion, -1), 0);
     EXPECT_EQ(engine.settings.GetInt("SoundStatus", -1), -1) << "the app's own switches are not touched";
+}
+
+TEST(ColourShapes, AMarkShowsOnlyWhileAskedForAndTheSwitchStoresIt) {
+    Engine engine;
+    access_settings::Load(engine, false);
+    Canvas* canvas = CreateCanvas(engine, "Canvas");
+    Image* mark = CreateImage("ShapeMark", canvas->gameObject(), Sprite{SpriteShape::Star}, palette::lightText, 0, 0, 40, 40);
+    mark->SetEnabled(false);
+    mark->gameObject()->AddComponent<ColourShapeMark>();
+    engine.Tick(kFrame);
+    EXPECT_FALSE(mark->enabled());
+    access_settings::SetColourShapes(engine, true);
+    engine.Tick(kFrame);
+    EXPECT_TRUE(mark->enabled());
+    EXPECT_EQ(engine.settings.GetInt(access_settings::ColourShapes, -1), 1);
+    access_settings::SetColourShapes(engine, false);
+    engine.Tick(kFrame);
+    EXPECT_FALSE(mark->enabled());
+
+    Engine again;
+    again.settings.SetInt(access_settings::ColourShapes, 1);
+    access_settings::Load(again, false);
+    EXPECT_TRUE(Accessibility::Of(again).colourShapes) << "a stored choice comes back with the next launch";
 }
 
 // A lost game's result line under both motion choices: the confetti of a win and the shake of a loss

@@ -10,6 +10,7 @@
 class AccessToggles : public platform::Component {
 public:
     platform::Handle<platform::Toggle> toggleReducedMotion;
+    platform::Handle<platform::Toggle> toggleColourShapes;
 
 protected:
     void Start() override;

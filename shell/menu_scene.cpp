@@ -121,29 +121,33 @@ void CreateSettingsPanel(SceneObject* canvas) {
     Fill(panel);
     AddImage(panel, Sprite{}, Color(0, 0, 0, 0.55f));  // dims the menu and catches its presses
 
-    Image* face = CreatePanel("settingsBG", panel, palette::panel, 0, 0, 860, 1000);
+    Image* face = CreatePanel("settingsBG", panel, palette::panel, 0, 0, 860, 1180);
     SceneObject* background = face->gameObject()->Parent();
     // An opaque base beneath the panel's face, so the menu does not show through it.
-    Image* base = CreateImage("imgBase", background, Sprite{SpriteShape::RoundedRect}, palette::backgroundTop, 0, 0, 860, 1000);
+    Image* base = CreateImage("imgBase", background, Sprite{SpriteShape::RoundedRect}, palette::backgroundTop, 0, 0, 860, 1180);
     Fill(base->gameObject());
     base->raycastTarget = false;
     face->gameObject()->SetAsLastSibling();
-    CreateText("txtSettingsTitle", background, "Settings", 84, palette::darkText, 0, 370, 700, 120, true);
+    CreateText("txtSettingsTitle", background, "Settings", 84, palette::darkText, 0, 460, 700, 120, true);
     Image* rule = CreateImage("imgRule", background, Sprite{SpriteShape::RoundedRect}, palette::darkText.WithAlpha(0.08f),
-                              0, 280, 720, 6);
+                              0, 370, 720, 6);
     rule->raycastTarget = false;
 
-    Toggle* sound = CreateToggle("toggleSound", background, true, 270, 160);
-    Toggle* vibration = CreateToggle("toggleVibration", background, true, 270, -20);
-    Toggle* motion = CreateToggle("toggleReducedMotion", background, false, 270, -200);
-    CreateSettingRow(background, "Sound", 160, sound, "txtSoundState");
-    CreateSettingRow(background, "Vibration", -20, vibration, "txtVibrationState");
-    CreateSettingRow(background, "Reduced motion", -200, motion, "txtReducedMotionState");
-    panel->AddComponent<AccessToggles>()->toggleReducedMotion = motion;
+    Toggle* sound = CreateToggle("toggleSound", background, true, 270, 250);
+    Toggle* vibration = CreateToggle("toggleVibration", background, true, 270, 70);
+    Toggle* motion = CreateToggle("toggleReducedMotion", background, false, 270, -110);
+    Toggle* shapes = CreateToggle("toggleColourShapes", background, false, 270, -290);
+    CreateSettingRow(background, "Sound", 250, sound, "txtSoundState");
+    CreateSettingRow(background, "Vibration", 70, vibration, "txtVibrationState");
+    CreateSettingRow(background, "Reduced motion", -110, motion, "txtReducedMotionState");
+    CreateSettingRow(background, "Colour shapes", -290, shapes, "txtColourShapesState");
+    auto* access = panel->AddComponent<AccessToggles>();
+    access->toggleReducedMotion = motion;
+    access->toggleColourShapes = shapes;
     CreateText("txtSettingsNote", background, "Your choices are kept for next time.", 40,
-               ReadableOn(palette::darkText.WithAlpha(0.5f), palette::panelShown), 0, -370, 720, 80);
+               ReadableOn(palette::darkText.WithAlpha(0.5f), palette::panelShown), 0, -460, 720, 80);
 
-    Button* cross = CreateIconButton("btnCross", background, SpriteShape::Cross, palette::danger, 370, 440, 120);
+    Button* cross = CreateIconButton("btnCross", background, SpriteShape::Cross, palette::danger, 370, 530, 120);
     cross->gameObject()->AddComponent<Closable>();
 
     settings->btnSetting = open;
