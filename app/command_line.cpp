@@ -43,7 +43,8 @@ std::string UsageText() {
            "  --window WxH         window size in points (default 540x960), e.g. 450x975 or 1280x720\n"
            "  --ads house|none|fail-load   advertisements: house ads (default), none, or every load failing\n"
            "                       (also --ads=VALUE)\n"
-           "  --scene-test 3d      open the 3D test scene (arrow keys roll the ball, space makes it hop)\n";
+           "  --scene-test 3d      open the 3D test scene (arrow keys roll the ball, space makes it hop)\n"
+           "  --first-time-guide   show each game's first-time guide in a --script, --monkey or --frames run too\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -74,6 +75,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.stats = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--first-time-guide") {
+            o.firstTimeGuide = true;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir)) return result;
         } else if (arg == "--seed") {

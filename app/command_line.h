@@ -21,6 +21,7 @@ struct CommandLine {
     int windowWidth = 540;  // in screen points
     int windowHeight = 960;
     std::string sceneTest;  // a test scene to open instead of the menu ("3d")
+    bool firstTimeGuide = false;  // show the games' first-time guides in a scripted or test run too
 };
 
 struct ParseResult {

@@ -17,6 +17,8 @@ TEST(CommandLine, GoodFlags) {
     EXPECT_EQ(r.options.windowWidth, 450);
     EXPECT_EQ(r.options.windowHeight, 975);
     EXPECT_EQ(ParseCommandLine({"--monkey", "20000"}).options.monkey, 20000);
+    EXPECT_TRUE(ParseCommandLine({"--first-time-guide"}).options.firstTimeGuide);
+    EXPECT_FALSE(r.options.firstTimeGuide);
     for (auto args : std::vector<std::vector<std::string>>{{"--ads", "none"}, {"--ads=none"}}) {
         auto ads = ParseCommandLine(args);
         EXPECT_EQ(ads.error, "") << args[0];

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/command_line.h"
+#include "app/page_access.h"
 #include "app/scene_list.h"
 #include "platform/ads/ads_mode.h"
 #include "platform/device/device.h"
@@ -16,6 +17,9 @@
 #include "platform/runtime/runtime.h"
 #include "platform/testing/monkey.h"
 #include "platform/testing/script_runner.h"
+#include "shell/access_settings.h"
+#include "shell/announcements.h"
+#include "shell/first_move_guide.h"
 #include "shell/shell_assets.h"
 #include "shell/statistics/statistics.h"
 
@@ -71,8 +75,16 @@ void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool in
 #endif
 
 // The runtime a launch asks for, with the shell's assets and the scene list.
+// The page's title and live region, for the run's one runtime (none on the desktop).
+std::unique_ptr<Announcements> pageAnnouncements;
+
 std::unique_ptr<platform::Runtime> MakeRuntime(const CommandLine& o, const platform::RuntimeOptions& options) {
     auto runtime = std::make_unique<platform::Runtime>(options);
+    access_settings::Load(runtime->engine, SystemAsksReducedMotion());
+    // A run that plays by itself keeps to the games' own screens unless it asks for the guides.
+    const bool playsByItself = o.monkey || !o.script.empty() || o.frames || !o.screenshot.empty();
+    GuideRuns::Of(runtime->engine).allowed = o.firstTimeGuide || !playsByItself;
+    pageAnnouncements = StartPageAnnouncements(*runtime);
     if (!o.screenshot.empty()) runtime->CaptureFrames(true);
     runtime->engine.Extension<platform::Advertising>().SetMode(AdsModeOf(o.ads));
     RegisterShellAssets(runtime->engine.resources);

@@ -11,6 +11,7 @@
 #include "code_breaking/hint_paint.h"
 #include "code_breaking/horizontal_card.h"
 #include "code_breaking/input_handler.h"
+#include "code_breaking/keyboard_wheels.h"
 #include "code_breaking/main_game_contoller.h"
 #include "code_breaking/master_manager.h"
 #include "code_breaking/panel_completed.h"
@@ -22,7 +23,9 @@
 #include "platform/core/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
+#include "shell/first_move_guide.h"
 #include "shell/hide_while.h"
+#include "shell/first_move_guide.h"
 #include "shell/top_bar.h"
 
 using namespace platform;
@@ -278,6 +281,7 @@ void BuildCodeBreakingScene(Engine& engine) {
     SceneObject* root = CreateUIObject("MainGameContoller", canvas->gameObject());
     Fill(root);
     auto* controller = root->AddComponent<MainGameContoller>();
+    root->AddComponent<KeyboardWheels>();
 
     Label("txtSubtitle", root, "Find the code of four different digits", 40, palette::lightText.WithAlpha(0.7f), 0,
           Y(kSubtitleY), 900, 56);
@@ -372,4 +376,7 @@ void BuildCodeBreakingScene(Engine& engine) {
     TopBarOptions bar;
     bar.title = "Unlock Puzzle";
     BuildTopBar(engine, canvas->gameObject(), bar);
+    FirstMoveGuide* guide =
+        CreateFirstMoveGuide(canvas->gameObject(), "UnlockPuzzle", GuideGesture::Tap, "Tap an arrow to turn a wheel");
+    guide->overName = "btnUpper0";
 }

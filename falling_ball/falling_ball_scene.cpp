@@ -32,6 +32,7 @@
 #include "platform/core/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/confetti.h"
+#include "shell/first_move_guide.h"
 #include "shell/top_bar.h"
 
 using namespace platform;
@@ -291,6 +292,11 @@ void BuildScreens(Engine& engine) {
     const TopBar bar = BuildGameTopBar(engine, canvas->gameObject(), ui);
     pause->btnPause = bar.extras[1];
     pause->btnHome = bar.home;
+    FirstMoveGuide* guide =
+        CreateFirstMoveGuide(canvas->gameObject(), "Plummet", GuideGesture::Hold, "Hold a side of the screen to steer");
+    guide->from = {-330, -200};
+    guide->to = {330, -200};
+    guide->ready = [&engine] { return GameManager::Instance.Get(engine) && GameManager::Instance.Get(engine)->isGameStarted; };
 }
 
 }  // namespace

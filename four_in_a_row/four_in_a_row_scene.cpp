@@ -18,8 +18,11 @@
 #include "platform/ui/closable.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/audio_manager.h"
+#include "shell/colour_shape_mark.h"
 #include "shell/confetti.h"
+#include "shell/first_move_guide.h"
 #include "shell/hide_while.h"
+#include "shell/keyboard_grid.h"
 #include "shell/result_flourish.h"
 #include "shell/top_bar.h"
 
@@ -44,6 +47,9 @@ const Color kRed = Color::FromHex(0xFF5252);
 const Color kRedRim = Color::FromHex(0xC62828, 0.6f);
 const Color kBlue = Color::FromHex(0x4FC3F7);
 const Color kBlueRim = Color::FromHex(0x0277BD, 0.6f);
+// The shapes that stand in for the two colours where the player asks for them.
+constexpr SpriteShape kPlayerMark = SpriteShape::Star;
+constexpr SpriteShape kAiMark = SpriteShape::Square;
 const Color kLossText = Color::FromHex(0xC62828);  // a deep red that reads on the white card
 
 // The colours the drawer offers; the first is also the board's colour before any choice.
@@ -58,19 +64,24 @@ Image* Decor(Image* image) {
     return image;
 }
 
-// A piece: a disc with an inner groove and a soft shine, like a moulded counter.
-SceneObject* CreatePiece(SceneObject* parent, const std::string& name, Color face, Color groove) {
+// A piece: a disc with an inner groove and a soft shine, like a moulded counter; with shapes beside
+// colours asked for, its mark (a star or a square) tells whose it is without its colour.
+SceneObject* CreatePiece(SceneObject* parent, const std::string& name, Color face, Color groove, SpriteShape mark) {
     SceneObject* piece = CreateUIObject(name, parent);
     Place(piece, 0, 0, kPieceSize, kPieceSize);
     Decor(AddImage(piece, Sprite{SpriteShape::Circle}, face));
     Decor(CreateImage("Groove", piece, Sprite{SpriteShape::Ring, 6}, groove, 0, 0, kPieceSize * 0.7f,
                       kPieceSize * 0.7f));
     Decor(CreateImage("Shine", piece, Sprite{SpriteShape::Circle}, Color(1, 1, 1, 0.35f), -24, 24, 26, 26));
+    Image* shape = Decor(CreateImage("ShapeMark", piece, Sprite{mark}, Color(1, 1, 1, 0.9f), 0, 0, kPieceSize * 0.4f,
+                                     kPieceSize * 0.4f));
+    shape->SetEnabled(false);
+    shape->gameObject()->AddComponent<ColourShapeMark>();
     return piece;
 }
 
-Prefab PieceTemplate(const std::string& name, Color face, Color groove) {
-    return [name, face, groove](SceneObject* parent) { return CreatePiece(parent, name, face, groove); };
+Prefab PieceTemplate(const std::string& name, Color face, Color groove, SpriteShape mark) {
+    return [name, face, groove, mark](SceneObject* parent) { return CreatePiece(parent, name, face, groove, mark); };
 }
 
 // The game-over panel: a sheet resting on the bottom edge, made below it so that it bounces up.
@@ -177,24 +188,28 @@ void BuildBoard(SceneObject* canvas, FourInARow* table) {
     line->cornerRadius = 15;
     line->gameObject()->SetActive(false);
     table->winLine = line;
+    auto* keys = board->AddComponent<KeyboardGrid>();
+    keys->buttons = table->Buttons;
+    keys->digitsPick = true;
 
-    table->redPiece = PieceTemplate("redPiece", kRed, kRedRim);
-    table->bluePiece = PieceTemplate("bluePiece", kBlue, kBlueRim);
+    table->redPiece = PieceTemplate("redPiece", kRed, kRedRim, kPlayerMark);
+    table->bluePiece = PieceTemplate("bluePiece", kBlue, kBlueRim, kAiMark);
 }
 
 void BuildLegend(SceneObject* canvas) {
     SceneObject* legend = CreateUIObject("Legend", canvas);
     Place(legend, 0, -560, 800, 110);
-    const auto entry = [legend](const std::string& name, const std::string& label, Color face, Color groove, float x) {
+    const auto entry = [legend](const std::string& name, const std::string& label, Color face, Color groove,
+                                SpriteShape mark, float x) {
         SceneObject* item = CreateUIObject(name, legend);
         Place(item, x, 0, 320, 110);
-        SceneObject* icon = CreatePiece(item, "Icon", face, groove);
+        SceneObject* icon = CreatePiece(item, "Icon", face, groove, mark);
         Place(icon, -80, 0, kPieceSize, kPieceSize)->localScale = {0.75f, 0.75f, 1};
         Text* text = CreateText("Text", item, label, 50, palette::lightText, 70, 0, 200, 100, true);
         text->alignment = TextAnchor::MiddleLeft;
     };
-    entry("LegendYou", "You", kRed, kRedRim, -180);
-    entry("LegendAi", "AI", kBlue, kBlueRim, 180);
+    entry("LegendYou", "You", kRed, kRedRim, kPlayerMark, -180);
+    entry("LegendAi", "AI", kBlue, kBlueRim, kAiMark, 180);
 }
 
 Button* CreateColourButton(SceneObject* parent, int index, Color color, float x, float y) {
@@ -337,4 +352,7 @@ void BuildFourInARowScene(Engine& engine) {
     // Confetti last, over everything else on the canvas.
     if (Text* winner = ui->txtWinner.Get())
         winner->GetComponent<ResultFlourish>()->confetti = CreateConfetti(canvas, 0, 600);
+    FirstMoveGuide* guide = CreateFirstMoveGuide(canvas, "FourInARow", GuideGesture::Tap, "Tap a column to drop your piece");
+    guide->over = Rect(table->Buttons[3]->gameObject());
+    guide->ready = [&engine] { return GameManager::Instance.Get(engine) && GameManager::Instance.Get(engine)->isGameStart; };
 }

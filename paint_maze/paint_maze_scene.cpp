@@ -43,6 +43,7 @@
 #include "shell/top_bar.h"
 #include "shell/audio_manager.h"
 #include "shell/backdrop.h"
+#include "shell/first_move_guide.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -293,8 +294,13 @@ void BuildHelpAndInfo(SceneObject* root, CanvasManager* canvasManager) {
     Text* stars = CreateText("txtHelpStars", helpCard, "3 stars: 20 s or less\n2 stars: 60 s or less\n1 star: 90 s", 44,
                              palette::darkText, 0, -150, 800, 200, true);
     stars->alignment = TextAnchor::MiddleCenter;
-    Button* gotIt = CreateButton("btnHelpBack", helpCard, "Got it", palette::primary, -170, -400, 380, 130);
-    Button* about = CreateButton("btnInfo", helpCard, "About", palette::secondary, 230, -400, 300, 130);
+    Button* gotIt = CreateButton("btnHelpBack", helpCard, "Got it", palette::primary, -170, -425, 380, 130);
+    Button* about = CreateButton("btnInfo", helpCard, "About", palette::secondary, 230, -425, 300, 130);
+    Button* showMe = CreateButton("btnShowGuide", helpCard, "Show me", palette::success, 0, -300, 280, 80, 40);
+    showMe->onClick.AddListener(canvasManager, [canvasManager] {
+        canvasManager->HelpBackButton();
+        if (auto* guide = FirstMoveGuide::Instance.Get(canvasManager->GetEngine())) guide->ShowAgain();
+    });
     canvasManager->helpPanelAnim = SlidingPanel(help, pause);
 
     SceneObject* info = Dimmed("infoPanel", root);
@@ -444,4 +450,8 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     OnClick(restart, manager, &PM::GameManager::RestartLevel);
     OnClick(skip, manager, &PM::GameManager::NextLevelTemp);
     OnClick(helpButton, canvasManager, &CanvasManager::HelpButton);
+    FirstMoveGuide* guide = CreateFirstMoveGuide(canvasRoot, "PaintMaze", GuideGesture::Swipe, "Swipe to roll the ball");
+    guide->from = {-220, -150};
+    guide->to = {220, -150};
+    guide->ready = [tapToPlay = Handle<SceneObject>(tapToPlay)] { return tapToPlay && !tapToPlay->activeInHierarchy(); };
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
 #include "platform/ui/closable.h"
+#include "shell/access_toggles.h"
 #include "shell/back_key.h"
 #include "shell/backdrop.h"
 #include "shell/button_anim.h"
@@ -120,20 +121,27 @@ void CreateSettingsPanel(SceneObject* canvas) {
 
     SceneObject* panel = CreateUIObject("panelSetting", root);
     Fill(panel);
-    SceneObject* background = CreateDialogFace(panel, "settingsBG", 860, 820);
-    CreateText("txtSettingsTitle", background, "Settings", 84, palette::darkText, 0, 280, 700, 120, true);
+    SceneObject* background = CreateDialogFace(panel, "settingsBG", 860, 1180);
+    CreateText("txtSettingsTitle", background, "Settings", 84, palette::darkText, 0, 460, 700, 120, true);
     Image* rule = CreateImage("imgRule", background, Sprite{SpriteShape::RoundedRect}, palette::darkText.WithAlpha(0.08f),
-                              0, 190, 720, 6);
+                              0, 370, 720, 6);
     rule->raycastTarget = false;
 
-    Toggle* sound = CreateToggle("toggleSound", background, true, 270, 70);
-    Toggle* vibration = CreateToggle("toggleVibration", background, true, 270, -110);
-    CreateSettingRow(background, "Sound", 70, sound, "txtSoundState");
-    CreateSettingRow(background, "Vibration", -110, vibration, "txtVibrationState");
+    Toggle* sound = CreateToggle("toggleSound", background, true, 270, 250);
+    Toggle* vibration = CreateToggle("toggleVibration", background, true, 270, 70);
+    Toggle* motion = CreateToggle("toggleReducedMotion", background, false, 270, -110);
+    Toggle* shapes = CreateToggle("toggleColourShapes", background, false, 270, -290);
+    CreateSettingRow(background, "Sound", 250, sound, "txtSoundState");
+    CreateSettingRow(background, "Vibration", 70, vibration, "txtVibrationState");
+    CreateSettingRow(background, "Reduced motion", -110, motion, "txtReducedMotionState");
+    CreateSettingRow(background, "Colour shapes", -290, shapes, "txtColourShapesState");
+    auto* access = panel->AddComponent<AccessToggles>();
+    access->toggleReducedMotion = motion;
+    access->toggleColourShapes = shapes;
     CreateText("txtSettingsNote", background, "Your choices are kept for next time.", 40,
-               ReadableOn(palette::darkText.WithAlpha(0.5f), palette::panelShown), 0, -280, 720, 80);
+               ReadableOn(palette::darkText.WithAlpha(0.5f), palette::panelShown), 0, -460, 720, 80);
 
-    Button* cross = CreateIconButton("btnCross", background, SpriteShape::Cross, palette::danger, 370, 350, 120);
+    Button* cross = CreateIconButton("btnCross", background, SpriteShape::Cross, palette::danger, 370, 530, 120);
     cross->gameObject()->AddComponent<Closable>();
 
     settings->btnSetting = open;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/accessibility.h"
 #include "platform/core/engine.h"
 #include "platform/core/tween.h"
 
@@ -42,7 +43,7 @@ Routine ResultFlourish::Reveal() {
         if (ScreenParticles* burst = confetti.Get()) burst->Emit(90);
         co_return;
     }
-    if (shown != ResultKind::Loss) co_return;
+    if (shown != ResultKind::Loss || Accessibility::Of(GetEngine()).reducedMotion) co_return;
     // A short, fading side-to-side shake once the pop is done.
     co_await WaitForSeconds(0.35);
     auto* rect = dynamic_cast<RectTransform*>(transform());

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/accessibility.h"
 #include "platform/core/animator.h"
 #include "platform/core/easing.h"
 #include "platform/core/engine.h"
@@ -99,7 +100,10 @@ void SceneTransition::Play() {
     const float seconds = std::max(owner->transitionTime, 0.0f);
     Sequence sequence(GetEngine());
     sequence.Append(TweenFloat(this, [] { return 0.0f; }, [this](float p) { Grow(p); }, 1, seconds).SetEase(Ease::Linear))
-        .Append(TweenFloat(this, [] { return 0.0f; }, [this](float p) { Reveal(p); }, 1, revealTime).SetEase(Ease::Linear))
+        // Reduced motion: the fade through to the new scene is short.
+        .Append(TweenFloat(this, [] { return 0.0f; }, [this](float p) { Reveal(p); }, 1,
+                           Accessibility::Of(GetEngine()).FadeSeconds(revealTime))
+                    .SetEase(Ease::Linear))
         .SetTarget(this);
     running = sequence;
 }

@@ -7,7 +7,9 @@
 #include "platform/core/engine.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/confetti.h"
+#include "shell/first_move_guide.h"
 #include "shell/hide_while.h"
+#include "shell/keyboard_grid.h"
 #include "shell/result_flourish.h"
 #include "shell/top_bar.h"
 #include "tic_tac_toe/board.h"
@@ -169,6 +171,7 @@ void BuildTicTacToeScene(Engine& engine) {
         ui->borderImages.push_back(CreateBar("borderImages" + std::to_string(ui->borderImages.size()), board,
                                              kGridColour, 0, offset, kGridLength, kGridThickness, 90));
     for (int k = 0; k < 9; ++k) game->Cells.push_back(CreateCell(k, board));
+    board->AddComponent<KeyboardGrid>()->buttons = game->Cells;
     using D = tic_tac_toe::GameOverDirection;
     for (D direction : {D::VerticalMiddle, D::VerticalUp, D::VerticalDown, D::HorizontalMiddle, D::HorizontalUp,
                         D::HorizontalDown, D::RightDiagonal, D::LeftDiagonal})
@@ -198,4 +201,7 @@ void BuildTicTacToeScene(Engine& engine) {
     };
     // Confetti last, over everything else on the canvas.
     flourish->confetti = CreateConfetti(canvas, 0, 520);
+    FirstMoveGuide* guide = CreateFirstMoveGuide(canvas, "TicTakToe", GuideGesture::Tap, "Tap a free cell to place your O");
+    guide->over = Rect(game->Cells[4]->gameObject());
+    guide->ready = [&engine] { return GameManager::Instance.Get(engine) && GameManager::Instance.Get(engine)->isGameStart; };
 }

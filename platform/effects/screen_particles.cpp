@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/accessibility.h"
 #include "platform/core/engine.h"
 #include "platform/effects/particle_seed.h"
 #include "platform/ui/canvas.h"
@@ -38,9 +39,14 @@ Vec3 ScreenParticles::Origin() const {
     return {Canvas::width / 2, Canvas::height / 2, 0};
 }
 
-void ScreenParticles::Play() { emitter.Play(); }
+// Reduced motion: no confetti; what a burst means is said by the words and colours beside it.
+void ScreenParticles::Play() {
+    if (!Accessibility::Of(GetEngine()).reducedMotion) emitter.Play();
+}
 void ScreenParticles::Stop() { emitter.Stop(); }
-void ScreenParticles::Emit(int count) { emitter.Emit(*this, count, Origin(), Quat{}); }
+void ScreenParticles::Emit(int count) {
+    if (!Accessibility::Of(GetEngine()).reducedMotion) emitter.Emit(*this, count, Origin(), Quat{});
+}
 
 void ScreenParticles::Update() {
     emitter.Step(*this, GetEngine().clock.deltaTime, Origin(), Quat{});

@@ -12,6 +12,7 @@
 #include "platform/device/device.h"
 #include "platform/device/rumble.h"
 #include "platform/render/raster_budget.h"
+#include "platform/core/accessibility.h"
 #include "platform/render/window.h"
 #include "platform/render/world_builder.h"
 #include "platform/render/world_pass.h"
@@ -36,11 +37,17 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
         case SDLK_a: return KeyCode::A;
         case SDLK_d: return KeyCode::D;
         case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
         case SDLK_w: return KeyCode::W;
         case SDLK_s: return KeyCode::S;
-        default: return std::nullopt;
+        default: break;
     }
+    if (key >= SDLK_0 && key <= SDLK_9) return DigitKey(static_cast<int>(key - SDLK_0));
+    // The keypad's digits are not one run of codes in SDL: 1..9 are, 0 comes after them.
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return DigitKey(static_cast<int>(key - SDLK_KP_1) + 1);
+    if (key == SDLK_KP_0) return KeyCode::Digit0;
+    return std::nullopt;
 }
 // Something held changes the frame over time (the axis eases, a held press may start a drag).
 bool AnyHeld(const InputState& input) {
@@ -66,7 +73,8 @@ Runtime::Runtime(RuntimeOptions options) : mixer(engine.Extension<Mixer>()) {
     SyncCanvasArea();
     if (!options.headless) rumble = std::make_unique<Rumble>();
     engine.Extension<Handheld>().SetVibrator([this] {
-        Shake(0.35f);
+        // Reduced motion keeps the device's rumble and drops the shaking picture.
+        if (!Accessibility::Of(engine).reducedMotion) Shake(0.35f);
         if (rumble) rumble->Vibrate(0.35f);
     });
     engine.Extension<Handheld>().SetTicker([this] {

@@ -100,6 +100,7 @@ public:
     bool QuitRequested() const { return quitRequested; }
     // A short shake of the drawn frame (the desktop stand-in for vibration).
     void Shake(float seconds);
+    bool IsShaking() const { return shakeLeft > 0; }
     // Makes the renderer again after the browser restored a lost drawing context, and draws the next
     // frame whatever it shows. False when no renderer could be made.
     bool RestoreDrawing();

@@ -74,7 +74,9 @@ TEST(ScriptParser, RejectsWhatItCannotRunAsWritten) {
         {"tap-at 1000000000000000000000000000000 0", "a position must lie within"},
         {"tap-at 5", "expected: tap-at X Y"},
         {"tap a b", "unexpected \"b\""},
-        {"key sideways", "expected: key back|left|right|up|down|space"},
+        {"key sideways", "expected: key back|left|right|up|down|space|enter|0..9"},
+        {"key 10", "expected: key"},
+        {"key Enter", "expected: key"},
         {"quit now", "unexpected \"now\""},
         {"expect-text t \"open", "no closing quote"},
         {"expect-text t \"a\"b", "no closing quote, or something is glued"},
@@ -103,9 +105,21 @@ TEST(ScriptParser, AHugeOrBinaryLineGivesAShortMessage) {
     EXPECT_EQ(problem.problem, "unknown command \"??w\xC3\xA4it??\"");
 }
 
+TEST(ScriptParser, KeyNamesReachEveryKeyTheGamesRead) {
+    const std::pair<const char*, KeyCode> cases[] = {
+        {"back", KeyCode::Escape}, {"enter", KeyCode::Return}, {"space", KeyCode::Space},
+        {"0", KeyCode::Digit0},    {"1", KeyCode::Digit1},     {"9", KeyCode::Digit9},
+    };
+    for (const auto& [name, key] : cases) {
+        auto c = Parse(std::string("key ") + name);
+        ASSERT_EQ(c.size(), 1u) << name;
+        EXPECT_EQ(c[0].key, key) << name;
+    }
+}
+
 TEST(ScriptParser, FormattedCommandsParseBackToThemselves) {
     auto commands = Parse("wait 0.1\nswipe 0.00001 -3.25 1079.5 1920 0.3\nexpect-text t \"a \\\\ \\\" b\"\nkey back\n"
-                          "screenshot out.png\naxis 0.333333343 1\nkey space\nkey down\n");
+                          "screenshot out.png\naxis 0.333333343 1\nkey space\nkey down\nkey enter\nkey 7\n");
     for (const ScriptCommand& c : commands) {
         auto again = Parse(FormatScriptCommand(c));
         ASSERT_EQ(again.size(), 1u);

@@ -287,6 +287,26 @@ try {
   await waitScene('Menu', 8000);
   await located('PanelAllGame');
 
+  step = 'the title and the live region follow four in a row';
+  const live = () => page.evaluate(() => {
+    const region = document.getElementById('pastime-live');
+    return region && { text: region.textContent, polite: region.getAttribute('aria-live'), width: region.getBoundingClientRect().width };
+  });
+  await tap('allGameButtons0', 'touch');
+  await waitScene('FourInARow', 8000);
+  await waitFor('the title to name the game', async () => (await page.title()) === 'Four in a Row - Pastime');
+  await tap('btnPlay', 'mouse');
+  await waitFor('the live region to tell the turn', async () => (await live())?.text === 'Your turn.Plz play...');
+  await page.keyboard.press('4');  // a column by its number key
+  await waitFor("the live region to tell the computer's turn", async () => (await live())?.text === "AI's turn.Plz wait...", 3000);
+  await waitFor('the live region to tell the turn again', async () => (await live())?.text === 'Your turn.Plz play...', 5000);
+  const region = await live();
+  if (region.polite !== 'polite' || region.width > 1) throw new Error(`the live region is ${JSON.stringify(region)}: not polite, or not hidden`);
+  await tap('btnHome', 'mouse');
+  await waitScene('Menu', 8000);
+  await waitFor('the title to name the menu', async () => (await page.title()) === 'Pastime');
+  await located('PanelAllGame');
+
   step = 'paint maze';
   await tap('allGameButtons3', 'touch');
   await waitScene('PaintMaze', 8000);

@@ -1,0 +1,31 @@
+#include "shell/keyboard_grid.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+
+using namespace platform;
+
+void KeyboardGrid::Update() {
+    Engine& engine = GetEngine();
+    if (!ring.TrackInput(engine) || buttons.empty()) return;
+    const Input& input = engine.input;
+    std::vector<SceneObject*> targets;
+    for (auto& button : buttons) targets.push_back(button.Get() ? button->gameObject() : nullptr);
+    if (focused >= static_cast<int>(targets.size())) focused = 0;
+
+    if (input.GetKeyDown(KeyCode::Left)) focused = NeighbourTowards(targets, focused, -1, 0);
+    if (input.GetKeyDown(KeyCode::Right)) focused = NeighbourTowards(targets, focused, 1, 0);
+    if (input.GetKeyDown(KeyCode::Up)) focused = NeighbourTowards(targets, focused, 0, 1);
+    if (input.GetKeyDown(KeyCode::Down)) focused = NeighbourTowards(targets, focused, 0, -1);
+    bool press = input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Space);
+    if (digitsPick)
+        for (int digit = 1; digit <= 9 && digit <= static_cast<int>(buttons.size()); ++digit)
+            if (input.GetKeyDown(DigitKey(digit))) focused = digit - 1, press = true;
+
+    Button* button = buttons[static_cast<size_t>(focused)].Get();
+    SceneObject* target = targets[static_cast<size_t>(focused)];
+    // The ring shows where a key would press: not under a panel or a drawer.
+    if (ReachableByTap(engine, button)) ring.Show(target);
+    else ring.Hide();
+    if (press) PressLikeTap(engine, button);
+}
