@@ -76,7 +76,12 @@ bool NativeFeel::TakeBackGesture() {
     return true;
 }
 
-void NativeFeel::SetHidden(bool on) { hidden = on; }
+void NativeFeel::SetHidden(bool on) {
+    hidden = on;
+    // A frozen page runs no frame between saying so and stopping: the pause starts here, so the
+    // frame after it counts one frame of time.
+    if (on) paused = true;
+}
 
 void NativeFeel::ContextLost() {
     contextLost = true;

@@ -302,6 +302,39 @@ try {
   await waitScene('Menu', 8000);
   await located('PanelAllGame');
 
+  step = 'a frozen page';
+  // Frozen as a phone freezes a page in the background, the game holds, and the frame after counts
+  // one frame of time, not the longest a frame may count (a third of a second: a falling ball's life).
+  // Where this Chromium does not freeze a visible page, the page gets the same events and its main
+  // thread is held for as long, which is all a freeze is to the page.
+  await tap('allGameButtons4', 'touch');
+  await waitScene('Plummet', 8000);
+  await sleep(1000);
+  const frameStats = () => page.evaluate(() => JSON.parse(Module.ccall('pastime_frame_stats', 'string', [], [])));
+  await page.evaluate(() => { window.pastimeFrozen = 0; document.addEventListener('freeze', () => window.pastimeFrozen++); });
+  await frameStats();
+  const beforeFreeze = (await probe('')).time;
+  await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
+  await sleep(4000);
+  await cdp.send('Page.setWebLifecycleState', { state: 'active' });
+  const frozenByBrowser = await page.evaluate(() => window.pastimeFrozen > 0);
+  if (!frozenByBrowser) {
+    await page.evaluate(() => {
+      document.dispatchEvent(new Event('freeze'));
+      for (const end = performance.now() + 4000; performance.now() < end;) { /* frozen */ }
+      document.dispatchEvent(new Event('resume'));
+    });
+  }
+  await sleep(500);
+  const counted = (await frameStats()).longestCountedMs;
+  const gameSeconds = (await probe('')).time - beforeFreeze;
+  figures.push(`a page frozen for 4 s (${frozenByBrowser ? 'by the browser' : 'its events and a held main thread'}): ` +
+               `${gameSeconds.toFixed(2)} s of game time over it, its longest frame ${counted.toFixed(0)} ms`);
+  if (counted > 250) throw new Error(`the frozen time counted: a frame of ${counted.toFixed(0)} ms after the freeze`);
+  await tap('btnHome', 'mouse');
+  await waitScene('Menu', 8000);
+  await located('PanelAllGame');
+
   step = 'settings survive a reload';
   await tap('btnSetting', 'touch');
   await waitText('txtSoundState', 'On');
