@@ -32,8 +32,11 @@ for (const [folder, leaveOut] of [['nowasm', /\.wasm/], ['nodata', /\.data/], ['
 fs.copyFileSync(path.join(site, 'pastime.html'), path.join(broken, 'pastime.html'));  // the server wants a page at its root
 
 const servers = [];
-async function serve(folder) {
-  const child = spawn('python3', [path.join(root, 'scripts', 'web-serve'), folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+// What the site's server answered, one "STATUS PATH" line each.
+const serveLog = path.join(work, 'served.log');
+async function serve(folder, log) {
+  const env = log ? { ...process.env, PASTIME_SERVE_LOG: log } : process.env;
+  const child = spawn('python3', [path.join(root, 'scripts', 'web-serve'), folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'], env });
   servers.push(child);
   const line = await new Promise((resolve, reject) => {
     child.stdout.once('data', (d) => resolve(String(d)));
@@ -41,12 +44,12 @@ async function serve(folder) {
   });
   return /http:\/\/127\.0\.0\.1:\d+/.exec(line)[0];
 }
-const origin = await serve(site);
+const origin = await serve(site, serveLog);
 const brokenOrigin = await serve(broken);
 const url = `${origin}/pastime.html`;
 const siteFiles = () => fs.readdirSync(site).filter((f) => !/\.(gz|br)$/.test(f));
-// What the offline copy must hold: every file but the worker itself.
-const offlineFiles = () => siteFiles().filter((f) => f !== 'sw.js').sort();
+// What the offline copy must hold: every file but the worker itself and the install sheet's screenshots.
+const offlineFiles = () => siteFiles().filter((f) => f !== 'sw.js' && !f.startsWith('screenshot-')).sort();
 const hashedName = (extension) => siteFiles().find((f) => new RegExp(`^pastime\\.[0-9a-f]{12}\\${extension}$`).test(f));
 const buildOf = (folder) => /var pastimeBuild = '([0-9a-f]+)'/.exec(fs.readFileSync(path.join(folder, 'pastime.html'), 'utf8'))[1];
 
@@ -208,6 +211,15 @@ try {
   if (manifest.errors.length) throw new Error(`manifest errors: ${JSON.stringify(manifest.errors)}`);
   const app = JSON.parse(manifest.data);
   if (app.name !== 'Pastime' || app.orientation !== 'portrait' || app.icons.length < 3) throw new Error(`the manifest reads ${manifest.data}`);
+  // The install sheet's fields, and its screenshots: portrait phone shots that the server has.
+  if (!app.id || !app.description || !(app.categories || []).includes('games')) throw new Error(`the manifest lacks an id, description or category`);
+  if (!(app.screenshots || []).length) throw new Error('the manifest lists no screenshots');
+  for (const s of app.screenshots) {
+    const [w, h] = s.sizes.split('x').map(Number);
+    if (!(h > w && h / w <= 2.3 && w >= 320) || s.form_factor !== 'narrow') throw new Error(`screenshot ${s.src} is ${s.sizes}, ${s.form_factor}`);
+    const image = decodePng(fs.readFileSync(path.join(site, s.src)));
+    if (image.width !== w || image.height !== h) throw new Error(`screenshot ${s.src} is ${image.width}x${image.height}, not ${s.sizes}`);
+  }
   const offlineCopy = async () => page.evaluate(async () => {
     const keys = await caches.keys();
     const held = {};
@@ -356,12 +368,18 @@ try {
   await context.setOffline(false);
 
   step = 'a new build over the offline copy of the old';
+  const firstFiles = siteFiles();
   const second = path.join(work, 'second');
   fs.cpSync(path.join(buildFolder, 'opt'), second, { recursive: true });
   fs.appendFileSync(path.join(second, 'pastime.js'), '\n;window.pastimeSecondBuild = true;\n');
   execFileSync('python3', [path.join(root, 'scripts', 'web-package'), second, path.join(buildFolder, 'icons'), site], { stdio: 'ignore' });
   const newBuild = buildOf(site);
   if (newBuild === build) throw new Error('the second build has the name of the first');
+  // Only the game's code changed: the packed assets and the module keep their names.
+  for (const kept of ['.data', '.wasm']) {
+    if (!firstFiles.includes(hashedName(kept))) throw new Error(`the second build renamed its unchanged ${kept} file`);
+  }
+  const servedBefore = fs.existsSync(serveLog) ? fs.readFileSync(serveLog, 'utf8').length : 0;
   await loadPage('new build');
   const running = await page.evaluate(() => [pastimeBuild, window.pastimeSecondBuild === true]);
   if (running[0] !== newBuild || !running[1]) throw new Error(`the next visit runs ${running}, not the new build ${newBuild}`);
@@ -373,6 +391,12 @@ try {
   if (JSON.stringify(replaced.held[`pastime-${newBuild}`]) !== JSON.stringify(newFiles)) {
     throw new Error(`the new offline copy holds ${replaced.held[`pastime-${newBuild}`]}, not ${newFiles}`);
   }
+  // The visit and the new offline copy downloaded only what changed: the page, the worker and the script.
+  const downloaded = fs.readFileSync(serveLog, 'utf8').slice(servedBefore).split('\n')
+    .filter((l) => l.startsWith('200 ')).map((l) => l.slice(4).replace(/^\//, '') || 'pastime.html');
+  const needless = [...new Set(downloaded)].filter((f) => firstFiles.includes(f) && !['pastime.html', 'sw.js'].includes(f));
+  figures.push(`a new build's visit downloaded: ${[...new Set(downloaded)].sort().join(', ')}`);
+  if (needless.length) throw new Error(`the new build's visit downloaded unchanged files again: ${needless.join(', ')}`);
   await context.setOffline(true);
   await loadPage('new build, offline');
   const offlineRun = await page.evaluate(() => [pastimeBuild, window.pastimeSecondBuild === true]);
