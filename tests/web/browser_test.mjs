@@ -139,8 +139,13 @@ async function frameFigures(scene) {
 async function loadPage(label) {
   await page.goto(url);
   const firstFrame = await waitFor('the first frame', () => page.evaluate(() => window.Module && Module.pastimeFirstFrameMs), 20000);
-  figures.push(`first frame (${label}): ${firstFrame.toFixed(0)} ms after navigation`);
+  // On the wire before the first frame: the page and every file whose answer ended by then.
+  const wire = await page.evaluate((first) => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+    .filter((e) => e.responseEnd <= first).reduce((sum, e) => sum + e.transferSize, 0), firstFrame);
   await waitFor('the game menu after the loading bar', async () => (await probe('PanelAllGame')).found && !(await probe('PanelLoadingBar')).found, 30000);
+  const menuTakesTap = await page.evaluate(() => performance.now());
+  figures.push(`first frame (${label}): ${firstFrame.toFixed(0)} ms after navigation, ${(wire / 1024).toFixed(0)} KB on the wire before it; ` +
+               `the menu takes a tap at ${menuTakesTap.toFixed(0)} ms`);
   await sleep(300);
 }
 

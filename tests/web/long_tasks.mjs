@@ -80,7 +80,10 @@ async function dismissAd() {
 }
 // What the app was doing, stamped with the page clock, so each long task can be named.
 const steps = [];
-const mark = async (label) => steps.push({ label, at: await page.evaluate(() => performance.now()) });
+const mark = async (label) => {
+  steps.push({ label, at: await page.evaluate(() => performance.now()) });
+  if (process.env.PASTIME_VERBOSE) console.error(`  step: ${label}`);
+};
 
 await page.addInitScript(() => {
   window.pastimeLongTasks = [];
@@ -183,6 +186,12 @@ for (const game of games) {
     ballFrames = times.slice(1).map((t, i) => t - times[i]);
   }
   await mark(`home from ${game.scene}`);
+  // A game-over screen without a way home: play again, then home.
+  if (!(await probe('btnHome')).found && (await probe('btnPlayAgain')).found) {
+    await tap('btnPlayAgain');
+    await dismissAd();
+    await sleep(800);
+  }
   await tap('btnHome');
   await dismissAd();
   await waitFor('the menu', async () => (await probe('')).scene === 'Menu' && (await probe('PanelAllGame')).found, 30000);
