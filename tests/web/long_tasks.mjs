@@ -33,6 +33,7 @@ const origin = await new Promise((resolve, reject) => {
   server.once('exit', (code) => reject(new Error(`scripts/web-serve ended with ${code}`)));
 });
 const url = `${origin}/pastime.html`;
+process.on('exit', () => server.kill());  // also when a step fails
 
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
