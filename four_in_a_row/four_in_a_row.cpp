@@ -26,7 +26,7 @@ namespace {
 const Color kDefaultBoardColor = Color::FromHex(0x2D5BD3);
 
 // The computer thinks through its second of waiting, a few milliseconds of each frame, so that no
-// frame holds the screen for a whole search (a slow phone takes a third of a second over a hard one).
+// frame holds the screen for a whole search, however deep it goes or however slow the machine.
 constexpr double kThinkingSecondsPerFrame = 0.004;
 constexpr int64_t kMovesBetweenClockReads = 64;
 
