@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "falling_ball/world_templates.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/newest_window.h"
 #include "platform/testing/scene_driver.h"
 #include "platform/testing/screenshot_pixels.h"
 #include "shell/top_bar.h"
@@ -148,19 +150,39 @@ INSTANTIATE_TEST_SUITE_P(WindowShapes, ShaftShape, ::testing::ValuesIn(kShapes),
                              return name;
                          });
 
-// The framing's arithmetic at the extremes the scene test does not reach: a very tall and a very wide
-// window both hold the shaft and keep the hazard's top on the bar's edge.
-TEST(FrameShaft, HoldsTheShaftAtEveryAspect) {
-    const Plummet::ShaftNeeds needs;
-    const float tanHalf = std::tan(20 * 3.14159265f / 180);
-    for (float aspect : {0.3f, 9 / 19.5f, 9 / 16.0f, 0.75f, 16 / 9.0f, 3.0f}) {
-        SCOPED_TRACE(aspect);
-        const float share = 0.12f;
-        const Plummet::ShaftView view = Plummet::FrameShaft(aspect, share, 40, needs);
-        EXPECT_NEAR(view.halfHeight, view.distance * tanHalf, 1e-3f);
-        EXPECT_LE(needs.halfWidth / (view.distance - needs.wallFront), aspect * tanHalf + 1e-4f) << "walls in view";
-        EXPECT_NEAR(view.lift + (1 - 2 * share) * view.halfHeight, needs.top, 1e-3f) << "hazard on the bar's edge";
-        EXPECT_LE(view.lift - view.halfHeight, needs.bottom + 1e-3f) << "the depth below in view";
+// Resized through every shape and back, the camera stands where a fresh scene of that shape puts it:
+// a reframe moves the camera by the change of lift only, so resizes and rotations never make it climb.
+TEST(ShaftFraming, AResizeAndBackLeavesTheCameraWhereAFreshSceneHasIt) {
+    auto scenes = [](Engine& e) {
+        e.scenes.AddScene("Menu", [](Engine&) {});
+        e.scenes.AddScene("Plummet", BuildFallingBallScene);
+    };
+    auto options = [](const Shape& shape) {
+        RuntimeOptions o = SceneDriver::TestOptions();
+        o.windowWidth = shape.width;
+        o.windowHeight = shape.height;
+        return o;
+    };
+    auto cameraY = [](SceneDriver& driver) { return driver.Find("Main Camera")->transform()->GetPosition().y; };
+    std::map<std::string, float> fresh;
+    for (const Shape& shape : kShapes) {
+        SceneDriver driver(scenes, options(shape));
+        driver.LoadScene("Plummet");
+        driver.Frames(2);
+        fresh[shape.name] = cameraY(driver);
+    }
+    SceneDriver driver(scenes, options(kShapes[0]));
+    SDL_Window* window = NewestWindow();
+    ASSERT_NE(window, nullptr);
+    driver.LoadScene("Plummet");
+    driver.Frames(2);
+    for (int round = 0; round < 2; ++round) {
+        for (const Shape& shape : {kShapes[1], kShapes[2], kShapes[3], kShapes[0]}) {
+            SCOPED_TRACE(std::string(shape.name) + " round " + std::to_string(round));
+            SDL_SetWindowSize(window, shape.width, shape.height);
+            driver.Frames(2);
+            EXPECT_NEAR(cameraY(driver), fresh[shape.name], 1e-3f);
+        }
     }
 }
 
