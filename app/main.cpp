@@ -65,6 +65,10 @@ void RunLoop(platform::Runtime& runtime, std::optional<long> frameLimit, bool in
             if (since < frameBudget) std::this_thread::sleep_for(frameBudget - since);
         }
         if (!runtime.PollEvents() || platform::StopSignals::Received()) break;
+        if (runtime.Held()) {
+            runtime.WaitWhileHeld();
+            continue;
+        }
         auto now = Clock::now();
         double seconds = frame == 0 ? platform::kFrameSeconds : std::chrono::duration<double>(now - last).count();
         last = now;

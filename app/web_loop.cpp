@@ -62,6 +62,8 @@ void Frame(void*) {
     loop->stats.frames++;
     loop->stats.totalMs += spent;
     loop->stats.maxMs = std::max(loop->stats.maxMs, spent);
+    loop->stats.longestCountedSeconds =
+        std::max(loop->stats.longestCountedSeconds, static_cast<double>(loop->runtime->engine.clock.unscaledDeltaTime));
     loop->frames++;
     if (!loop->shown && loop->runtime->DrawnFrames() > 0) {
         loop->shown = true;

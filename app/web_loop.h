@@ -16,5 +16,6 @@ struct WebFrameStats {
     long frames = 0;
     double totalMs = 0;
     double maxMs = 0;
+    double longestCountedSeconds = 0;  // the longest frame time the game counted
 };
 WebFrameStats TakeWebFrameStats();

@@ -83,6 +83,9 @@ bool NativeFeel::TakeBackGesture() {
 void NativeFeel::SetHidden(bool on) {
     if (on && !hidden) ++runtime.engine.input.timesAway;
     hidden = on;
+    // A frozen page runs no frame between saying so and stopping: the pause starts here, so the
+    // frame after it counts one frame of time.
+    if (on) paused = true;
 }
 
 void NativeFeel::ContextLost() {

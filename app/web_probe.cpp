@@ -30,13 +30,15 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-// JSON: {"scene": NAME, "found": BOOL, "x": CSS-PIXELS, "y": CSS-PIXELS, "text": TEXT, "on": BOOL},
-// the position being the centre of the active object of that name, from the page's top left.
+// JSON: {"scene": NAME, "time": SECONDS, "found": BOOL, "x": CSS-PIXELS, "y": CSS-PIXELS, "text": TEXT,
+// "on": BOOL}, the time being the game time so far, the position the centre of the active object of
+// that name, from the page's top left.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* pastime_probe(const char* name) {
     static std::string answer;
     platform::Runtime* runtime = WebRuntime();
     if (!runtime) return answer = "{\"scene\":\"\",\"found\":false}", answer.c_str();
-    answer = "{\"scene\":" + Quoted(runtime->engine.scenes.GetActiveScene().name);
+    answer = "{\"scene\":" + Quoted(runtime->engine.scenes.GetActiveScene().name) +
+             ",\"time\":" + std::to_string(runtime->engine.clock.time);
     platform::SceneObject* object = name && *name ? runtime->engine.Find(name) : nullptr;
     auto* rect = object ? dynamic_cast<platform::RectTransform*>(object->transform()) : nullptr;
     if (!rect) return answer += ",\"found\":false}", answer.c_str();
@@ -62,12 +64,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pastime_games() {
     return answer += "]", answer.c_str();
 }
 
-// JSON: {"frames": N, "meanMs": MS, "maxMs": MS}, the app's own work per frame since the last call.
+// JSON: {"frames": N, "meanMs": MS, "maxMs": MS, "longestCountedMs": MS}, the app's own work per frame
+// since the last call, and the longest frame time the game counted.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* pastime_frame_stats() {
     static std::string answer;
     WebFrameStats stats = TakeWebFrameStats();
     double mean = stats.frames ? stats.totalMs / stats.frames : 0;
     answer = "{\"frames\":" + std::to_string(stats.frames) + ",\"meanMs\":" + std::to_string(mean) +
-             ",\"maxMs\":" + std::to_string(stats.maxMs) + "}";
+             ",\"maxMs\":" + std::to_string(stats.maxMs) +
+             ",\"longestCountedMs\":" + std::to_string(stats.longestCountedSeconds * 1000) + "}";
     return answer.c_str();
 }

@@ -22,10 +22,14 @@ target_link_libraries(PkgConfig::BULLET INTERFACE
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${PASTIME_WEB_PREFIX}/include)
 
-# This libc++ has coroutines only as <experimental/coroutine> (see platform/core/coroutine.h);
-# a corrupt settings file is read with exceptions caught, so they stay on.
+# This libc++ has coroutines only as <experimental/coroutine> (see platform/core/coroutine.h). The
+# stored files are read with a failed allocation caught, so exceptions stay on (JavaScript-made ones:
+# this emscripten's libc++ for WebAssembly's own would need building first).
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine -fconstexpr-steps=20000000)
 add_link_options(-fexceptions)
+# No checkout's own path in what is compiled in (file names in assertions), so two checkouts of the
+# same source build the same bytes.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 # For size: a phone downloads every byte before the first frame. Link-time optimisation across our
 # own code; the linker's wasm-opt pass shrinks the whole module.

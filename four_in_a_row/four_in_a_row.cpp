@@ -1,5 +1,6 @@
 #include "four_in_a_row/four_in_a_row.h"
 
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -23,6 +24,19 @@ namespace {
 
 // The board before the player has chosen a colour of their own: a deep blue.
 const Color kDefaultBoardColor = Color::FromHex(0x2D5BD3);
+
+// The computer thinks through its second of waiting, a few milliseconds of each frame, so that no
+// frame holds the screen for a whole search, however deep it goes or however slow the machine.
+constexpr double kThinkingSecondsPerFrame = 0.004;
+constexpr int64_t kMovesBetweenClockReads = 64;
+
+void ThinkForAFrame(FIAR::SteppedMinimax& search) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kThinkingSecondsPerFrame));
+    while (!search.Advance(kMovesBetweenClockReads) && Clock::now() < until) {
+    }
+}
 
 void PlayOn(Engine& engine, const std::shared_ptr<AudioClip> SoundManager::*clip) {
     if (SoundManager* sounds = SoundManager::Instance.Get(engine)) sounds->PlaySound(sounds->*clip);
@@ -158,8 +172,22 @@ void FourInARow::ButtonCallBack(int32_t colNumber) {
 }
 
 Routine FourInARow::AiTurn() {
-    co_await WaitForSeconds(1);
-    const FIAR::SearchResult choice = Minimax(Board, Constant::ThisLaunch(GetEngine()).difficulty, -FIAR::kInfinity, FIAR::kInfinity, true);
+    // The move comes when the second is over, or, on a machine too slow to have finished by then, in
+    // the frame the search ends.
+    const double moveAt = GetEngine().clock.time + 1;
+    const Grid searched = Board;
+    const int32_t depth = Constant::ThisLaunch(GetEngine()).difficulty;
+    FIAR::SteppedMinimax search(searched, depth, -FIAR::kInfinity, FIAR::kInfinity, true);
+    ThinkForAFrame(search);
+    while (!search.Done()) {
+        co_await NextFrame();
+        ThinkForAFrame(search);
+    }
+    if (const double left = moveAt - GetEngine().clock.time; left > 0) co_await WaitForSeconds(left);
+    FIAR::SearchResult choice = search.Result();
+    // Searched on the board and depth at the start of the wait; the move is for those at its end.
+    const int32_t depthNow = Constant::ThisLaunch(GetEngine()).difficulty;
+    if (Board != searched || depthNow != depth) choice = Minimax(Board, depthNow, -FIAR::kInfinity, FIAR::kInfinity, true);
     // The search always answers a playable column on a board still in play; anything else is no move.
     if (!choice.column || !IsValidLocation(Board, *choice.column)) co_return;
     const int32_t c = *choice.column;

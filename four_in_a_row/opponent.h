@@ -4,8 +4,10 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "four_in_a_row/board.h"
+#include "four_in_a_row/search_board.h"
 
 namespace FIAR {
 
@@ -34,5 +36,42 @@ int32_t ScorePosition(const Grid& board, int32_t piece);
 // depth; horizon boards ScorePosition(board, ai_piece); a negative depth has no horizon. The
 // board is only read.
 SearchResult Minimax(const Grid& board, int32_t depth, double alpha, double beta, bool isMax);
+
+// The same search taken a few boards at a time, so that a caller can spread it over several
+// frames: Advance tries at most `moves` more moves, and once Done, Result is what Minimax with
+// the same arguments answers. The board is copied at construction.
+class SteppedMinimax {
+public:
+    SteppedMinimax(const Grid& board, int32_t depth, double alpha, double beta, bool isMax);
+
+    // True once the search is over.
+    bool Advance(int64_t moves);
+    bool Done() const { return done; }
+    SearchResult Result() const;
+
+private:
+    struct Best {
+        int32_t column;
+        double value;
+    };
+    // A board whose moves are being tried: the column whose answer is awaited, the next to try.
+    struct Node {
+        SearchBoard board;
+        int32_t depth;
+        double alpha;
+        double beta;
+        bool isMax;
+        int32_t trying;
+        int32_t nextColumn;
+        Best best;
+    };
+
+    void Enter(const SearchBoard& board, int32_t depth, double alpha, double beta, bool isMax);
+    void Answer(Best answer);
+
+    std::vector<Node> path;
+    Best result{-1, 0.0};
+    bool done = false;
+};
 
 }  // namespace FIAR

@@ -49,6 +49,11 @@ void ExpectSameSearch(const Grid& board, int32_t depth, double alpha, double bet
     const SearchResult literal = reference::Minimax(board, depth, alpha, beta, isMax);
     ASSERT_EQ(fast.column, literal.column) << ::testing::PrintToString(board) << " depth " << depth;
     ASSERT_EQ(fast.value, literal.value) << ::testing::PrintToString(board) << " depth " << depth;
+    // One move at a time, the slowest a caller can spread it.
+    SteppedMinimax stepped(board, depth, alpha, beta, isMax);
+    while (!stepped.Advance(1)) {
+    }
+    ASSERT_EQ(stepped.Result(), literal) << ::testing::PrintToString(board) << " depth " << depth << ", stepped";
 }
 
 struct DepthRun {

@@ -80,6 +80,17 @@ TEST_P(FourInARowSearch, ComputerChoosesColumn) {
             EXPECT_EQ(result.value, c.value) << "depth " << depth;
         }
         EXPECT_EQ(c.board, before);
+        // Taken a few moves at a time, as the table spreads it over frames, the search ends the same.
+        for (int64_t moves : {1, 3, 50}) {
+            SteppedMinimax stepped(c.board, depth, -kInfinity, kInfinity, true);
+            EXPECT_FALSE(stepped.Done());
+            int64_t steps = 0;
+            while (!stepped.Advance(moves)) ++steps;
+            EXPECT_EQ(stepped.Result(), result) << "depth " << depth << ", " << moves << " moves a step";
+            if (moves == 1) {
+                EXPECT_GT(steps, 0) << "depth " << depth << " ended within a step of one move";
+            }
+        }
     }
 }
 

@@ -85,6 +85,11 @@
     followWakeLock();
   });
 
+  // Frozen (a phone's browser freezes a page in the background or to save power) the page runs
+  // nothing, its frames neither: the game holds as when hidden, and the time counts one frame.
+  document.addEventListener('freeze', function () { app('pastime_page_hidden', 1); });
+  document.addEventListener('resume', function () { app('pastime_page_hidden', visible() ? 0 : 1); });
+
   // Lower pixel ratio while frames are slow: SDL rereads it on a resize. It starts at 2 (or the screen's
   // own when lower), as the app's choice does (app/pixel_ratio_governor.h), before SDL makes the window.
   Module.pastimePixelRatio = Math.min(2, window.devicePixelRatio || 1);

@@ -1,5 +1,6 @@
 // The offline copy of one build. Every file of the build goes into one cache named after the build at
-// install, all or nothing; a newer build's worker fills its own cache, takes over and deletes the
+// install, all or nothing; a newer build's worker fills its own cache (with the older copy's files
+// that kept their names, and the rest from the network), takes over and deletes the
 // older caches, so a page never mixes files of two builds. The page is asked of the network first (a
 // new build shows on the next visit) and taken from the cache when the network fails or is slow; the
 // other files, whose names carry a hash or are fetched fresh at install, come from the cache.
@@ -16,8 +17,17 @@ const hashed = /\.[0-9a-f]{12}\./;
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(cacheName);
-    // A hashed name is the same bytes wherever they come from; the others skip the HTTP cache.
-    await cache.addAll(files.map((f) => new Request(f, { cache: hashed.test(f) ? 'default' : 'reload' })));
+    // A hashed name is the same bytes wherever they come from: one an older build's copy holds is
+    // taken from there, so a new build downloads only the files that changed. The others are asked
+    // again (the server answers "not modified" for the same bytes).
+    const kept = [], fetched = [];
+    for (const f of files) {
+      const old = hashed.test(f) ? await caches.match(f) : undefined;
+      if (old) kept.push(cache.put(f, old));
+      else fetched.push(new Request(f, { cache: hashed.test(f) ? 'default' : 'no-cache' }));
+    }
+    await Promise.all(kept);
+    await cache.addAll(fetched);
     await self.skipWaiting();
   })());
 });

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/synth.h"
@@ -163,6 +164,12 @@ bool Runtime::PollEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED)
                     windowDirty = true;
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                    held = heldSinceLastFrame = true;
+                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                           event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                    held = false;
+                }
                 break;
             default: break;
         }
@@ -206,6 +213,7 @@ void Runtime::NoteAttention(const SDL_Event& event) {
 }
 
 void Runtime::Tick(double frameSeconds) {
+    if (std::exchange(heldSinceLastFrame, false)) frameSeconds = std::min(frameSeconds, kFrameSeconds);
     if (restAfter > 0) engine.tweens.SetResting(away || engine.clock.unscaledTime - lastAttentionAt >= restAfter);
     engine.Tick(frameSeconds);
     // A loading bar or a computer's move holds the player's eye as well as a touch does.
@@ -388,6 +396,10 @@ void Runtime::WaitForNextFrame() {
     int milliseconds = wait ? static_cast<int>(std::ceil(*wait * 1000)) : -1;
     if (milliseconds < 0) SDL_WaitEvent(nullptr);
     else SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+void Runtime::WaitWhileHeld() {
+    if (held) SDL_WaitEvent(nullptr);
 }
 
 bool Runtime::SaveScreenshot(const std::string& path) {

@@ -84,6 +84,11 @@ public:
     // Blocks until an event arrives or the next frame is due (see IdleWait); for the desktop loop,
     // never inside a frame.
     void WaitForNextFrame();
+    // While the window is minimised or hidden the game holds: the desktop loop leaves its frames out
+    // and waits for the window to come back (WaitWhileHeld); the frame after counts one frame of game
+    // time, however long the hold was, so nothing happens in a game that nobody saw.
+    bool Held() const { return held; }
+    void WaitWhileHeld();
     bool SaveScreenshot(const std::string& path);
     // Keeps a copy of every drawn frame, so a screenshot shows the last one.
     void CaptureFrames(bool on);
@@ -135,6 +140,8 @@ private:
     double restAfter = 0;
     double lastAttentionAt = 0;  // unscaled engine time of the last input, or of anything but decoration moving
     bool away = false;       // the window is hidden or lost the focus
+    bool held = false;       // the window is minimised or hidden
+    bool heldSinceLastFrame = false;  // the next frame counts one frame of time
     bool pictureChanged = false;
     uint64_t lastSignature = 0;
     uint64_t drawnFrames = 0;

@@ -103,7 +103,7 @@ void Monkey::PlayOne() {
 }
 
 MonkeyReport Monkey::Play(long count) {
-    try {
+    const auto play = [this, count] {
         for (long i = 0; i < count && !driver.Stopped(); ++i) {
             PlayOne();
             ++report.events;
@@ -113,11 +113,19 @@ MonkeyReport Monkey::Play(long count) {
                 driver.LoadScene(0);
             }
         }
+    };
+#if __cpp_exceptions
+    try {
+        play();
     } catch (const std::exception& e) {
         report.failure = std::string("an event threw: ") + e.what();
     } catch (...) {
         report.failure = "an event threw";
     }
+#else
+    // A build without exceptions (the browser's) stops at a throw by itself.
+    play();
+#endif
     return report;
 }
 

@@ -34,8 +34,11 @@ for (const [folder, leaveOut] of [['nowasm', /\.wasm/], ['nodata', /\.data/], ['
 fs.copyFileSync(path.join(site, 'pastime.html'), path.join(broken, 'pastime.html'));  // the server wants a page at its root
 
 const servers = [];
-async function serve(folder) {
-  const child = spawn('python3', [path.join(root, 'scripts', 'web-serve'), folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+// What the site's server answered, one "STATUS PATH" line each.
+const serveLog = path.join(work, 'served.log');
+async function serve(folder, log) {
+  const env = log ? { ...process.env, PASTIME_SERVE_LOG: log } : process.env;
+  const child = spawn('python3', [path.join(root, 'scripts', 'web-serve'), folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'], env });
   servers.push(child);
   const line = await new Promise((resolve, reject) => {
     child.stdout.once('data', (d) => resolve(String(d)));
@@ -43,12 +46,12 @@ async function serve(folder) {
   });
   return /http:\/\/127\.0\.0\.1:\d+/.exec(line)[0];
 }
-const origin = await serve(site);
+const origin = await serve(site, serveLog);
 const brokenOrigin = await serve(broken);
 const url = `${origin}/pastime.html`;
 const siteFiles = () => fs.readdirSync(site).filter((f) => !/\.(gz|br)$/.test(f));
-// What the offline copy must hold: every file but the worker itself.
-const offlineFiles = () => siteFiles().filter((f) => f !== 'sw.js').sort();
+// What the offline copy must hold: every file but the worker itself and the install sheet's screenshots.
+const offlineFiles = () => siteFiles().filter((f) => f !== 'sw.js' && !f.startsWith('screenshot-')).sort();
 const hashedName = (extension) => siteFiles().find((f) => new RegExp(`^pastime\\.[0-9a-f]{12}\\${extension}$`).test(f));
 const buildOf = (folder) => /var pastimeBuild = '([0-9a-f]+)'/.exec(fs.readFileSync(path.join(folder, 'pastime.html'), 'utf8'))[1];
 
@@ -138,8 +141,13 @@ async function frameFigures(scene) {
 async function loadPage(label) {
   await page.goto(url);
   const firstFrame = await waitFor('the first frame', () => page.evaluate(() => window.Module && Module.pastimeFirstFrameMs), 20000);
-  figures.push(`first frame (${label}): ${firstFrame.toFixed(0)} ms after navigation`);
+  // On the wire before the first frame: the page and every file whose answer ended by then.
+  const wire = await page.evaluate((first) => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+    .filter((e) => e.responseEnd <= first).reduce((sum, e) => sum + e.transferSize, 0), firstFrame);
   await waitFor('the game menu after the loading bar', async () => (await probe('PanelAllGame')).found && !(await probe('PanelLoadingBar')).found, 30000);
+  const menuTakesTap = await page.evaluate(() => performance.now());
+  figures.push(`first frame (${label}): ${firstFrame.toFixed(0)} ms after navigation, ${(wire / 1024).toFixed(0)} KB on the wire before it; ` +
+               `the menu takes a tap at ${menuTakesTap.toFixed(0)} ms`);
   await sleep(300);
 }
 
@@ -210,6 +218,15 @@ try {
   if (manifest.errors.length) throw new Error(`manifest errors: ${JSON.stringify(manifest.errors)}`);
   const app = JSON.parse(manifest.data);
   if (app.name !== 'Pastime' || app.orientation !== 'portrait' || app.icons.length < 3) throw new Error(`the manifest reads ${manifest.data}`);
+  // The install sheet's fields, and its screenshots: portrait phone shots that the server has.
+  if (!app.id || !app.description || !(app.categories || []).includes('games')) throw new Error(`the manifest lacks an id, description or category`);
+  if (!(app.screenshots || []).length) throw new Error('the manifest lists no screenshots');
+  for (const s of app.screenshots) {
+    const [w, h] = s.sizes.split('x').map(Number);
+    if (!(h > w && h / w <= 2.3 && w >= 320) || s.form_factor !== 'narrow') throw new Error(`screenshot ${s.src} is ${s.sizes}, ${s.form_factor}`);
+    const image = decodePng(fs.readFileSync(path.join(site, s.src)));
+    if (image.width !== w || image.height !== h) throw new Error(`screenshot ${s.src} is ${image.width}x${image.height}, not ${s.sizes}`);
+  }
   const offlineCopy = async () => page.evaluate(async () => {
     const keys = await caches.keys();
     const held = {};
@@ -324,6 +341,39 @@ try {
   await waitScene('Menu', 8000);
   await located('PanelAllGame');
 
+  step = 'a frozen page';
+  // Frozen as a phone freezes a page in the background, the game holds, and the frame after counts
+  // one frame of time, not the longest a frame may count (a third of a second: a falling ball's life).
+  // Where this Chromium does not freeze a visible page, the page gets the same events and its main
+  // thread is held for as long, which is all a freeze is to the page.
+  await tap('allGameButtons4', 'touch');
+  await waitScene('Plummet', 8000);
+  await sleep(1000);
+  const frameStats = () => page.evaluate(() => JSON.parse(Module.ccall('pastime_frame_stats', 'string', [], [])));
+  await page.evaluate(() => { window.pastimeFrozen = 0; document.addEventListener('freeze', () => window.pastimeFrozen++); });
+  await frameStats();
+  const beforeFreeze = (await probe('')).time;
+  await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
+  await sleep(4000);
+  await cdp.send('Page.setWebLifecycleState', { state: 'active' });
+  const frozenByBrowser = await page.evaluate(() => window.pastimeFrozen > 0);
+  if (!frozenByBrowser) {
+    await page.evaluate(() => {
+      document.dispatchEvent(new Event('freeze'));
+      for (const end = performance.now() + 4000; performance.now() < end;) { /* frozen */ }
+      document.dispatchEvent(new Event('resume'));
+    });
+  }
+  await sleep(500);
+  const counted = (await frameStats()).longestCountedMs;
+  const gameSeconds = (await probe('')).time - beforeFreeze;
+  figures.push(`a page frozen for 4 s (${frozenByBrowser ? 'by the browser' : 'its events and a held main thread'}): ` +
+               `${gameSeconds.toFixed(2)} s of game time over it, its longest frame ${counted.toFixed(0)} ms`);
+  if (counted > 250) throw new Error(`the frozen time counted: a frame of ${counted.toFixed(0)} ms after the freeze`);
+  await tap('btnHome', 'mouse');
+  await waitScene('Menu', 8000);
+  await located('PanelAllGame');
+
   step = 'settings survive a reload';
   await tap('btnSetting', 'touch');
   await waitText('txtSoundState', 'On');
@@ -358,12 +408,18 @@ try {
   await context.setOffline(false);
 
   step = 'a new build over the offline copy of the old';
+  const firstFiles = siteFiles();
   const second = path.join(work, 'second');
   fs.cpSync(path.join(buildFolder, 'opt'), second, { recursive: true });
   fs.appendFileSync(path.join(second, 'pastime.js'), '\n;window.pastimeSecondBuild = true;\n');
   execFileSync('python3', [path.join(root, 'scripts', 'web-package'), second, path.join(buildFolder, 'icons'), site], { stdio: 'ignore' });
   const newBuild = buildOf(site);
   if (newBuild === build) throw new Error('the second build has the name of the first');
+  // Only the game's code changed: the packed assets and the module keep their names.
+  for (const kept of ['.data', '.wasm']) {
+    if (!firstFiles.includes(hashedName(kept))) throw new Error(`the second build renamed its unchanged ${kept} file`);
+  }
+  const servedBefore = fs.existsSync(serveLog) ? fs.readFileSync(serveLog, 'utf8').length : 0;
   await loadPage('new build');
   const running = await page.evaluate(() => [pastimeBuild, window.pastimeSecondBuild === true]);
   if (running[0] !== newBuild || !running[1]) throw new Error(`the next visit runs ${running}, not the new build ${newBuild}`);
@@ -375,6 +431,12 @@ try {
   if (JSON.stringify(replaced.held[`pastime-${newBuild}`]) !== JSON.stringify(newFiles)) {
     throw new Error(`the new offline copy holds ${replaced.held[`pastime-${newBuild}`]}, not ${newFiles}`);
   }
+  // The visit and the new offline copy downloaded only what changed: the page, the worker and the script.
+  const downloaded = fs.readFileSync(serveLog, 'utf8').slice(servedBefore).split('\n')
+    .filter((l) => l.startsWith('200 ')).map((l) => l.slice(4).replace(/^\//, '') || 'pastime.html');
+  const needless = [...new Set(downloaded)].filter((f) => firstFiles.includes(f) && !['pastime.html', 'sw.js'].includes(f));
+  figures.push(`a new build's visit downloaded: ${[...new Set(downloaded)].sort().join(', ')}`);
+  if (needless.length) throw new Error(`the new build's visit downloaded unchanged files again: ${needless.join(', ')}`);
   await context.setOffline(true);
   await loadPage('new build, offline');
   const offlineRun = await page.evaluate(() => [pastimeBuild, window.pastimeSecondBuild === true]);
