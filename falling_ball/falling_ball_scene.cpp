@@ -8,6 +8,7 @@
 #include "falling_ball/button_manager.h"
 #include "falling_ball/ceiling_hazard.h"
 #include "falling_ball/camera_controller.h"
+#include "falling_ball/ball_markers.h"
 #include "falling_ball/decor_scroller.h"
 #include "falling_ball/game_manager.h"
 #include "falling_ball/lives_hearts.h"
@@ -297,12 +298,49 @@ void BuildGameOverPanel(SceneObject* canvas, UIManager* ui) {
     ui->gameOverPanel = cover;
 }
 
+// The ball's two markers, under every panel: where it is while it falls out of view, and where it comes
+// back after a death. Each holder stays active and shows its marker only while it applies.
+void BuildBallMarkers(SceneObject* canvas) {
+    const Color danger = palette::danger;
+    SceneObject* fallHolder = CreateUIObject("FallMarkerHolder", canvas);
+    Fill(fallHolder);
+    auto* fall = fallHolder->AddComponent<FallMarker>();
+    SceneObject* marker = CreateUIObject("FallMarker", fallHolder);
+    Rect(marker)->SetSize(150, 150);
+    Image* halo = CreateImage("FallHalo", marker, Sprite{SpriteShape::Circle}, danger.WithAlpha(0.4f), 0, 0, 150, 150);
+    Image* disc = CreateImage("FallDisc", marker, Sprite{SpriteShape::Circle}, danger, 0, 0, 104, 104);
+    Image* arrow = CreateImage("FallArrow", marker, Sprite{SpriteShape::Arrow}, Color(1, 1, 1, 1), 0, -4, 64, 64);
+    arrow->rotation = 180;
+    for (Image* image : {halo, disc, arrow}) image->raycastTarget = false;
+    fall->marker = Rect(marker);
+    fall->arrow = arrow;
+    fall->halo = halo;
+    marker->SetActive(false);
+
+    SceneObject* cueHolder = CreateUIObject("RespawnCueHolder", canvas);
+    Fill(cueHolder);
+    auto* respawn = cueHolder->AddComponent<RespawnCue>();
+    SceneObject* cue = CreateUIObject("RespawnCue", cueHolder);
+    Rect(cue)->SetSize(120, 120);
+    Image* ghost = CreateImage("RespawnGhost", cue, Sprite{SpriteShape::Circle}, palette::accent.WithAlpha(0.3f), 0, 0, 84, 84);
+    Image* ring = CreateImage("RespawnRing", cue, Sprite{SpriteShape::Ring, 6}, palette::accent, 0, 0, 96, 96);
+    Text* seconds = Label("txtRespawnSeconds", cue, "2", 52, palette::lightText, 0, 0, 100, 80, true);
+    for (Image* image : {ghost, ring}) image->raycastTarget = false;
+    seconds->raycastTarget = false;
+    respawn->cue = Rect(cue);
+    respawn->ring = ring;
+    respawn->ghost = ghost;
+    respawn->seconds = seconds;
+    cue->SetActive(false);
+}
+
 void BuildScreens(Engine& engine) {
     SceneObject* holder = engine.CreateObject("UIManager");
     auto* ui = holder->AddComponent<UIManager>();
     ui->deathEffect = world::DeathBurst(engine);
 
     Canvas* canvas = CreateCanvas(engine, "Canvas");
+    BuildBallMarkers(canvas->gameObject());
     BuildTapToPlay(canvas->gameObject(), ui);
     BuildGameOverPanel(canvas->gameObject(), ui);
     BuildGameTopBar(engine, canvas->gameObject(), ui);
