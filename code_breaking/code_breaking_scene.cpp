@@ -257,8 +257,8 @@ void BuildLegend(SceneObject* parent, float y, const std::string& prefix = "lege
         Image* mark = CreateImage("Mark", chip->gameObject(), Sprite{code_breaking::MarkOf(*code_breaking::KindOf(entry.color))},
                                   palette::darkText.WithAlpha(0.8f), 0, 0, 28, 28);
         mark->raycastTarget = false;
-        Text* text = Label(name + "Text", parent, entry.text, 36, palette::lightText.WithAlpha(0.85f),
-                           x + 30, y, 220, 60);
+        Text* text = Label(name + "Text", parent, entry.text, 40, palette::lightText.WithAlpha(0.85f),
+                           x + 45, y, 250, 60);
         text->alignment = TextAnchor::MiddleLeft;
         x += 330;
     }

@@ -214,7 +214,7 @@ void BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
     ui->scoreText = built.title;
     Rect(built.title->gameObject())->anchoredPosition.y -= 24;
     // Over the number wherever the bar centres it.
-    Label("txtScoreCaption", built.title->gameObject(), "SCORE", 34, palette::lightText.WithAlpha(0.6f), 0, 82, 300, 50,
+    Label("txtScoreCaption", built.title->gameObject(), "SCORE", 40, palette::lightText.WithAlpha(0.6f), 0, 82, 300, 50,
           true);
 
     SceneObject* lives = CreateUIObject("Lives", bar);

@@ -67,11 +67,11 @@ Button* CreateGameButton(SceneObject* content, int index, const GameInfo& game) 
         if (SceneObject* label = object->FindChild("Text")) Rect(label)->anchoredPosition.y = 46;
         Rect(tagline->gameObject())->anchoredPosition.y = -14;
         const Color chipColor = game.color.WithAlpha(0.22f);
-        Image* chip = CreateImage("imgProgress", object, Sprite{SpriteShape::RoundedRect}, chipColor, -130, -70, 180, 50);
-        chip->cornerRadius = 25;
+        Image* chip = CreateImage("imgProgress", object, Sprite{SpriteShape::RoundedRect}, chipColor, -100, -72, 240, 56);
+        chip->cornerRadius = 28;
         chip->raycastTarget = false;
-        Text* label = CreateText("txtProgress", chip->gameObject(), progress, 32,
-                                 ReadableOn(palette::darkText, Over(chipColor, palette::panelShown)), 0, 0, 176, 50, true);
+        Text* label = CreateText("txtProgress", chip->gameObject(), progress, 40,
+                                 ReadableOn(palette::darkText, Over(chipColor, palette::panelShown)), 0, 0, 236, 56, true);
         label->wrap = false;
     }
 

@@ -358,6 +358,10 @@ void Runtime::WaitForNextFrame() {
     else SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
+std::vector<TextRequest> Runtime::LastFrameTexts() const {
+    return window ? window->GetRenderer().Texts().LastFrameTexts() : std::vector<TextRequest>{};
+}
+
 bool Runtime::SaveScreenshot(const std::string& path) {
     if (!window) {
         Log::Write("Screenshot " + path + " not written: there is no window");
