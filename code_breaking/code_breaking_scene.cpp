@@ -4,6 +4,7 @@
 #include <string>
 
 #include "code_breaking/drum_digits.h"
+#include "code_breaking/drum_drag.h"
 #include "code_breaking/failed_panel.h"
 #include "code_breaking/hint_mark.h"
 #include "code_breaking/last_guess.h"
@@ -93,6 +94,7 @@ SceneObject* BuildWheel(SceneObject* parent, int index) {
     wheel->txtNum = Label("txtNum" + n, drum, "?", 112, palette::lightText, 0, 0, kWheelWidth, 110, true);
     auto* digits = drum->AddComponent<code_breaking::DrumDigits>();
     digits->wheel = wheel;
+    drum->AddComponent<code_breaking::DrumDrag>()->wheel = wheel;
     digits->txtAbove = above;
     digits->txtBelow = below;
 
