@@ -134,7 +134,7 @@ void CreateSettingsPanel(SceneObject* canvas) {
     CreateSettingRow(background, "Sound", 70, sound, "txtSoundState");
     CreateSettingRow(background, "Vibration", -110, vibration, "txtVibrationState");
     CreateText("txtSettingsNote", background, "Your choices are kept for next time.", 40,
-               ReadableOn(palette::darkText.WithAlpha(0.5f), palette::panelShown), 0, -280, 720, 80);
+               ReadableOn(palette::darkText.WithAlpha(0.5f), palette::panelShown), 0, -280, 800, 80);
 
     Button* cross = CreateIconButton("btnCross", background, SpriteShape::Cross, palette::danger, 370, 350, 120);
     cross->gameObject()->AddComponent<Closable>();
