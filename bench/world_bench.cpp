@@ -1,9 +1,11 @@
 // The 3D pass on a paint-maze-sized level: 15 x 21 cells, 315 floor tiles, about 120 wall boxes, one
-// ball with its contact shadow and 200 live particles, seen from above at about 60 degrees.
+// ball with its contact shadow and 200 live particles, seen from above at about 60 degrees; the same
+// level grown to 10 and 100 times its pieces; and tearing down a tree of many renderers.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -45,9 +47,12 @@ struct Maze {
     ParticleSystem* dust = nullptr;
     int walls = 0, tiles = 0;
 
-    Maze() {
+    // grow: how many times the shipped level's cells (and particles), seen from as much further away.
+    explicit Maze(int grow = 1) {
+        const float s = std::sqrt(static_cast<float>(grow));
+        const int columns = static_cast<int>(std::lround(15 * s)), rows = static_cast<int>(std::lround(21 * s));
         SceneObject* cam = engine.CreateObject("Camera");
-        cam->transform()->localPosition = {7, 27, -9};
+        cam->transform()->localPosition = {7 * s, 27 * s, -9 * s};
         cam->transform()->localRotation = Quat::Euler(60, 0, 0);
         cam->AddComponent<Camera>()->fieldOfView = 50;
         auto box = [&](Vec3 at, Vec3 size, Color color) {
@@ -59,11 +64,11 @@ struct Maze {
             r->material().color = color;
         };
         // Floor on every cell; walls round the edge and on a lattice inside (about 120 in all).
-        for (int z = 0; z < 21; ++z) {
-            for (int x = 0; x < 15; ++x) {
+        for (int z = 0; z < rows; ++z) {
+            for (int x = 0; x < columns; ++x) {
                 box({static_cast<float>(x), -0.1f, static_cast<float>(z)}, {0.96f, 0.2f, 0.96f}, Color::FromHex(0xECEEF9));
                 ++tiles;
-                bool edge = x == 0 || z == 0 || x == 14 || z == 20;
+                bool edge = x == 0 || z == 0 || x == columns - 1 || z == rows - 1;
                 bool inner = x % 3 == 2 && z % 3 != 0;
                 if (edge || inner) {
                     box({static_cast<float>(x), 0.5f, static_cast<float>(z)}, {1, 1, 1}, Color::FromHex(0x4FC3F7));
@@ -84,17 +89,17 @@ struct Maze {
         dust->rateOverTime = 0;
         dust->startLifetime = {1e6f, 1e6f};
         dust->startSpeed = {0.0f, 0.3f};
-        dust->shapeRadius = 3;
-        fx->transform()->localPosition = {7, 1, 10};
+        dust->shapeRadius = 3 * s;
+        fx->transform()->localPosition = {7 * s, 1, 10 * s};
         fx->SetActive(true);
-        dust->Emit(200);
+        dust->Emit(200 * grow);
     }
     // The ball moves every frame, so the order really is worked out again.
     void Move(int frame) { ball->transform()->localPosition = {3 + static_cast<float>(frame % 200) * 0.04f, 0.5f, 5}; }
 };
 
 void BM_WorldBuild(benchmark::State& state) {
-    Maze maze;
+    Maze maze(static_cast<int>(state.range(0)));
     WorldBuilder& builder = maze.engine.Extension<WorldBuilder>();
     int frame = 0;
     for (int i = 0; i < 10; ++i) builder.Build(maze.engine, kWidth, kHeight);
@@ -111,7 +116,35 @@ void BM_WorldBuild(benchmark::State& state) {
     state.counters["tiles"] = maze.tiles;
     state.counters["particles"] = maze.dust->particleCount();
 }
-BENCHMARK(BM_WorldBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldBuild)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Destroying one tree of this many objects, each with a renderer: the whole cost of leaving a scene
+// that large.
+void BM_TeardownTree(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<Engine>();
+        SceneObject* root = engine->CreateObject("Level");
+        SceneObject* row = nullptr;
+        for (int i = 0; i < count; ++i) {
+            if (i % 100 == 0) {
+                row = engine->CreateObject("Row");
+                row->SetParent(root);
+            }
+            SceneObject* o = engine->CreateObject("Tile");
+            o->SetParent(row);
+            o->AddComponent<MeshRenderer>()->mesh = Mesh::Box();
+        }
+        state.ResumeTiming();
+        engine->DestroyImmediate(root);
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_TeardownTree)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // The whole drawn frame: background, the 3D pass, presented.
 void DrawFrames(benchmark::State& state, SDL_Renderer* sdl) {

@@ -105,7 +105,7 @@ SceneObject* Engine::Find(const std::string& name) const {
     return nullptr;
 }
 
-void Engine::DestroyTree(SceneObject* root) {
+void Engine::DestroyTree(SceneObject* root, bool sweep) {
     if (!root || root->destroying) return;
     std::vector<SceneObject*> tree;
     std::vector<SceneObject*> stack{root};
@@ -137,6 +137,10 @@ void Engine::DestroyTree(SceneObject* root) {
     }
     if (root->parent) std::erase(root->parent->children, root);
     root->parent = nullptr;
+    if (sweep) SweepDestroyed();
+}
+
+void Engine::SweepDestroyed() {
     std::erase_if(objects, [](const std::unique_ptr<SceneObject>& o) { return o->destroying; });
 }
 
@@ -160,18 +164,25 @@ void Engine::ApplyDestructions() {
     std::vector<PendingDestroy> later;
     for (auto& p : pendingDestroys) (p.at <= clock.time + fixedEpsilon ? due : later).push_back(p);
     pendingDestroys = std::move(later);
+    bool destroyed = false;
     for (auto& p : due) {
         if (p.token.expired()) continue;
-        if (p.object) DestroyTree(p.object);
-        else if (p.component != p.component->owner->transformComponent) DestroyComponentNow(p.component);
+        if (p.object) {
+            DestroyTree(p.object, false);
+            destroyed = true;
+        } else if (p.component != p.component->owner->transformComponent) {
+            DestroyComponentNow(p.component);
+        }
     }
+    if (destroyed) SweepDestroyed();
 }
 
 void Engine::DestroySceneObjects() {
     std::vector<SceneObject*> roots;
     for (auto& o : objects)
         if (!o->parent && !o->persistent) roots.push_back(o.get());
-    for (SceneObject* r : roots) DestroyTree(r);
+    for (SceneObject* r : roots) DestroyTree(r, false);
+    SweepDestroyed();
     std::erase_if(pendingDestroys, [](const PendingDestroy& p) { return p.token.expired(); });
 }
 
@@ -179,7 +190,8 @@ void Engine::Clear() {
     std::vector<SceneObject*> roots;
     for (auto& o : objects)
         if (!o->parent) roots.push_back(o.get());
-    for (SceneObject* r : roots) DestroyTree(r);
+    for (SceneObject* r : roots) DestroyTree(r, false);
+    SweepDestroyed();
     pendingDestroys.clear();
     pendingWake.clear();
     routines.Clear();

@@ -127,7 +127,10 @@ private:
     void CallAwake(Component* c);
     void CallOnEnable(Component* c);
     void CallOnDisable(Component* c);
-    void DestroyTree(SceneObject* object);
+    // sweep: false when destroying many trees in a row, which then sweep once.
+    void DestroyTree(SceneObject* object, bool sweep = true);
+    // Frees the objects destroyed.
+    void SweepDestroyed();
     void DestroyComponentNow(Component* component);
     void ApplyDestructions();
     void StartLoadedScene();

@@ -26,7 +26,7 @@ Vec3 Camera::ViewPoint(Vec3 world) const { return CameraView::Of(*this, width, h
 
 void Camera::Awake() { serial = GetEngine().Extension<RenderWorld>().NextSerial(); }
 void Camera::OnEnable() { RenderWorld::Join(GetEngine().Extension<RenderWorld>().cameras, this, serial); }
-void Camera::OnDisable() { RenderWorld::Leave(GetEngine().Extension<RenderWorld>().cameras, this); }
+void Camera::OnDisable() { RenderWorld::Leave(GetEngine().Extension<RenderWorld>().cameras, this, serial); }
 void Camera::OnDestroy() { OnDisable(); }
 
 CameraView CameraView::Of(const Camera& camera, int pixelWidth, int pixelHeight) {

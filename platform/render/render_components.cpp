@@ -14,7 +14,7 @@ RenderWorld& WorldOf(const Component& c) { return c.GetEngine().Extension<Render
 
 void Light::Awake() { serial = WorldOf(*this).NextSerial(); }
 void Light::OnEnable() { RenderWorld::Join(WorldOf(*this).lights, this, serial); }
-void Light::OnDisable() { RenderWorld::Leave(WorldOf(*this).lights, this); }
+void Light::OnDisable() { RenderWorld::Leave(WorldOf(*this).lights, this, serial); }
 void Light::OnDestroy() { OnDisable(); }
 
 Material& MeshRenderer::material() { return *current; }
@@ -24,12 +24,12 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> shared) {
 }
 void MeshRenderer::Awake() { serial = WorldOf(*this).NextSerial(); }
 void MeshRenderer::OnEnable() { RenderWorld::Join(WorldOf(*this).renderers, this, serial); }
-void MeshRenderer::OnDisable() { RenderWorld::Leave(WorldOf(*this).renderers, this); }
+void MeshRenderer::OnDisable() { RenderWorld::Leave(WorldOf(*this).renderers, this, serial); }
 void MeshRenderer::OnDestroy() { OnDisable(); }
 
 void WorldDrawable::Awake() { serial = WorldOf(*this).NextSerial(); }
 void WorldDrawable::OnEnable() { RenderWorld::Join(WorldOf(*this).drawables, this, serial); }
-void WorldDrawable::OnDisable() { RenderWorld::Leave(WorldOf(*this).drawables, this); }
+void WorldDrawable::OnDisable() { RenderWorld::Leave(WorldOf(*this).drawables, this, serial); }
 void WorldDrawable::OnDestroy() { OnDisable(); }
 
 float ContactShadow::SurfaceHeight() const {
@@ -39,7 +39,7 @@ float ContactShadow::SurfaceHeight() const {
 }
 void ContactShadow::Awake() { serial = WorldOf(*this).NextSerial(); }
 void ContactShadow::OnEnable() { RenderWorld::Join(WorldOf(*this).shadows, this, serial); }
-void ContactShadow::OnDisable() { RenderWorld::Leave(WorldOf(*this).shadows, this); }
+void ContactShadow::OnDisable() { RenderWorld::Leave(WorldOf(*this).shadows, this, serial); }
 void ContactShadow::OnDestroy() { OnDisable(); }
 
 }  // namespace platform

@@ -23,10 +23,17 @@ public:
     template <typename T>
     struct Entry {
         uint64_t serial;
-        T* item;
+        T* item;  // null: it left
     };
+    // Entries by serial. Leaving empties an entry, and the list closes up once half of it is empty, so
+    // a scene of any size joins and leaves in time that grows with its size alone.
     template <typename T>
-    using List = std::vector<Entry<T>>;
+    struct List {
+        std::vector<Entry<T>> entries;
+        size_t left = 0;
+        auto begin() const { return entries.begin(); }
+        auto end() const { return entries.end(); }
+    };
 
     uint64_t NextSerial() { return ++serial; }
 
@@ -38,13 +45,23 @@ public:
 
     template <typename T>
     static void Join(List<T>& list, T* item, uint64_t serial) {
-        auto at = std::lower_bound(list.begin(), list.end(), serial, [](const Entry<T>& e, uint64_t s) { return e.serial < s; });
-        if (at != list.end() && at->item == item) return;
-        list.insert(at, Entry<T>{serial, item});
+        auto at = std::lower_bound(list.entries.begin(), list.entries.end(), serial, [](const Entry<T>& e, uint64_t s) { return e.serial < s; });
+        if (at != list.entries.end() && at->serial == serial) {
+            if (!at->item) --list.left;
+            at->item = item;
+            return;
+        }
+        list.entries.insert(at, Entry<T>{serial, item});
     }
     template <typename T>
-    static void Leave(List<T>& list, T* item) {
-        list.erase(std::remove_if(list.begin(), list.end(), [item](const Entry<T>& e) { return e.item == item; }), list.end());
+    static void Leave(List<T>& list, T* item, uint64_t serial) {
+        auto at = std::lower_bound(list.entries.begin(), list.entries.end(), serial, [](const Entry<T>& e, uint64_t s) { return e.serial < s; });
+        if (at == list.entries.end() || at->serial != serial || at->item != item) return;
+        at->item = nullptr;
+        if (++list.left * 2 > list.entries.size()) {
+            std::erase_if(list.entries, [](const Entry<T>& e) { return !e.item; });
+            list.left = 0;
+        }
     }
 
 private:

@@ -119,6 +119,13 @@ public:
     // While on, draws make the textures they need and put nothing on the target, so a frame can have
     // all its pictures ready before it draws any of them.
     void SetMakingOnly(bool on) { makingOnly = on; }
+    // While on, draws only note the textures they use, so the caches keep them, and neither make nor
+    // put anything (what a window that keeps its pixels still shows of the last frame).
+    void SetKeepingOnly(bool on) {
+        makingOnly = on;
+        sprites.SetFindOnly(on);
+        texts.SetFindOnly(on);
+    }
 
 private:
     void DrawTexture(SDL_Texture* texture, int texWidth, int texHeight, SDL_FRect rect, SDL_Color tint, const FillSpec& fill, float angle);

@@ -69,6 +69,7 @@ SDL_Texture* SpriteCache::Tinted(const Texture& base, SDL_Color tint) {
     TintKey key{base.id, static_cast<uint32_t>(tint.r) << 24 | tint.g << 16 | tint.b << 8 | tint.a};
     auto it = tinted.find(key);
     if (it == tinted.end()) {
+        if (findOnly) return nullptr;
         if (tinted.size() >= kMaxTinted) {
             for (auto old = tinted.begin(); old != tinted.end();) {
                 if (old->second.lastUsedFrame < frame) {
@@ -128,7 +129,7 @@ SDL_Texture* SpriteCache::Upload(const RasterImage& image) {
 const SpriteCache::Texture* SpriteCache::Find(const Key& key, const auto& rasterise) {
     auto it = shapes.find(key);
     if (it == shapes.end()) {
-        if (budget && !budget->MayMake()) return nullptr;
+        if (findOnly || (budget && !budget->MayMake())) return nullptr;
         Texture made = rasterise();
         ++rasterisations;
         if (!made.texture) return nullptr;
@@ -179,7 +180,7 @@ const SpriteCache::Texture* SpriteCache::NineSlice(SpriteShape shape, float radi
 const SpriteCache::Texture* SpriteCache::Image(const std::string& path) {
     auto it = images.find(path);
     if (it == images.end()) {
-        if (budget && !budget->MayMake()) return nullptr;
+        if (findOnly || (budget && !budget->MayMake())) return nullptr;
         Texture loaded;
         loaded.texture = renderer ? IMG_LoadTexture(renderer, path.c_str()) : nullptr;
         if (loaded.texture) {

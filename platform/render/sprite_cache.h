@@ -50,6 +50,8 @@ public:
 
     // A frame's time for making textures (null: no limit); past it a new shape or picture is null.
     void SetBudget(RasterBudget* frameBudget) { budget = frameBudget; }
+    // While on, only textures made already are found (and so stay in use); nothing new is made.
+    void SetFindOnly(bool on) { findOnly = on; }
     // Ends a frame: textures unused for many frames are released.
     void EndFrame();
     // The old renderer is gone, and its textures with it: forgets them (pictures from files too) and
@@ -92,6 +94,7 @@ private:
     std::unordered_map<std::string, Texture> images;
     std::unordered_map<TintKey, TintedTexture, TintKeyHash> tinted;
     bool bakeTints = false;
+    bool findOnly = false;
     uint64_t nextId = 1;
     uint64_t frame = 0;
     int rasterisations = 0;

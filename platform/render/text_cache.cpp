@@ -136,7 +136,7 @@ const TextTexture* TextCache::Get(const TextRequest& request) {
     if (request.text.empty() || request.pixelSize <= 0) return nullptr;
     auto it = entries.find(request);
     if (it == entries.end()) {
-        if (budget && !budget->MayMake()) return nullptr;
+        if (findOnly || (budget && !budget->MayMake())) return nullptr;
         TextTexture made = Rasterise(request);
         if (!made.texture) return nullptr;
         it = entries.emplace(request, Entry{made, frame}).first;

@@ -37,7 +37,7 @@ struct TextTexture {
 };
 
 // Text textures made with SDL_ttf, each rasterised once and reused while it keeps being asked for;
-// those not asked for during a couple of seconds of frames are released.
+// those not asked for during a couple of seconds of drawn frames are released.
 class TextCache {
 public:
     explicit TextCache(SDL_Renderer* renderer);
@@ -57,6 +57,8 @@ public:
 
     // A frame's time for making textures (null: no limit); past it Get answers null for a new text.
     void SetBudget(RasterBudget* frameBudget) { budget = frameBudget; }
+    // While on, only texts made already are found (and so stay in use); nothing new is made.
+    void SetFindOnly(bool on) { findOnly = on; }
     void EndFrame();
     // The old renderer is gone, and its textures with it: forgets them and makes new ones on this one
     // as they are asked for (a browser's lost drawing context).
@@ -96,6 +98,7 @@ private:
 
     SDL_Renderer* renderer;
     RasterBudget* budget = nullptr;
+    bool findOnly = false;
     bool ttfReady = false;
     bool triedFonts = false;
     bool fontsLoaded = false;

@@ -67,8 +67,7 @@ void WorldBuilder::Begin(const CameraView& v) {
     // The pieces just built become the ones the next build may copy.
     std::swap(pieces, lastPieces);
     std::swap(raw, lastRaw);
-    lastByKey.clear();
-    for (size_t i = 0; i < lastPieces.size(); ++i) lastByKey.emplace(lastPieces[i].key, static_cast<int>(i));
+    IndexLastPieces();
     pieces.clear();
     raw.clear();
     background.reset();
@@ -99,10 +98,37 @@ void WorldBuilder::UpdateContextKey() {
     contextKey = k.value;
 }
 
+namespace {
+size_t SlotOf(uint64_t key, size_t mask) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask; }
+}  // namespace
+
+void WorldBuilder::IndexLastPieces() {
+    // Open addressing in a table at least twice the pieces' number, kept between builds: no allocation
+    // per piece, and the first piece of a key is the one found.
+    size_t size = 16;
+    while (size < lastPieces.size() * 2) size *= 2;
+    lastSlots.assign(size, KeySlot{});
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < lastPieces.size(); ++i) {
+        const uint64_t key = lastPieces[i].key;
+        size_t at = SlotOf(key, mask);
+        while (lastSlots[at].index >= 0 && lastSlots[at].key != key) at = (at + 1) & mask;
+        if (lastSlots[at].index < 0) lastSlots[at] = {key, static_cast<int>(i)};
+    }
+}
+
+int WorldBuilder::LastPieceOf(uint64_t key) const {
+    const size_t mask = lastSlots.size() - 1;
+    for (size_t at = SlotOf(key, mask);; at = (at + 1) & mask) {
+        if (lastSlots[at].index < 0) return -1;
+        if (lastSlots[at].key == key) return lastSlots[at].index;
+    }
+}
+
 bool WorldBuilder::ReusePiece(uint64_t key) {
-    auto found = lastByKey.find(key);
-    if (found == lastByKey.end()) return false;
-    const WorldPiece& old = lastPieces[static_cast<size_t>(found->second)];
+    const int found = LastPieceOf(key);
+    if (found < 0) return false;
+    const WorldPiece& old = lastPieces[static_cast<size_t>(found)];
     WorldPiece& piece = pieces.back();
     raw.insert(raw.end(), lastRaw.begin() + old.firstVertex, lastRaw.begin() + old.firstVertex + old.vertexCount);
     piece.left = old.left;
@@ -326,7 +352,7 @@ bool WorldBuilder::Build(Engine& engine, int pixelWidth, int pixelHeight) {
     RenderWorld& world = engine.Extension<RenderWorld>();
     Camera* camera = nullptr;
     for (auto& e : world.cameras)
-        if (e.item->isActiveAndEnabled()) {
+        if (e.item && e.item->isActiveAndEnabled()) {
             camera = e.item;
             break;
         }
@@ -345,19 +371,19 @@ bool WorldBuilder::Build(Engine& engine, int pixelWidth, int pixelHeight) {
     background = camera->backgroundColor;
     for (auto& e : world.lights) {
         Light* light = e.item;
-        if (!light->isActiveAndEnabled()) continue;
+        if (!light || !light->isActiveAndEnabled()) continue;
         SetLight(light->transform() ? light->transform()->Forward() : kDefaultLightDirection, light->color, light->intensity, light->ambient);
         break;
     }
     for (auto& e : world.renderers) {
         MeshRenderer* r = e.item;
-        Transform* t = r->transform();
-        if (!r->mesh || !t || !r->isActiveAndEnabled()) continue;
+        Transform* t = r ? r->transform() : nullptr;
+        if (!t || !r->mesh || !r->isActiveAndEnabled()) continue;
         AddMesh(*r->mesh, r->material(), t->GetPosition(), t->GetRotation(), t->LossyScale(), r);
     }
     for (auto& e : world.shadows) {
         ContactShadow* s = e.item;
-        Transform* t = s->transform();
+        Transform* t = s ? s->transform() : nullptr;
         if (!t || !s->isActiveAndEnabled()) continue;
         Vec3 p = t->GetPosition();
         float surface = s->SurfaceHeight();
@@ -369,7 +395,7 @@ bool WorldBuilder::Build(Engine& engine, int pixelWidth, int pixelHeight) {
         AddGroundDisc({p.x, surface + 0.01f, p.z}, s->radius * spread, Color{0.02f, 0.02f, 0.08f, s->opacity * spread * spread}, s);
     }
     for (auto& e : world.drawables)
-        if (e.item->isActiveAndEnabled()) e.item->AddToWorld(*this);
+        if (e.item && e.item->isActiveAndEnabled()) e.item->AddToWorld(*this);
     Finish();
     return true;
 }
@@ -395,24 +421,76 @@ bool WorldBuilder::DrawnBefore(const WorldPiece& a, const WorldPiece& b) const {
     return bHigher == higherSideNearer;
 }
 
+namespace {
+// Whether two pieces' screen rectangles share pixels' room: only such pairs need an order.
+bool Overlap(const WorldPiece& a, const WorldPiece& b) {
+    return std::max(a.left, b.left) < std::min(a.right, b.right) && std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+}  // namespace
+
+void WorldBuilder::FindOverlaps() {
+    const int n = static_cast<int>(pieces.size());
+    edges.clear();
+    if (n < 2) return;
+    // A grid of about one cell a piece over the pieces' screen rectangles, cut to a view's size around
+    // the view: what lies further out shares the outer cells. Each piece joins the cells it covers, and
+    // a pair that overlaps is met in the cell holding its overlap's top-left corner, so once.
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const WorldPiece& p : pieces) {
+        x0 = std::min(x0, p.left);
+        y0 = std::min(y0, p.top);
+        x1 = std::max(x1, p.right);
+        y1 = std::max(y1, p.bottom);
+    }
+    const float w = 2 * view.centreX, h = 2 * view.centreY;
+    x0 = std::max(x0, -w), y0 = std::max(y0, -h), x1 = std::min(x1, 2 * w), y1 = std::min(y1, 2 * h);
+    const int side = std::max(1, static_cast<int>(std::sqrt(static_cast<float>(n))));
+    const float toColumn = x1 > x0 ? static_cast<float>(side) / (x1 - x0) : 0, toRow = y1 > y0 ? static_cast<float>(side) / (y1 - y0) : 0;
+    const float last = static_cast<float>(side - 1);
+    auto cellOf = [last](float v) { return v >= last ? static_cast<int>(last) : v > 0 ? static_cast<int>(v) : 0; };
+    auto column = [&](float x) { return cellOf((x - x0) * toColumn); };
+    auto row = [&](float y) { return cellOf((y - y0) * toRow); };
+    const size_t cells = static_cast<size_t>(side) * static_cast<size_t>(side);
+    cellStart.assign(cells + 1, 0);
+    pieceCells.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const WorldPiece& p = pieces[static_cast<size_t>(i)];
+        CellSpan& span = pieceCells[static_cast<size_t>(i)];
+        span = {column(p.left), row(p.top), column(p.right), row(p.bottom)};
+        for (int r = span.row0; r <= span.row1; ++r)
+            for (int c = span.column0; c <= span.column1; ++c) ++cellStart[static_cast<size_t>(r * side + c) + 1];
+    }
+    for (size_t c = 0; c < cells; ++c) cellStart[c + 1] += cellStart[c];
+    cellPieces.resize(cellStart[cells]);
+    cellFill.assign(cellStart.begin(), cellStart.end() - 1);
+    for (int i = 0; i < n; ++i) {
+        const CellSpan& span = pieceCells[static_cast<size_t>(i)];
+        for (int r = span.row0; r <= span.row1; ++r)
+            for (int c = span.column0; c <= span.column1; ++c) cellPieces[cellFill[static_cast<size_t>(r * side + c)]++] = i;
+    }
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; ++c) {
+            const size_t cell = static_cast<size_t>(r * side + c);
+            for (size_t s = cellStart[cell]; s < cellStart[cell + 1]; ++s) {
+                const int ia = cellPieces[s];
+                const WorldPiece& a = pieces[static_cast<size_t>(ia)];
+                for (size_t t = s + 1; t < cellStart[cell + 1]; ++t) {
+                    const int ib = cellPieces[t];
+                    const WorldPiece& b = pieces[static_cast<size_t>(ib)];
+                    if (!Overlap(a, b) || column(std::max(a.left, b.left)) != c || row(std::max(a.top, b.top)) != r) continue;
+                    // Asked with the piece further left first (then the one built first), as a sweep meets them.
+                    const bool aFirst = a.left < b.left || (a.left == b.left && ia < ib);
+                    const int first = aFirst ? ia : ib, second = aFirst ? ib : ia;
+                    if (DrawnBefore(pieces[static_cast<size_t>(first)], pieces[static_cast<size_t>(second)])) edges.emplace_back(first, second);
+                    else edges.emplace_back(second, first);
+                }
+            }
+        }
+}
+
 void WorldBuilder::Sort() {
     const int n = static_cast<int>(pieces.size());
-    byLeft.resize(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) byLeft[static_cast<size_t>(i)] = i;
-    std::sort(byLeft.begin(), byLeft.end(), [&](int a, int b) { return pieces[static_cast<size_t>(a)].left < pieces[static_cast<size_t>(b)].left; });
-    // Pairs whose screen rectangles overlap need an order; the rest may go in any.
-    edges.clear();
-    for (int i = 0; i < n; ++i) {
-        const WorldPiece& a = pieces[static_cast<size_t>(byLeft[static_cast<size_t>(i)])];
-        for (int j = i + 1; j < n; ++j) {
-            const WorldPiece& b = pieces[static_cast<size_t>(byLeft[static_cast<size_t>(j)])];
-            if (b.left >= a.right) break;
-            if (b.top >= a.bottom || a.top >= b.bottom) continue;
-            int ia = byLeft[static_cast<size_t>(i)], ib = byLeft[static_cast<size_t>(j)];
-            if (DrawnBefore(a, b)) edges.emplace_back(ia, ib);
-            else edges.emplace_back(ib, ia);
-        }
-    }
+    FindOverlaps();
     edgeStart.assign(static_cast<size_t>(n) + 1, 0);
     indegree.assign(static_cast<size_t>(n), 0);
     for (auto [from, to] : edges) {
@@ -436,12 +514,19 @@ void WorldBuilder::Sort() {
         if (indegree[static_cast<size_t>(i)] == 0) heap.push_back(i);
     std::make_heap(heap.begin(), heap.end(), later);
     order.clear();
+    bool farthestSorted = false;
+    size_t farthestNext = 0;
     while (static_cast<int>(order.size()) < n) {
         if (heap.empty()) {
             // Bounds that overlap can make a loop; the farthest piece left breaks it.
-            int pick = -1;
-            for (int i = 0; i < n; ++i)
-                if (!placed[static_cast<size_t>(i)] && (pick < 0 || later(pick, i))) pick = i;
+            if (!farthestSorted) {
+                byFarthest.resize(static_cast<size_t>(n));
+                for (int i = 0; i < n; ++i) byFarthest[static_cast<size_t>(i)] = i;
+                std::sort(byFarthest.begin(), byFarthest.end(), [&](int a, int b) { return later(b, a); });
+                farthestSorted = true;
+            }
+            while (placed[static_cast<size_t>(byFarthest[farthestNext])]) ++farthestNext;
+            const int pick = byFarthest[farthestNext];
             indegree[static_cast<size_t>(pick)] = 0;
             heap.push_back(pick);
         }

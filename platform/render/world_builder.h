@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -37,7 +36,9 @@ struct WorldPiece {
 // near plane, drops back faces, and orders the pieces back to front. The order comes from the pieces'
 // bounds: where two pieces overlap on screen, a plane between their bounds tells which is nearer the
 // eye, so a ball beside a wall or on a tile is ordered by where it is, not by a centre distance that
-// a long wall or a flat tile gets wrong. Buffers are kept between frames.
+// a long wall or a flat tile gets wrong. The overlapping pairs are found on a grid over the screen, so a
+// build takes time in proportion to its pieces and their overlaps; buffers are kept between frames, so
+// a build of as many pieces as the last allocates nothing.
 class WorldBuilder {
 public:
     WorldBuilder() = default;
@@ -96,7 +97,12 @@ private:
     void UpdateContextKey();
     void ClosePiece();
     bool DrawnBefore(const WorldPiece& a, const WorldPiece& b) const;
+    // The pairs of pieces whose screen rectangles overlap, each with the order it needs, into edges.
+    void FindOverlaps();
     void Sort();
+    void IndexLastPieces();
+    // The last build's first piece with this key; -1 when none.
+    int LastPieceOf(uint64_t key) const;
     // The pieces' triangles back to front, in batches.
     void Lay();
 
@@ -111,7 +117,11 @@ private:
     // order: the same keys give the same order and output, so sorting is skipped.
     std::vector<WorldPiece> lastPieces;
     std::vector<SDL_Vertex> lastRaw;
-    std::unordered_map<uint64_t, int> lastByKey;
+    struct KeySlot {
+        uint64_t key = 0;
+        int index = -1;  // none
+    };
+    std::vector<KeySlot> lastSlots;  // the last pieces by key
     std::vector<uint64_t> lastKeys;
     uint64_t contextKey = 0;  // the view and the light every piece is built under
     uint64_t signature = 0;
@@ -122,7 +132,12 @@ private:
     std::vector<Color> meshShade;
     std::vector<Vec3> meshWorld;
     // Sorting scratch.
-    std::vector<int> byLeft;
+    struct CellSpan {
+        int column0, row0, column1, row1;
+    };
+    std::vector<CellSpan> pieceCells;
+    std::vector<size_t> cellStart, cellFill;
+    std::vector<int> cellPieces, byFarthest;
     std::vector<std::pair<int, int>> edges;
     std::vector<int> edgeStart, edgeTargets, indegree, heap;
     std::vector<char> placed;

@@ -114,6 +114,59 @@ TEST(WorldBuilderTest, NearerOfTwoBoxesIsDrawnLast) {
     }
 }
 
+// Many slabs of every size, a few reaching far past the view, each with small boxes resting on it: a
+// slab is drawn before every box standing on it, though the centre of a long slab lies nearer the eye
+// than a box at its far end. Every pair that shares screen space is ordered, however far apart in
+// the building order or on the screen they lie.
+TEST(WorldBuilderTest, EveryBoxIsDrawnAfterTheSlabItStandsOn) {
+    Engine engine;
+    AddCamera(engine, {0, 9, -12}, Quat::Euler(38, 0, 0));
+    engine.random.Seed(7);
+    struct Standing {
+        const void* slab;
+        const void* box;
+    };
+    std::vector<Standing> standing;
+    // Slabs apart from each other, one to a cell of a grid, and every third row one strip across it.
+    auto addSlab = [&](Vec3 at, Vec3 size) {
+        MeshRenderer* slab = AddBox(engine, "slab", at, size, {0.8f, 0.8f, 0.9f, 1});
+        for (int k = 0; k < 3; ++k) {
+            const float side = engine.random.Range(0.2f, 0.5f);
+            const Vec3 on{at.x + engine.random.Range(-0.5f, 0.5f) * (size.x - side), side / 2, at.z + engine.random.Range(-0.5f, 0.5f) * (size.z - side)};
+            standing.push_back({slab, AddBox(engine, "box", on, {side, side, side}, {1, 0.3f, 0.3f, 1})});
+        }
+    };
+    constexpr float kCell = 6;
+    for (int row = 0; row < 10; ++row) {
+        const float z = -2 + kCell * static_cast<float>(row);
+        if (row % 3 == 2) {
+            addSlab({0, -0.1f, z}, {120, 0.2f, engine.random.Range(1.0f, kCell - 0.5f)});
+            continue;
+        }
+        for (int column = 0; column < 10; ++column) {
+            const Vec3 size{engine.random.Range(0.6f, kCell - 0.5f), 0.2f, engine.random.Range(0.6f, kCell - 0.5f)};
+            addSlab({-30 + kCell * static_cast<float>(column), -0.1f, z}, size);
+        }
+    }
+    WorldBuilder builder;
+    ASSERT_TRUE(builder.Build(engine, 400, 600));
+    std::vector<int> place(builder.Pieces().size(), -1);
+    for (size_t i = 0; i < builder.Order().size(); ++i) place[static_cast<size_t>(builder.Order()[i])] = static_cast<int>(i);
+    auto placeOf = [&](const void* source) {
+        for (size_t i = 0; i < builder.Pieces().size(); ++i)
+            if (builder.Pieces()[i].source == source) return place[i];
+        return -1;
+    };
+    int checked = 0;
+    for (const Standing& s : standing) {
+        const int slab = placeOf(s.slab), box = placeOf(s.box);
+        if (slab < 0 || box < 0) continue;  // outside the view
+        ++checked;
+        EXPECT_LT(slab, box);
+    }
+    EXPECT_GT(checked, 60);
+}
+
 TEST(WorldBuilderTest, BackFacesAreDroppedAndWhatLiesOutsideTheViewIsSkipped) {
     Engine engine;
     AddCamera(engine, {0, 5, -5}, Quat::Euler(45, 0, 0));

@@ -9,7 +9,7 @@ SDL_FRect DrawService::ToPixels(const CanvasRect& rect) const {
     return renderer.CanvasRectToPixels(rect.x, rect.y, rect.width, rect.height);
 }
 
-void DrawService::DrawImage(const Image& image, const CanvasRect& rect, Color color) {
+void DrawService::DrawImage(const ImageLook& image, const CanvasRect& rect, Color color) {
     PlacedImage placed = Place(image, rect);
     FillSpec fill;
     if (image.type == ImageType::Filled) {
@@ -20,7 +20,7 @@ void DrawService::DrawImage(const Image& image, const CanvasRect& rect, Color co
     renderer.DrawSprite(placed.sprite, placed.pixels, color, fill, placed.rotation);
 }
 
-DrawService::PlacedImage DrawService::Place(const Image& image, const CanvasRect& rect) const {
+DrawService::PlacedImage DrawService::Place(const ImageLook& image, const CanvasRect& rect) const {
     Sprite sprite = image.sprite;
     float scale = renderer.CanvasScale();
     if (sprite.shape == SpriteShape::RoundedRect || sprite.shape == SpriteShape::Shadow)
@@ -36,18 +36,18 @@ DrawService::PlacedImage DrawService::Place(const Image& image, const CanvasRect
     return {sprite, pixels, -image.rotation};
 }
 
-void DrawService::DrawText(const Text& text, const CanvasRect& rect, Color color) {
+void DrawService::DrawText(const TextSnapshot& text, const CanvasRect& rect, Color color) {
     if (std::optional<PlacedText> placed = Place(text, rect)) renderer.DrawText(*placed->texture, placed->pixels, color);
 }
 
-std::optional<DrawService::PlacedText> DrawService::Place(const Text& text, const CanvasRect& rect) {
+std::optional<DrawService::PlacedText> DrawService::Place(const TextSnapshot& shown, const CanvasRect& rect) {
+    const TextLook& text = shown.look;
     float scale = renderer.CanvasScale();
     SDL_FRect box = ToPixels(rect);
     // Words are laid out and rasterised at the object's own size and the picture is scaled with the
     // object, so a pulse or a bounce moves the words with their card without re-wrapping them or
     // rasterising a new size every frame.
-    Vec2 grown = text.rectTransform() ? text.rectTransform()->WorldScale() : Vec2{1, 1};
-    grown = {std::fabs(grown.x), std::fabs(grown.y)};
+    const Vec2 grown{std::fabs(shown.scale.x), std::fabs(shown.scale.y)};
     if (grown.x < 0.01f || grown.y < 0.01f) return std::nullopt;
     TextRequest request;
     request.text = text.text;
@@ -85,12 +85,12 @@ PixelBox Around(SDL_FRect r, SDL_FPoint shake, int margin) {
 }
 }  // namespace
 
-PixelBox DrawService::ImageBounds(const Image& image, const CanvasRect& rect) {
+PixelBox DrawService::ImageBounds(const ImageLook& image, const CanvasRect& rect) {
     PlacedImage placed = Place(image, rect);
     return Box(renderer.SpriteBounds(placed.sprite, placed.pixels, placed.rotation));
 }
 
-PixelBox DrawService::TextBounds(const Text& text, const CanvasRect& rect) {
+PixelBox DrawService::TextBounds(const TextSnapshot& text, const CanvasRect& rect) {
     std::optional<PlacedText> placed = Place(text, rect);
     return placed ? Around(placed->pixels, renderer.ShakeOffset(), 1) : PixelBox{};
 }

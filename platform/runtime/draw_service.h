@@ -8,20 +8,20 @@
 
 namespace platform {
 
-// Draws the interface through the SDL renderer: canvas units to window pixels, text at the pixel size
-// it is shown at (cached by the renderer's text cache).
+// Plays a picture through the SDL renderer: canvas units to window pixels, text at the pixel size it is
+// shown at (cached by the renderer's text cache).
 class DrawService : public Picture::Target {
 public:
     explicit DrawService(Renderer& renderer) : renderer(renderer) {}
 
-    void DrawImage(const Image& image, const CanvasRect& rect, Color color) override;
-    void DrawText(const Text& text, const CanvasRect& rect, Color color) override;
+    void DrawImage(const ImageLook& image, const CanvasRect& rect, Color color) override;
+    void DrawText(const TextSnapshot& text, const CanvasRect& rect, Color color) override;
     void PushClip(const CanvasRect& rect) override;
     void PopClip() override;
     void SetHidden(std::optional<CanvasRect> rect) override;
     void DrawTriangles(const Vec2* points, const Color* colors, int count) override;
-    PixelBox ImageBounds(const Image& image, const CanvasRect& rect) override;
-    PixelBox TextBounds(const Text& text, const CanvasRect& rect) override;
+    PixelBox ImageBounds(const ImageLook& image, const CanvasRect& rect) override;
+    PixelBox TextBounds(const TextSnapshot& text, const CanvasRect& rect) override;
     PixelBox TriangleBounds(const Vec2* points, int count) override;
     PixelBox ClipBounds(const CanvasRect& rect) override;
 
@@ -35,8 +35,8 @@ private:
         const TextTexture* texture;
         SDL_FRect pixels;
     };
-    PlacedImage Place(const Image& image, const CanvasRect& rect) const;
-    std::optional<PlacedText> Place(const Text& text, const CanvasRect& rect);
+    PlacedImage Place(const ImageLook& image, const CanvasRect& rect) const;
+    std::optional<PlacedText> Place(const TextSnapshot& text, const CanvasRect& rect);
     SDL_FRect ToPixels(const CanvasRect& rect) const;
     Renderer& renderer;
     std::vector<SDL_FRect> clips;

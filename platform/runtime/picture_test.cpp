@@ -85,8 +85,10 @@ TEST(PictureHidden, DrawsTheSamePixelsWithLess) {
     engine.Tick(1.0 / 60);
 
     FramePixels whole, culled;
+    Picture everything;
+    PaintCanvases(engine, everything);
     renderer.BeginFrame();
-    PaintCanvases(engine, service);
+    everything.PlayInto(service);
     ASSERT_TRUE(renderer.ReadPixels(whole));
     renderer.EndFrame();
 

@@ -16,6 +16,7 @@
 #include "platform/render/world_builder.h"
 #include "platform/render/world_pass.h"
 #include "platform/runtime/draw_service.h"
+#include "platform/runtime/frame_decision.h"
 #include "platform/ui/canvas.h"
 
 namespace platform {
@@ -88,6 +89,8 @@ Runtime::~Runtime() {
 }
 
 Mixer& Runtime::GetMixer() { return mixer; }
+
+Renderer* Runtime::GetRenderer() { return window ? &window->GetRenderer() : nullptr; }
 
 void Runtime::SyncCanvasArea() {
     if (!window) return;
@@ -245,55 +248,57 @@ void Runtime::DrawPicture() {
     }
     renderer.UpdateOutputSize();
     SyncCanvasArea();
-    bool world = BuildWorldTriangles(engine, renderer);
+    const bool world = BuildWorldTriangles(engine, renderer);
     picture.Clear();
     PaintCanvases(engine, picture);
     uint64_t signature = picture.Signature() ^ (world ? BuiltWorldSignature(engine) * 31 : 0) ^ (static_cast<uint64_t>(renderer.PixelWidth()) << 40) ^
                          (static_cast<uint64_t>(renderer.PixelHeight()) << 20);
-    SDL_FPoint shake = renderer.ShakeOffset();
+    const SDL_FPoint shake = renderer.ShakeOffset();
     signature ^= static_cast<uint64_t>(std::lround(shake.x * 7 + shake.y * 131)) * 0x9E3779B97F4A7C15ull;
     pictureChanged = signature != lastSignature;
-    bool draw = !drawOnlyChanges || pictureChanged || windowDirty || engine.FrameRequested();
-    lastSignature = signature;
-    if (!draw) return;
-    picture.FindHidden(renderer.CanvasScale());
+
     const PixelBox frame{0, 0, renderer.PixelWidth(), renderer.PixelHeight()};
+    FrameState state;
+    state.drawOnlyChanges = drawOnlyChanges;
+    state.pictureChanged = pictureChanged;
+    state.windowDirty = windowDirty;
+    state.frameRequested = engine.FrameRequested();
     // A new size lays a new background under everything, draws or not.
-    const bool resized = frame.x1 != marksSize.x1 || frame.y1 != marksSize.y1;
-    // Everything the frame shows is made first; what there was no time for waits for the next frame,
-    // and this one is not drawn at all rather than drawn with gaps. A window of a new size shows
-    // nothing of the last frame, so it is drawn now, however long that takes.
-    if (resized && drawnFrames > 0) {
-        renderer.Budget().LiftForThisFrame();
-    } else if (renderer.Budget().PerFrame() && !renderer.Budget().Lifted() && !MakePictureTextures()) {
-        return;
+    state.resized = frame != marksSize;
+    state.drawnBefore = drawnFrames > 0;
+    state.texturesLimited = renderer.Budget().PerFrame() && !renderer.Budget().Lifted();
+    state.keepsPixels = changedAreasOnly && renderer.KeepsPixels();
+    state.marksValid = marksValid;
+    state.shaking = shake.x != 0 || shake.y != 0;
+    FrameDecision decision = Decide(state);
+    if (decision == FrameDecision::Skip) return;
+    picture.FindHidden(renderer.CanvasScale());
+    if (decision == FrameDecision::MakeFirst) {
+        // What there was no time for waits for the next frame, and this one is not drawn at all rather
+        // than drawn with gaps; the window keeps showing the last frame drawn.
+        if (!MakePictureTextures()) return;
+        state.texturesLimited = false;
+        decision = Decide(state);
     }
+    // A frame that is drawn is drawn with all it shows.
+    renderer.Budget().LiftForThisFrame();
+    DrawFrame(state, decision == FrameDecision::Areas, world);
+    lastSignature = signature;
+}
+
+void Runtime::DrawFrame(const FrameState& state, bool areasOnly, bool world) {
+    Renderer& renderer = window->GetRenderer();
+    const PixelBox frame{0, 0, renderer.PixelWidth(), renderer.PixelHeight()};
     const long long windowPixels = frame.Area();
-    // Only where the window still shows the last frame unmoved can parts of it stay.
-    const bool marking = changedAreasOnly && renderer.KeepsPixels();
-    const bool shaking = shake.x != 0 || shake.y != 0;
-    bool whole = !marking || !marksValid || windowDirty || shaking || resized;
-    if (marking) MarkFrame(world);
-    areas.clear();
-    long long drawn = windowPixels;
-    if (!whole) {
-        drawn = 0;
-        for (const PixelBox& b : MergeAreas(ChangedAreas(lastMarks, marks), frame, 8)) {
-            areas.push_back(SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
-            drawn += b.Area();
-        }
-        // Past most of the window, area by area costs more than the whole.
-        whole = drawn * 10 > windowPixels * 7;
-        // What changed lies wholly under opaque drawing (a pulse beneath a cover): the window already
-        // shows this frame.
-        if (areas.empty()) {
-            std::swap(marks, lastMarks);
-            windowDirty = false;
-            lastDrawnPixels = 0;
-            ++drawnFrames;
-            return;
-        }
+    // Marked also when drawn whole, so the next frame can be drawn area by area.
+    if (state.keepsPixels) MarkFrame(world);
+    areaBoxes.clear();
+    long long drawn = 0;
+    if (areasOnly) {
+        areaBoxes = MergeAreas(ChangedAreas(lastMarks, marks), frame, 8);
+        for (const PixelBox& b : areaBoxes) drawn += b.Area();
     }
+    const bool whole = !areasOnly || AreasCostMoreThanWhole(drawn, windowPixels);
     windowDirty = false;
     if (whole) {
         renderer.BeginFrame();
@@ -301,18 +306,27 @@ void Runtime::DrawPicture() {
         picture.PlayInto(*drawService);
         renderer.EndFrame();
         drawn = windowPixels;
-    } else {
+    } else if (!areaBoxes.empty()) {
+        areas.clear();
         renderer.BeginPartialFrame();
-        for (const SDL_Rect& a : areas) {
+        for (const PixelBox& box : areaBoxes) {
+            SDL_Rect a{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+            areas.push_back(a);
             renderer.BeginArea(a);
             if (world) DrawBuiltWorld(engine, renderer);
-            PixelBox box{a.x, a.y, a.x + a.w, a.y + a.h};
             picture.PlayInto(*drawService, &box);
         }
+        // What the window still shows of the last frame uses its pictures and words as much as what
+        // was drawn again: they stay in the caches.
+        renderer.SetKeepingOnly(true);
+        picture.PlayOutside(*drawService, areaBoxes);
+        renderer.SetKeepingOnly(false);
         renderer.EndFrame(&areas);
     }
+    // No areas: what changed lies wholly under opaque drawing (a pulse beneath a cover), so the window
+    // already shows this frame.
     std::swap(marks, lastMarks);
-    marksValid = marking && !shaking;
+    marksValid = state.keepsPixels && !state.shaking;
     marksSize = frame;
     lastDrawnPixels = drawn;
     ++drawnFrames;

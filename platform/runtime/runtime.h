@@ -20,7 +20,9 @@ struct SDL_Rect;
 namespace platform {
 
 class Window;
+class Renderer;
 struct FramePixels;
+struct FrameState;
 class Mixer;
 class DrawService;
 class Rumble;
@@ -91,6 +93,8 @@ public:
     // The last frame kept while capturing; null without a window.
     const FramePixels* LastFrame() const;
     bool HasWindow() const { return window != nullptr; }
+    // What draws the window, for measures and tests; null without a window.
+    Renderer* GetRenderer();
     Mixer& GetMixer();
     // Canvas units of a window pixel (y up), and back.
     Vec2 PixelToCanvas(Vec2 pixel) const;
@@ -106,7 +110,10 @@ public:
 private:
     Lifetime lifetime;  // owns the engine listeners of this runtime
     void Draw();
+    // Builds the frame's picture and decides what to draw of it (see Decide).
     void DrawPicture();
+    // Draws the decided frame, whole or area by area.
+    void DrawFrame(const FrameState& state, bool areasOnly, bool world);
     // Plays the last picture into the caches only, making what the frame's time allows; true when
     // nothing was left.
     bool MakePictureTextures();
@@ -141,6 +148,7 @@ private:
     bool marksValid = false;  // lastMarks describe what the window shows
     PixelBox marksSize;       // the window they were drawn in
     std::vector<DrawMark> marks, lastMarks;
+    std::vector<PixelBox> areaBoxes;
     std::vector<SDL_Rect> areas;
 };
 

@@ -29,8 +29,9 @@ public:
 
 enum class ImageType { Simple, Filled };
 
-class Image : public Graphic {
-public:
+// Everything of an image but its colour and place that decides its pixels. A plain struct: a drawn
+// picture keeps a copy, and its hash and equality cover every field there is.
+struct ImageLook {
     Sprite sprite;
     ImageType type = ImageType::Simple;
     FillType fillMethod = FillType::Horizontal;
@@ -40,14 +41,19 @@ public:
     float rotation = 0;       // degrees, counter-clockwise, drawing only
     bool preserveAspect = false;
 
+    bool operator==(const ImageLook&) const = default;
+};
+
+class Image : public Graphic, public ImageLook {
+public:
+    const ImageLook& Look() const { return *this; }
     void Paint(UiPainter& painter, const CanvasRect& rect, float alphaScale) override;
 };
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-class Text : public Graphic {
-public:
-    Text() { raycastTarget = false; color = Color::FromHex(0x222842); }
+// Everything of a text but its colour, place and scale that decides its pixels (as ImageLook).
+struct TextLook {
     std::string text;
     float fontSize = 48;  // canvas units
     bool bold = false;
@@ -55,6 +61,13 @@ public:
     bool wrap = true;
     bool shrinkToFit = false;  // unwrapped text drawn smaller where its line is wider than the rectangle
 
+    bool operator==(const TextLook&) const = default;
+};
+
+class Text : public Graphic, public TextLook {
+public:
+    Text() { raycastTarget = false; color = Color::FromHex(0x222842); }
+    const TextLook& Look() const { return *this; }
     void Paint(UiPainter& painter, const CanvasRect& rect, float alphaScale) override;
 };
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "platform/core/fields.h"
 #include "platform/render/sprite_raster.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/rect_transform.h"
@@ -19,17 +22,26 @@ struct Hasher {
         const auto* p = static_cast<const unsigned char*>(data);
         for (size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
     }
-    void Float(float f) { Bytes(&f, sizeof f); }
+    void Float(float f) {
+        f += 0.0f;  // -0 and 0 draw alike
+        Bytes(&f, sizeof f);
+    }
     void Int(int64_t i) { Bytes(&i, sizeof i); }
     void String(std::string_view s) {
         Int(static_cast<int64_t>(s.size()));
         Bytes(s.data(), s.size());
     }
-    void Rect(const CanvasRect& r) {
-        Float(r.x);
-        Float(r.y);
-        Float(r.width);
-        Float(r.height);
+    void Rect(const CanvasRect& r) { Value(r); }
+    // Any value a draw keeps; plain structs field by field, whatever fields they have.
+    template <typename T>
+    void Value(const T& v) {
+        if constexpr (std::is_same_v<T, float>) Float(v);
+        else if constexpr (std::is_enum_v<T>) Int(static_cast<int64_t>(v));
+        else if constexpr (std::is_integral_v<T>) Int(static_cast<int64_t>(v));
+        else if constexpr (std::is_same_v<T, std::string>) String(v);
+        else if constexpr (std::is_same_v<T, Vec2>) Float(v.x), Float(v.y);
+        else if constexpr (std::is_same_v<T, Color>) Float(v.r), Float(v.g), Float(v.b), Float(v.a);
+        else ForEachField(v, [&](const auto& field) { Value(field); });
     }
 };
 
@@ -45,11 +57,6 @@ struct Cover {
     float alpha;
 };
 
-bool IsShadow(const Graphic* graphic) {
-    const auto* image = dynamic_cast<const Image*>(graphic);
-    return image && image->sprite.shape == SpriteShape::Shadow;
-}
-
 CanvasRect Inset(const CanvasRect& r, float dx, float dy) {
     return {r.x + dx, r.y + dy, std::max(0.0f, r.width - 2 * dx), std::max(0.0f, r.height - 2 * dy)};
 }
@@ -58,7 +65,7 @@ float Area(const CanvasRect& r) { return r.width * r.height; }
 
 // The parts of an image that paint every pixel opaque: none for pictures, turned or partly filled
 // images; for rounded shapes the arms between the corners.
-std::vector<CanvasRect> CoversOf(const Image& image, const CanvasRect& rect, const Color& color) {
+std::vector<CanvasRect> CoversOf(const ImageLook& image, const CanvasRect& rect, const Color& color) {
     std::vector<CanvasRect> covers;
     if (color.a < kHidesShadows || !image.sprite.imagePath.empty() || image.rotation != 0.0f || image.preserveAspect) return covers;
     if (image.type == ImageType::Filled && image.fillAmount < 1.0f) return covers;
@@ -83,13 +90,12 @@ std::vector<CanvasRect> CoversOf(const Image& image, const CanvasRect& rect, con
 }
 
 // Where a draw may put pixels.
-CanvasRect BoundsOf(const Graphic* graphic, const CanvasRect& rect, float pixelsPerUnit) {
-    if (const auto* text = dynamic_cast<const Text*>(graphic)) return Inset(rect, -text->fontSize, -text->fontSize);
-    const auto* image = static_cast<const Image*>(graphic);
+CanvasRect BoundsOf(const TextSnapshot& text, const CanvasRect& rect) { return Inset(rect, -text.look.fontSize, -text.look.fontSize); }
+
+CanvasRect BoundsOf(const ImageLook& image, const CanvasRect& rect, float pixelsPerUnit) {
     float grow = 0;
-    if (image->sprite.shape == SpriteShape::Shadow)
-        grow = (ShadowBlur(image->cornerRadius * pixelsPerUnit) + 2) / std::max(pixelsPerUnit, 1e-3f);
-    if (image->rotation != 0.0f) grow += std::max(rect.width, rect.height) * 0.5f;
+    if (image.sprite.shape == SpriteShape::Shadow) grow = (ShadowBlur(image.cornerRadius * pixelsPerUnit) + 2) / std::max(pixelsPerUnit, 1e-3f);
+    if (image.rotation != 0.0f) grow += std::max(rect.width, rect.height) * 0.5f;
     return Inset(rect, -grow, -grow);
 }
 
@@ -138,11 +144,12 @@ void Picture::Clear() {
     commands.clear();
     points.clear();
     colors.clear();
+    imageCount = textCount = 0;
 }
 
 void Picture::DrawTriangles(const Vec2* p, const Color* c, int count) {
     if (count <= 0) return;
-    Command command{Kind::Triangles, nullptr, {}, {}};
+    Command command{Kind::Triangles, {}, {}};
     command.first = points.size();
     command.count = count;
     points.insert(points.end(), p, p + count);
@@ -150,70 +157,62 @@ void Picture::DrawTriangles(const Vec2* p, const Color* c, int count) {
     commands.push_back(command);
 }
 
+// Snapshots are copied into the slots of earlier frames, reusing their storage (a text's characters).
 void Picture::DrawImage(const Image& image, const CanvasRect& rect, Color color) {
-    commands.push_back({Kind::Image, &image, rect, color});
+    if (imageCount == images.size()) images.emplace_back();
+    images[imageCount] = image.Look();
+    Command command{Kind::Image, rect, color};
+    command.first = imageCount++;
+    commands.push_back(command);
 }
 
 void Picture::DrawText(const Text& text, const CanvasRect& rect, Color color) {
-    commands.push_back({Kind::Text, &text, rect, color});
+    if (textCount == texts.size()) texts.emplace_back();
+    TextSnapshot& kept = texts[textCount];
+    kept.look = text.Look();
+    // Words are drawn at the object's own size and scaled with it.
+    kept.scale = text.rectTransform() ? text.rectTransform()->WorldScale() : Vec2{1, 1};
+    Command command{Kind::Text, rect, color};
+    command.first = textCount++;
+    commands.push_back(command);
 }
 
-void Picture::PushClip(const CanvasRect& rect) { commands.push_back({Kind::PushClip, nullptr, rect, {}}); }
+void Picture::PushClip(const CanvasRect& rect) { commands.push_back({Kind::PushClip, rect, {}}); }
 
-void Picture::PopClip() { commands.push_back({Kind::PopClip, nullptr, {}, {}}); }
+void Picture::PopClip() { commands.push_back({Kind::PopClip, {}, {}}); }
 
-namespace {
-void HashContent(Hasher& h, int kind, const Graphic* graphic, const CanvasRect& rect, const Color& color) {
-    h.Int(kind);
-    h.Rect(rect);
-    if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-        h.Int(static_cast<int>(image->sprite.shape));
-        h.Float(image->sprite.param);
-        h.String(image->sprite.imagePath);
-        h.Int(static_cast<int>(image->type) << 8 | static_cast<int>(image->fillMethod) << 4 | image->fillOrigin);
-        h.Float(image->fillAmount);
-        h.Float(image->cornerRadius);
-        h.Float(image->rotation);
-        h.Int(image->preserveAspect);
-    } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-        h.String(text->text);
-        h.Float(text->fontSize);
-        h.Int(static_cast<int>(text->alignment) << 2 | text->bold << 1 | text->wrap);
-        // Words are drawn at the object's own size and scaled with it.
-        Vec2 grown = text->rectTransform() ? text->rectTransform()->WorldScale() : Vec2{1, 1};
-        h.Float(grown.x);
-        h.Float(grown.y);
-    }
-    if (graphic) {
-        h.Float(color.r);
-        h.Float(color.g);
-        h.Float(color.b);
-        h.Float(color.a);
-    }
-}
-}  // namespace
-
-uint64_t Picture::Signature() const {
-    Hasher h;
-    for (const Command& c : commands) {
-        HashContent(h, static_cast<int>(c.kind), c.graphic, c.rect, c.color);
-        if (c.kind == Kind::Triangles) {
+template <typename H>
+void Picture::HashShown(H& h, const Command& c) const {
+    h.Int(static_cast<int>(c.kind));
+    h.Rect(c.rect);
+    switch (c.kind) {
+        case Kind::Image:
+            h.Value(ImageOf(c));
+            h.Value(c.color);
+            break;
+        case Kind::Text:
+            h.Value(TextOf(c));
+            h.Value(c.color);
+            break;
+        case Kind::Triangles:
             h.Int(c.count);
             h.Bytes(points.data() + c.first, sizeof(Vec2) * static_cast<size_t>(c.count));
             h.Bytes(colors.data() + c.first, sizeof(Color) * static_cast<size_t>(c.count));
-        }
+            break;
+        case Kind::PushClip:
+        case Kind::PopClip: break;
     }
+}
+
+uint64_t Picture::Signature() const {
+    Hasher h;
+    for (const Command& c : commands) HashShown(h, c);
     return h.value;
 }
 
 uint64_t Picture::KeyOf(const Command& c) const {
     Hasher h;
-    HashContent(h, static_cast<int>(c.kind), c.graphic, c.rect, c.color);
-    if (c.kind == Kind::Triangles) {
-        h.Int(c.count);
-        h.Bytes(points.data() + c.first, sizeof(Vec2) * static_cast<size_t>(c.count));
-        h.Bytes(colors.data() + c.first, sizeof(Color) * static_cast<size_t>(c.count));
-    }
+    HashShown(h, c);
     // What hides part of it and what cuts it decide its pixels as much as what it shows.
     h.Int(c.hidden.has_value());
     if (c.hidden) h.Rect(*c.hidden);
@@ -226,8 +225,8 @@ void Picture::Mark(Target& target, std::vector<DrawMark>& marks) {
     for (Command& c : commands) {
         c.box = {};
         if (c.skip || c.kind == Kind::PushClip || c.kind == Kind::PopClip) continue;
-        if (c.kind == Kind::Image) c.box = target.ImageBounds(static_cast<const Image&>(*c.graphic), c.rect);
-        else if (c.kind == Kind::Text) c.box = target.TextBounds(static_cast<const Text&>(*c.graphic), c.rect);
+        if (c.kind == Kind::Image) c.box = target.ImageBounds(ImageOf(c), c.rect);
+        else if (c.kind == Kind::Text) c.box = target.TextBounds(TextOf(c), c.rect);
         else c.box = target.TriangleBounds(points.data() + c.first, c.count);
         if (c.clip) c.box = c.box.Intersect(target.ClipBounds(*c.clip));
         if (!c.box.Empty()) marks.push_back({KeyOf(c), c.box});
@@ -252,9 +251,9 @@ void Picture::FindHidden(float pixelsPerUnit) {
     for (size_t i = commands.size(); i-- > 0;) {
         Command& c = commands[i];
         if (c.kind != Kind::Image && c.kind != Kind::Text) continue;
-        CanvasRect bounds = BoundsOf(c.graphic, c.rect, pixelsPerUnit);
+        CanvasRect bounds = c.kind == Kind::Text ? BoundsOf(TextOf(c), c.rect) : BoundsOf(ImageOf(c), c.rect, pixelsPerUnit);
         if (clipOf[i]) bounds = Intersect(bounds, *clipOf[i]);
-        const bool shadow = IsShadow(c.graphic);
+        const bool shadow = c.kind == Kind::Image && ImageOf(c).sprite.shape == SpriteShape::Shadow;
         float best = 0;
         for (const Cover& over : covers) {
             if (!Opaque(over.alpha) && !shadow) continue;
@@ -274,7 +273,7 @@ void Picture::FindHidden(float pixelsPerUnit) {
             continue;
         }
         if (c.kind == Kind::Image)
-            for (CanvasRect cover : CoversOf(static_cast<const Image&>(*c.graphic), c.rect, c.color)) {
+            for (CanvasRect cover : CoversOf(ImageOf(c), c.rect, c.color)) {
                 if (clipOf[i]) cover = Intersect(cover, *clipOf[i]);
                 // Small covers hide little and would only lengthen the search.
                 if (Area(cover) >= kSmallestCover) AddCover(covers, {cover, c.color.a});
@@ -295,12 +294,21 @@ void Picture::PlayInto(Target& target, const PixelBox* area) const {
             case Kind::Text:
                 if (c.skip || outside) break;
                 target.SetHidden(c.hidden);
-                if (c.kind == Kind::Image) target.DrawImage(static_cast<const Image&>(*c.graphic), c.rect, c.color);
-                else target.DrawText(static_cast<const Text&>(*c.graphic), c.rect, c.color);
+                if (c.kind == Kind::Image) target.DrawImage(ImageOf(c), c.rect, c.color);
+                else target.DrawText(TextOf(c), c.rect, c.color);
                 break;
         }
     }
     target.SetHidden(std::nullopt);
+}
+
+void Picture::PlayOutside(Target& target, const std::vector<PixelBox>& areas) const {
+    for (const Command& c : commands) {
+        if (c.skip || (c.kind != Kind::Image && c.kind != Kind::Text)) continue;
+        if (std::any_of(areas.begin(), areas.end(), [&](const PixelBox& area) { return c.box.Meets(area); })) continue;
+        if (c.kind == Kind::Image) target.DrawImage(ImageOf(c), c.rect, c.color);
+        else target.DrawText(TextOf(c), c.rect, c.color);
+    }
 }
 
 size_t Picture::SkippedCount() const {
