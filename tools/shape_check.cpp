@@ -66,7 +66,7 @@ bool IsFlat(const Lines& lines, int line, Rgb& mean) {
     return true;
 }
 
-// A band at the edge `first` (0 or the last line), growing inwards: flat lines of one colour, then a
+// A band along one edge (the first lines, or the last fromEnd), growing inwards: flat lines of one colour, then a
 // flat line of a clearly different colour that the next line inside continues.
 void FindBand(const Lines& lines, bool fromEnd, const std::string& edge, std::vector<std::string>& findings) {
     const int count = lines.Count();
