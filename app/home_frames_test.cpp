@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "app/scene_list.h"
@@ -40,6 +42,19 @@ public:
         }
         return sum / (255.0 * 3.0 * surface->w * surface->h);
     }
+    // Whether the frame is one flat colour: nearly every pixel the same, to a few levels.
+    bool Flat() const {
+        if (!surface) return false;
+        std::map<uint32_t, int> counts;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(surface->pixels) +
+                                                                y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) ++counts[row[x] & 0xF8F8F8u];
+        }
+        int most = 0;
+        for (const auto& [colour, count] : counts) most = std::max(most, count);
+        return most > 0.97 * surface->w * surface->h;
+    }
     Shot() = default;
     Shot(const Shot&) = delete;
     Shot& operator=(Shot&& other) noexcept {
@@ -62,22 +77,26 @@ private:
 const char* const kNeverShown[] = {"panelSetting", "PanelLoadingBar", "loadScreen"};
 
 // Steps `seconds` after pressing `control`, the press's own two frames included, and answers the
-// largest change from one frame's picture to the next; `never` must not show in any of those frames.
+// largest change from one frame's picture to the next and the longest run of flat frames (one colour
+// all over, a stall to the eye); `never` must not show in any of those frames.
 struct Jump {
     double size = 0;
     int frame = 0;
+    int flatRun = 0;
 };
 Jump WatchFrames(SceneDriver& driver, const std::string& control, double seconds, bool never) {
     Shot before, now;
     Jump largest;
     if (!before.Take(driver)) return {1, 0};
-    int frame = 0;
+    int frame = 0, flat = 0;
     driver.AfterEachFrame([&] {
         ++frame;
         for (const char* name : kNeverShown) EXPECT_TRUE(!never || !driver.Find(name)) << name << " at frame " << frame;
         if (!now.Take(driver)) return;
+        flat = now.Flat() ? flat + 1 : 0;
+        largest.flatRun = std::max(largest.flatRun, flat);
         const double jump = now.DifferenceFrom(before);
-        if (jump > largest.size) largest = {jump, frame};
+        if (jump > largest.size) largest = {jump, frame, largest.flatRun};
         before = std::move(now);
     });
     EXPECT_TRUE(driver.Tap(control)) << control;
@@ -87,8 +106,9 @@ Jump WatchFrames(SceneDriver& driver, const std::string& control, double seconds
 }
 
 // Into every game and home again: from each tap until the scene has settled no frame jumps from the
-// one before (a single frame of a loading screen or an open panel does, the scene loader's fade does
-// not), and on the way home none shows any of the above.
+// one before (a single frame of a loading screen or an open panel does, the scene loader's transition
+// does not), no more than two frames in a row are one flat colour, and on the way home none shows
+// any of the above.
 TEST(HomeFrames, IntoEveryGameAndHomeAgainInOneCleanPath) {
     RuntimeOptions options = SceneDriver::TestOptions();
     options.windowWidth = 270;  // small frames keep reading every one of them quick
@@ -102,10 +122,12 @@ TEST(HomeFrames, IntoEveryGameAndHomeAgainInOneCleanPath) {
         SCOPED_TRACE(game.sceneName);
         const Jump in = WatchFrames(driver, "allGameButtons" + std::to_string(game.number - 1), 2, false);
         EXPECT_LT(in.size, kSmooth) << "on the way in, frame " << in.frame << " jumps from the one before";
+        EXPECT_LE(in.flatRun, 2) << "on the way in, frames in a row of one flat colour";
         ASSERT_EQ(driver.GetEngine().scenes.GetActiveScene().buildIndex, game.number);
 
         const Jump home = WatchFrames(driver, "btnHome", 2.5, true);
         EXPECT_LT(home.size, kSmooth) << "on the way home, frame " << home.frame << " jumps from the one before";
+        EXPECT_LE(home.flatRun, 2) << "on the way home, frames in a row of one flat colour";
         EXPECT_EQ(driver.GetEngine().scenes.GetActiveScene().buildIndex, 0);
         EXPECT_NE(driver.Find("allGameButtons0"), nullptr);
     }

@@ -7,6 +7,7 @@
 #include "paint_maze/paint_maze_scene.h"
 #include "platform/core/engine.h"
 #include "shell/game_catalog.h"
+#include "shell/tap_tick.h"
 #include "tic_tac_toe/tic_tac_toe_scene.h"
 
 void RegisterScenes(platform::Engine& engine) {
@@ -17,6 +18,7 @@ void RegisterScenes(platform::Engine& engine) {
                                    {"PaintMaze", [](platform::Engine& e) { BuildPaintMazeScene(e); }},
                                    {"Plummet", BuildFallingBallScene},
                                });
+    engine.Extension<TapTick>();  // taps tick from the first scene on
     // Not in the menu: opened by --scene-test to look at the 3D parts together.
     engine.scenes.AddScene(kWorldTestSceneName, BuildWorldTestScene);
 }

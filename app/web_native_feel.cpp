@@ -16,6 +16,7 @@ namespace {
 
 NativeFeel* page = nullptr;
 constexpr int kVibrateMs = 350;  // as long as the frame's shake
+constexpr int kTapTickMs = 10;   // a tap's tick, just long enough to be felt
 
 // The page's side is in web/native_feel.js.
 EM_JS(void, PageVibrate, (int ms), { if (Module.pastimeVibrate) Module.pastimeVibrate(ms); });
@@ -59,11 +60,14 @@ NativeFeel::NativeFeel(platform::Runtime& r) : runtime(r) {
         if (AppDelegate::SharedManager(runtime.engine).GetVibrationStatus())
             PageVibrate(kVibrateMs);
     });
+    // The shell asks for a tick only while the switch is on.
+    engine.Extension<platform::Handheld>().SetTicker([] { PageVibrate(kTapTickMs); });
     pixelRatio = std::make_unique<PixelRatioGovernor>(DevicePixelRatio());
 }
 
 NativeFeel::~NativeFeel() {
     runtime.engine.Extension<platform::Handheld>().SetVibrator(nullptr);
+    runtime.engine.Extension<platform::Handheld>().SetTicker(nullptr);
     page = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "code_breaking/horizontal_card.h"
 #include "code_breaking/main_game_contoller.h"
 #include "platform/ads/scripted_ad_service.h"
+#include "platform/core/easing.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/testing/scene_driver.h"
@@ -179,6 +181,25 @@ TEST_F(CodeBreakingSceneTest, SubmitWithAnUnsetWheelUsesNoAttempt) {
     ASSERT_TRUE(driver->Tap("btnSubmit"));
     EXPECT_EQ(Controller()->CountNumer, 4);
     EXPECT_EQ(Rows(), 1);
+}
+
+// After a submit the hint fades out over 1 s and back in over 1 s, every round alike; when the app
+// rests (nobody has touched it for a while) the blink stops with the hint shown.
+TEST_F(CodeBreakingSceneTest, HintBlinksEveryRoundAndRestsShown) {
+    Open();
+    driver->GetRuntime().RestWhenIdle(6.5);
+    Text* hint = driver->Find("txtHint")->GetComponent<Text>();
+    WrongGuesses(1);
+    constexpr double kFrame = 1.0 / 60;
+    for (int i = 2; i <= 361; ++i) {  // the tap's release frame was the blink's first
+        driver->Frames(1);
+        const float round = static_cast<float>(std::fmod(i * kFrame, 2.0));
+        const float expected = round < 1 ? 1 - Evaluate(Ease::OutQuad, round) : Evaluate(Ease::OutQuad, round - 1);
+        ASSERT_NEAR(hint->Opacity(), expected, 0.02f) << "at " << i * kFrame << " s";
+    }
+    driver->Wait(10);
+    EXPECT_TRUE(driver->GetEngine().tweens.Resting());
+    EXPECT_FLOAT_EQ(hint->Opacity(), 1) << "the resting blink leaves the hint shown";
 }
 
 TEST_F(CodeBreakingSceneTest, HistoryShowsEveryGuessInOrderNewestInSight) {

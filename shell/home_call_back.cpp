@@ -8,10 +8,13 @@ using namespace platform;
 
 void HomeCallBack::Start() {
     btnHome = GetComponent<Button>();
-    if (Button* button = btnHome.Get()) button->onClick.AddListener(this, [this] { HomeClick(GetEngine()); });
+    if (Button* button = btnHome.Get()) button->onClick.AddListener(this, [this] {
+            Button* pressed = btnHome.Get();
+            HomeClick(GetEngine(), pressed ? dynamic_cast<RectTransform*>(pressed->transform()) : nullptr);
+        });
 }
 
-void HomeCallBack::HomeClick(Engine& engine) {
+void HomeCallBack::HomeClick(Engine& engine, RectTransform* from) {
     PlayClickSound(engine);
-    if (!StartSceneTransition(engine, 0)) engine.scenes.LoadScene(0);
+    if (!StartSceneTransition(engine, 0, from)) engine.scenes.LoadScene(0);
 }

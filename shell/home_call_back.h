@@ -9,8 +9,8 @@ class HomeCallBack : public platform::Component {
 public:
     platform::Handle<platform::Button> btnHome;
 
-    // The one handler all home buttons share.
-    static void HomeClick(platform::Engine& engine);
+    // The one handler all home buttons share; the transition grows out of `from` when it is given.
+    static void HomeClick(platform::Engine& engine, platform::RectTransform* from = nullptr);
 
 protected:
     void Start() override;

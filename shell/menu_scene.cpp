@@ -20,6 +20,7 @@
 #include "shell/menu_grid.h"
 #include "shell/pill_fill.h"
 #include "shell/scene_loader.h"
+#include "shell/scene_transition.h"
 #include "shell/toggle_state_label.h"
 #include "shell/top_bar.h"
 
@@ -191,37 +192,6 @@ void CreateLoadingBar(SceneObject* canvas) {
     auto* bar = root->AddComponent<PanelLoadingBar>();
     bar->imgFill = fill;
     bar->txtFillPercent = percent;
-}
-
-// A short full-screen cover: fades in over the first half of the transition, holds past the load
-// and fades out by itself.
-void CreateSceneLoader(Engine& engine) {
-    Canvas* canvas = CreateCanvas(engine, "SceneLoader", 1000);
-    SceneObject* root = canvas->gameObject();
-    auto* animator = root->AddComponent<Animator>();
-    auto* loader = root->AddComponent<SceneLoader>();
-    loader->animator = animator;
-
-    Image* cover = CreateImage("imgTransition", root, Sprite{}, palette::backgroundTop.WithAlpha(0), 0, 0, Canvas::width,
-                               Canvas::height);
-    Fill(cover->gameObject());
-    cover->raycastTarget = false;  // never in the way of a press, even mid-transition
-
-    Handle<SceneLoader> owner(loader);
-    Handle<Image> coverHandle(cover);
-    auto running = std::make_shared<Tween>();
-    animator->AddTrigger("Start", [owner, coverHandle, running](Animator&) {
-        Image* image = coverHandle.Get();
-        if (!image) return;
-        float t = owner ? owner->transitionTime : 1.0f;
-        running->Kill();
-        Sequence sequence(image->GetEngine());
-        sequence.Append(FadeTo(image, 1, 0.5f * t));
-        sequence.AppendInterval(0.65f * t);
-        sequence.Append(FadeTo(image, 0, 0.35f));
-        sequence.SetTarget(image->gameObject());
-        *running = sequence;
-    });
 }
 
 }  // namespace

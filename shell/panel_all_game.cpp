@@ -32,5 +32,6 @@ void PanelAllGame::ButtonCallBack(int index) {
     PlayClickSound(GetEngine());
     auto name = Base::Constants::GetSceneName(index + 1);
     if (!name) return;
-    StartSceneTransition(GetEngine(), *name);
+    Button* card = static_cast<size_t>(index) < allGameButtons.size() ? allGameButtons[static_cast<size_t>(index)].Get() : nullptr;
+    StartSceneTransition(GetEngine(), *name, card ? dynamic_cast<RectTransform*>(card->transform()) : nullptr);
 }

@@ -7,6 +7,7 @@
 #include "platform/core/static_instance.h"
 #include "platform/core/routine.h"
 #include "platform/core/animator.h"
+#include "platform/ui/rect_transform.h"
 
 // Changes scenes behind a transition animation. Kept across scene loads; the first one kept wins.
 // Callers start its routines on it, so that a routine outlives the scene change it causes.
@@ -16,6 +17,13 @@ public:
 
     platform::Handle<platform::Animator> animator;
     float transitionTime = 1.0f;
+
+    // What the transition animation shows, set as each start triggers it: the control it grows out of
+    // (a game's card, the home button; none: the middle of the screen) and where it leads, by name or,
+    // with an empty name, by scene number.
+    platform::Handle<platform::RectTransform> origin;
+    std::string destinationName;
+    int destinationIndex = 0;
 
     // Meant to be bound to controls: start the matching routine on this loader.
     void LoadScene(const std::string& name);
@@ -29,6 +37,7 @@ protected:
     void Awake() override;
 };
 
-// Starts the loader's routine on the loader itself, when there is one; false when there is none.
-bool StartSceneTransition(platform::Engine& engine, const std::string& name);
-bool StartSceneTransition(platform::Engine& engine, int index);
+// Starts the loader's routine on the loader itself, when there is one; false when there is none. The
+// transition grows out of `from` when it is given.
+bool StartSceneTransition(platform::Engine& engine, const std::string& name, platform::RectTransform* from = nullptr);
+bool StartSceneTransition(platform::Engine& engine, int index, platform::RectTransform* from = nullptr);

@@ -20,7 +20,7 @@ done
 
 root=$work/root
 dpkg -x "$deb" "$root" || fail "dpkg -x failed"
-for file in usr/bin/pastime usr/share/pastime/fonts/DejaVuSans.ttf usr/share/pastime/fonts/DejaVuSans-Bold.ttf \
+for file in usr/bin/pastime usr/share/pastime/fonts/DejaVuSans.ttf usr/share/pastime/fonts/Comfortaa-Bold.ttf \
             usr/share/applications/pastime.desktop usr/share/icons/hicolor/scalable/apps/pastime.svg; do
   [ -f "$root/$file" ] || fail "missing $file"
 done

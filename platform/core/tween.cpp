@@ -23,6 +23,11 @@ void TweenState::GotoOnce(float local) {
         return;
     }
     begun = true;
+    // Children not reached yet stand at the value each captured when it first began, put back last
+    // first: where two write the same value (a fade out, then in), the earlier one's start is what
+    // shows, so a restarted round begins where the first round did.
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (it->tween && it->tween->begun && local < it->at && it->tween->TargetAlive()) it->tween->Goto(0);
     for (auto& child : children) {
         if (child.callback) {
             if (!child.called && local >= child.at) {
@@ -33,10 +38,7 @@ void TweenState::GotoOnce(float local) {
         }
         if (!child.tween->TargetAlive()) continue;  // its target went before the sequence did
         float childLocal = local - child.at;
-        if (childLocal >= 0)
-            child.tween->Goto(std::min(childLocal, child.tween->TotalDuration()));
-        else if (child.tween->begun)
-            child.tween->Goto(0);
+        if (childLocal >= 0) child.tween->Goto(std::min(childLocal, child.tween->TotalDuration()));
     }
 }
 

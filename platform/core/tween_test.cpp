@@ -160,6 +160,42 @@ TEST_F(TweenFixture, SequencePlaysOneAfterAnother) {
     EXPECT_EQ(atCallback.size(), 1u);
 }
 
+// A blink: out to 0 over 1 s, back to 1 over 1 s, round after round. Every round starts again from
+// the first fade's own start (1), not from where the second fade began (0); and resting between
+// rounds holds it at that start, shown.
+TEST_F(TweenFixture, RepeatedSequenceStartsEveryRoundWhereTheFirstBegan) {
+    value = 1;
+    Sequence blink(engine);
+    blink.Append(Animate(0, 1.0f)).Append(Animate(1, 1.0f)).SetLoops(-1, LoopType::Restart).SetIdleRest();
+    for (int i = 1; i <= 60; ++i) {
+        Run(1);
+        const float round = std::fmod(static_cast<float>(i) * static_cast<float>(frame), 2.0f);
+        const float expected = round < 1 ? 1 - Evaluate(Ease::OutQuad, round) : Evaluate(Ease::OutQuad, round - 1);
+        ASSERT_NEAR(value, expected, 2e-3) << "at " << i * frame << " s";
+    }
+    Run(5);  // half way down the fourth round's fade out
+    engine.tweens.SetResting(true);
+    Run(100);
+    EXPECT_NEAR(value, 1, 1e-4) << "rests at its start, shown";
+    engine.tweens.SetResting(false);
+    Run(5);
+    EXPECT_NEAR(value, 1 - Evaluate(Ease::OutQuad, 0.5f), 2e-3) << "and goes on from there";
+}
+
+// Two animations of one value in a sequence, the second not reached yet, must not hold the value at
+// the second's start while the first plays (a hop up then down, with a pause before it).
+TEST_F(TweenFixture, RepeatedSequenceLetsTheRunningChildWrite) {
+    Sequence hop(engine);
+    hop.AppendInterval(0.5f)
+        .Append(Animate(10, 1.0f).SetEase(Ease::Linear))
+        .Append(Animate(0, 1.0f).SetEase(Ease::Linear))
+        .SetLoops(-1, LoopType::Restart);
+    Run(28);  // the second round's pause
+    EXPECT_NEAR(value, 0, 1e-3) << "back at the start during the pause";
+    Run(7);  // half way up
+    EXPECT_NEAR(value, 5, 1e-2);
+}
+
 TEST_F(TweenFixture, EndsWithItsTargetObject) {
     int completed = 0;
     Animate(10, 1.0f).OnComplete([&] { ++completed; });

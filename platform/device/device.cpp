@@ -7,4 +7,9 @@ void Handheld::Vibrate() {
     if (vibrator) vibrator();
 }
 
+void Handheld::Tick() {
+    ++ticks;
+    if (ticker) ticker();
+}
+
 }  // namespace platform

@@ -13,9 +13,17 @@ public:
     // The platform layer installs what a vibration does on this machine.
     void SetVibrator(std::function<void()> newVibrator) { vibrator = std::move(newVibrator); }
 
+    // A very short haptic tick under the finger (a tap), far shorter than a vibration and with no
+    // shake of the frame; the platform layer installs what it does.
+    void Tick();
+    int TickCount() const { return ticks; }  // since start, for tests
+    void SetTicker(std::function<void()> newTicker) { ticker = std::move(newTicker); }
+
 private:
     std::function<void()> vibrator;
+    std::function<void()> ticker;
     int vibrations = 0;
+    int ticks = 0;
 };
 
 // The app's own life (GetEngine().Extension<Application>()).

@@ -17,7 +17,8 @@ constexpr uint64_t kKeepUnused = 120;
 constexpr int kMaxPixelSize = 1024;
 // Sizes kept open per style: a scene draws a handful, and each open size holds its own glyphs.
 constexpr size_t kOpenSizes = 12;
-const char* const kFontFiles[2] = {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"};
+// Body text in a plain, readable sans; titles, buttons and numbers (bold) in a rounded display face.
+const char* const kFontFiles[2] = {"fonts/DejaVuSans.ttf", "fonts/Comfortaa-Bold.ttf"};
 
 bool ReadFile(const std::string& path, std::vector<char>& bytes) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);

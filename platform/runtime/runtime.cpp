@@ -22,6 +22,9 @@
 namespace platform {
 
 namespace {
+// A tap's haptic tick: just long enough to be felt.
+constexpr float kTapTickSeconds = 0.012f;
+
 std::optional<KeyCode> KeyOf(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
@@ -66,6 +69,9 @@ Runtime::Runtime(RuntimeOptions options) : mixer(engine.Extension<Mixer>()) {
         Shake(0.35f);
         if (rumble) rumble->Vibrate(0.35f);
     });
+    engine.Extension<Handheld>().SetTicker([this] {
+        if (rumble) rumble->Vibrate(kTapTickSeconds);
+    });
 
     engine.onReadInput.AddListener(&lifetime, [this] {
         if (window) input.SetScreenSize(window->PixelWidth(), window->PixelHeight());
@@ -81,6 +87,7 @@ Runtime::~Runtime() {
     engine.settings.Save();
     engine.Clear();
     engine.Extension<Handheld>().SetVibrator(nullptr);
+    engine.Extension<Handheld>().SetTicker(nullptr);
     drawService.reset();
     rumble.reset();
     // The window goes first: closing the sound may wait on SDL's device-watching thread.

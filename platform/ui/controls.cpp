@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/ui/rect_transform.h"
 
 namespace platform {
 
@@ -14,12 +16,40 @@ void Selectable::LateUpdate() {
     if (Graphic* g = targetGraphic.Get()) g->tint = !interactable ? disabledTint : pressed ? pressedTint : Color{1, 1, 1, 1};
 }
 
-void Button::OnPointerDown(Vec2) { pressed = true; }
+namespace {
+// Down quickly under the finger; back with an overshoot, a spring, on release. Real time, so a
+// paused game's buttons still answer.
+constexpr float kPressDownSeconds = 0.07f;
+constexpr float kReleaseSeconds = 0.3f;
+}  // namespace
+
+void Selectable::PressFeedback(bool down) {
+    if (down) GetEngine().Extension<ControlPresses>().onPress.Invoke();
+    auto* rect = dynamic_cast<RectTransform*>(transform());
+    if (!rect || pressedScale == 1) return;
+    pressMotion.Kill();
+    pressMotion = TweenFloat(
+                      this, [rect] { return rect->pressScale; }, [rect](float v) { rect->pressScale = v; },
+                      down ? pressedScale : 1.0f, down ? kPressDownSeconds : kReleaseSeconds)
+                      .SetEase(down ? Ease::OutQuad : Ease::OutBack)
+                      .SetUpdate(true);
+}
+
+void Button::OnPointerDown(Vec2) {
+    pressed = true;
+    PressFeedback(true);
+}
 
 void Button::OnPointerUp(Vec2, bool over) {
     bool wasPressed = pressed;
     pressed = false;
+    if (wasPressed) PressFeedback(false);
     if (wasPressed && over && interactable && isActiveAndEnabled()) onClick.Invoke();
+}
+
+void Button::OnPressCancelled() {
+    if (pressed) PressFeedback(false);
+    pressed = false;
 }
 
 void Toggle::SetIsOn(bool value) {
@@ -42,12 +72,21 @@ void Toggle::ShowState() {
     if (Graphic* t = track.Get()) t->color = on ? onColor : offColor;
 }
 
-void Toggle::OnPointerDown(Vec2) { pressed = true; }
+void Toggle::OnPointerDown(Vec2) {
+    pressed = true;
+    PressFeedback(true);
+}
 
 void Toggle::OnPointerUp(Vec2, bool over) {
     bool wasPressed = pressed;
     pressed = false;
+    if (wasPressed) PressFeedback(false);
     if (wasPressed && over && interactable && isActiveAndEnabled()) SetIsOn(!on);
+}
+
+void Toggle::OnPressCancelled() {
+    if (pressed) PressFeedback(false);
+    pressed = false;
 }
 
 void Slider::SetValue(float v) {

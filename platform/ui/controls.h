@@ -2,6 +2,7 @@
 
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
+#include "platform/core/tween.h"
 #include "platform/ui/graphics.h"
 
 namespace platform {
@@ -12,8 +13,11 @@ class Selectable : public Component {
 public:
     bool interactable = true;
     Handle<Graphic> targetGraphic;
-    Color pressedTint{0.82f, 0.82f, 0.82f, 1};
+    Color pressedTint{0.9f, 0.9f, 0.9f, 1};  // light: the press scale carries the feedback
     Color disabledTint{0.7f, 0.7f, 0.7f, 0.6f};
+    // The scale a tap's press takes a button or switch down to; it springs back on release (1: it
+    // stays still).
+    float pressedScale = 0.94f;
 
     virtual void OnPointerDown(Vec2 /*canvas*/) {}
     virtual void OnPointerUp(Vec2 /*canvas*/, bool /*over*/) {}
@@ -25,8 +29,19 @@ public:
 protected:
     void Start() override;
     void LateUpdate() override;
+    // A tap's press and its end: the scale down and back, and the press reported to ControlPresses.
+    void PressFeedback(bool down);
     bool pressed = false;
     friend class UiEvents;
+
+private:
+    Tween pressMotion;
+};
+
+// The presses that buttons and switches took, for feedback beyond the picture (a haptic tick); one
+// engine's: GetEngine().Extension<ControlPresses>().
+struct ControlPresses {
+    Event<> onPress;
 };
 
 // Clicks when pressed and released over it. Handlers run in the order they were added.
@@ -35,7 +50,7 @@ public:
     Event<> onClick;
     void OnPointerDown(Vec2 canvas) override;
     void OnPointerUp(Vec2 canvas, bool over) override;
-    void OnPressCancelled() override { pressed = false; }
+    void OnPressCancelled() override;
 };
 
 // An on/off switch. onValueChanged runs when, and only when, the state changes, from a tap or from code.
@@ -55,7 +70,7 @@ public:
     void SetIsOnWithoutNotify(bool value);
     void OnPointerDown(Vec2 canvas) override;
     void OnPointerUp(Vec2 canvas, bool over) override;
-    void OnPressCancelled() override { pressed = false; }
+    void OnPressCancelled() override;
 
 protected:
     void OnEnable() override;

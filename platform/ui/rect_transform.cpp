@@ -75,7 +75,8 @@ Vec2 RectTransform::PivotInParent() const {
 Vec2 RectTransform::ParentToCanvas(Vec2 p) const {
     RectTransform* parent = ParentRect();
     if (!parent) return p;
-    Vec2 inGrandParent = parent->PivotInParent() + Vec2{p.x * parent->localScale.x, p.y * parent->localScale.y};
+    const Vec2 scale = parent->DrawnScale();
+    Vec2 inGrandParent = parent->PivotInParent() + Vec2{p.x * scale.x, p.y * scale.y};
     return parent->ParentToCanvas(inGrandParent);
 }
 
@@ -85,22 +86,24 @@ Vec2 RectTransform::CanvasToParent(Vec2 c) const {
     Vec2 inGrandParent = parent->CanvasToParent(c);
     Vec2 d = inGrandParent - parent->PivotInParent();
     auto safe = [](float v) { return std::fabs(v) < 1e-6f ? 1.0f : v; };
-    return {d.x / safe(parent->localScale.x), d.y / safe(parent->localScale.y)};
+    const Vec2 scale = parent->DrawnScale();
+    return {d.x / safe(scale.x), d.y / safe(scale.y)};
 }
 
 CanvasRect RectTransform::WorldRect() const {
     Vec2 size = Size();
     Vec2 pivotPoint = PivotInParent();
-    Vec2 a = ParentToCanvas(pivotPoint + Vec2{-size.x * pivot.x * localScale.x, -size.y * pivot.y * localScale.y});
-    Vec2 b = ParentToCanvas(pivotPoint + Vec2{size.x * (1 - pivot.x) * localScale.x, size.y * (1 - pivot.y) * localScale.y});
+    const Vec2 scale = DrawnScale();
+    Vec2 a = ParentToCanvas(pivotPoint + Vec2{-size.x * pivot.x * scale.x, -size.y * pivot.y * scale.y});
+    Vec2 b = ParentToCanvas(pivotPoint + Vec2{size.x * (1 - pivot.x) * scale.x, size.y * (1 - pivot.y) * scale.y});
     float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
     float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
 Vec2 RectTransform::WorldScale() const {
-    Vec2 s{localScale.x, localScale.y};
-    for (RectTransform* p = ParentRect(); p; p = p->ParentRect()) s = {s.x * p->localScale.x, s.y * p->localScale.y};
+    Vec2 s = DrawnScale();
+    for (RectTransform* p = ParentRect(); p; p = p->ParentRect()) s = {s.x * p->DrawnScale().x, s.y * p->DrawnScale().y};
     return s;
 }
 

@@ -22,6 +22,9 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 sizeDelta{100, 100};
+    // A control's own scale while pressed, multiplied with localScale, so press feedback never fights
+    // an animation of localScale.
+    float pressScale = 1;
 
     // Convenience setters for scene builders.
     RectTransform* SetAnchors(Vec2 min, Vec2 max);
@@ -42,6 +45,7 @@ public:
     void SetPosition(Vec3 world) override;
 
 private:
+    Vec2 DrawnScale() const { return {localScale.x * pressScale, localScale.y * pressScale}; }
     RectTransform* ParentRect() const;
     // The parent's rectangle in the parent's own units, relative to its pivot.
     void ParentLocalRect(float& minX, float& minY, float& width, float& height) const;

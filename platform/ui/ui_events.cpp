@@ -21,6 +21,26 @@ T* NearestAbove(Graphic* g) {
 Selectable* ControlAt(Engine& engine, Vec2 point) {
     return NearestAbove<Selectable>(RaycastTopmost(engine, point));
 }
+
+// Whether `inner` lies inside `outer` (a button in a scroll view).
+bool Holds(const Selectable& outer, const Selectable& inner) {
+    for (SceneObject* o = inner.gameObject()->Parent(); o; o = o->Parent())
+        if (o == outer.gameObject()) return true;
+    return false;
+}
+
+// A pressed control is drawn a little smaller: a release inside the rectangle it has at rest is
+// still over it.
+bool OverAtRest(Selectable& control, Vec2 point) {
+    auto* rect = dynamic_cast<RectTransform*>(control.transform());
+    if (!rect || rect->pressScale <= 0 || rect->pressScale >= 1) return false;
+    CanvasRect drawn = rect->WorldRect();
+    const Vec2 centre = drawn.Center();
+    const float grow = 1 / rect->pressScale;
+    return CanvasRect{centre.x - drawn.width * grow / 2, centre.y - drawn.height * grow / 2, drawn.width * grow,
+                      drawn.height * grow}
+        .Contains(point);
+}
 }  // namespace
 
 void UiEvents::Process(Engine& engine, bool down, bool held, bool up, Vec2 point) {
@@ -50,7 +70,10 @@ void UiEvents::Process(Engine& engine, bool down, bool held, bool up, Vec2 point
         if (Selectable* s = pressed.Get()) s->OnDrag(point);
     }
     if (up) {
-        if (Selectable* s = pressed.Get()) s->OnPointerUp(point, ControlAt(engine, point) == s);
+        if (Selectable* s = pressed.Get()) {
+            Selectable* at = ControlAt(engine, point);
+            s->OnPointerUp(point, at == s || ((!at || Holds(*at, *s)) && OverAtRest(*s, point)));
+        }
         pressed = nullptr;
         scroll = nullptr;
         dragging = false;

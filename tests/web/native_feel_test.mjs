@@ -14,6 +14,9 @@ fs.mkdirSync(shots, { recursive: true });
 
 const phone = await openPhone(site);
 const { page } = phone;
+// A tap's tick, as the app asks it while the vibration switch is on; every other call is a game's own.
+const kTapTickMs = 10;
+
 // What the page asked of the phone: vibrations and wake locks, recorded before the app starts.
 await page.addInitScript(() => {
   window.pastimeVibrations = [];
@@ -126,13 +129,15 @@ try {
       await page.evaluate(() => { window.pastimeVibrations.length = 0; });
       await loseAFallingBallLife();
       const calls = await page.evaluate(() => window.pastimeVibrations.slice());
-      if (on && calls.length === 0) throw new Error('no navigator.vibrate call');
+      if (on && !calls.some((ms) => ms !== kTapTickMs)) throw new Error(`no vibration but the taps' ticks: ${JSON.stringify(calls)}`);
       if (!on && calls.length > 0) throw new Error(`navigator.vibrate was called: ${JSON.stringify(calls)}`);
       await goBack();
       await phone.waitMenu();
       await page.evaluate(() => { window.pastimeVibrations.length = 0; });
       const result = await playTicTacToeToTheEnd();
-      const board = await page.evaluate(() => window.pastimeVibrations.length);
+      const played = await page.evaluate(() => window.pastimeVibrations.slice());
+      const board = played.filter((ms) => ms !== kTapTickMs).length;
+      if (on && !played.includes(kTapTickMs)) throw new Error(`the taps of tic-tac-toe did not tick: ${JSON.stringify(played)}`);
       if (on && board === 0) throw new Error(`tic-tac-toe ended (${result}) without a vibration`);
       if (!on && board > 0) throw new Error(`tic-tac-toe ended (${result}) and vibrated ${board} times`);
       if (!on && result === 'Draw') console.log('  (tic-tac-toe was drawn: only a win or a loss vibrates past the switch)');
