@@ -39,6 +39,8 @@ try:
             found = re.search(r"first frame presented at steady clock ([0-9.]+) ms", done.stderr)
             if not found:
                 sys.exit(f"{label}: no first-frame report:\n{done.stderr}")
+            if driver and f"Drawing with SDL's {driver} renderer, as SDL_RENDER_DRIVER asks" not in done.stderr:
+                sys.exit(f"{label}: the game drew with another renderer:\n{done.stderr}")
             times.append(float(found.group(1)) - start)
             after = resource.getrusage(resource.RUSAGE_CHILDREN)
             cpu.append((after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime) * 1000.0)

@@ -9,7 +9,9 @@ cost is the CPU of a scripted run that stays 10 s longer in the scene, less that
 without those 10 s, over the 600 frames between them (scripted runs draw every frame). The idle figure
 launches the game as a player would, leaves it alone on the menu, and reads its CPU over 10 s once the
 menu's decorations have had time to rest (30 s after launch). --playing fills those 10 s with play
-(drops, moves, guesses, rolls, steering) instead of waiting on the scene as it opened."""
+(drops, moves, guesses, rolls, steering) instead of waiting on the scene as it opened.
+Each renderer is asked for through SDL_RENDER_DRIVER, which the game honours even where GL runs on the
+processor; a run the game drew with any other renderer is left out ("-")."""
 import os
 import resource
 import shutil
@@ -64,23 +66,39 @@ def script_for(card, stay):
     return path
 
 
+# Runs whose renderer was not the one their column names, by column: the game says which renderer
+# draws when SDL_RENDER_DRIVER asks for one.
+refused = {}
+
+
+def drew_with(driver, stderr):
+    if f"Drawing with SDL's {driver} renderer, as SDL_RENDER_DRIVER asks" in stderr:
+        return True
+    line = next((l for l in stderr.splitlines() if "SDL_RENDER_DRIVER asks for" in l), "no report of the renderer")
+    refused[driver] = line.strip()
+    return False
+
+
 def cpu_of_run(args, run_env):
+    """The run's CPU seconds, and whether it drew with the renderer SDL_RENDER_DRIVER names."""
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    subprocess.run(args, env=run_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    done = subprocess.run(args, env=run_env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, check=True)
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime
+    return after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime, drew_with(run_env["SDL_RENDER_DRIVER"], done.stderr)
 
 
 def frame_ms(card, run_env):
-    """None where the build has no such scene (its script fails)."""
+    """None where the build has no such scene (its script fails) or the renderer is not the one asked for."""
     costs = []
     for _ in range(runs):
         try:
             base = ["--data-dir", tempfile.mkdtemp(dir=work), "--seed", "1"] + window
-            short = cpu_of_run([binary, "--script", script_for(card, False)] + base, run_env)
+            short, short_right = cpu_of_run([binary, "--script", script_for(card, False)] + base, run_env)
             base = ["--data-dir", tempfile.mkdtemp(dir=work), "--seed", "1"] + window
-            long = cpu_of_run([binary, "--script", script_for(card, True)] + base, run_env)
+            long, long_right = cpu_of_run([binary, "--script", script_for(card, True)] + base, run_env)
         except subprocess.CalledProcessError:
+            return None
+        if not (short_right and long_right):
             return None
         costs.append((long - short) * 1000.0 / (extra_seconds * 60))
     return statistics.median(costs)
@@ -93,17 +111,23 @@ def ticks_of(pid):
 
 
 def idle_menu_share(run_env):
+    """None where the renderer is not the one SDL_RENDER_DRIVER asks for."""
+    log = tempfile.TemporaryFile(mode="w+", dir=work)
     game = subprocess.Popen([binary, "--data-dir", tempfile.mkdtemp(dir=work)] + window, env=run_env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            stdout=subprocess.DEVNULL, stderr=log)
     try:
         time.sleep(30)
         hz = os.sysconf("SC_CLK_TCK")
         start, begun = ticks_of(game.pid), time.monotonic()
         time.sleep(10)
-        return (ticks_of(game.pid) - start) / hz / (time.monotonic() - begun) * 100.0
+        share = (ticks_of(game.pid) - start) / hz / (time.monotonic() - begun) * 100.0
     finally:
         game.terminate()
         game.wait()
+    log.seek(0)
+    if "SDL_RENDER_DRIVER" in run_env and not drew_with(run_env["SDL_RENDER_DRIVER"], log.read()):
+        return None
+    return share
 
 
 try:
@@ -120,7 +144,10 @@ try:
         run_env.pop("SDL_RENDER_DRIVER", None)
         if driver:
             run_env["SDL_RENDER_DRIVER"] = driver
-        print(f"idle menu, {label}: {idle_menu_share(run_env):.1f}% of a core", flush=True)
+        share = idle_menu_share(run_env)
+        print(f"idle menu, {label}: " + (f"{share:.1f}% of a core" if share is not None else "-"), flush=True)
+    for driver, line in refused.items():
+        print(f"- for {driver}: not measured, the game drew with another renderer ({line})")
 finally:
     shutil.rmtree(work, ignore_errors=True)
     if xvfb:

@@ -3,6 +3,7 @@
 #include "falling_ball/game_manager.h"
 #include "falling_ball/ui_manager.h"
 #include "falling_ball/player_spawn.h"
+#include "falling_ball/steering.h"
 #include "platform/device/device.h"
 #include "shell/app_delegate.h"
 
@@ -22,15 +23,9 @@ void PlayerController::Update() {
 
     const float dt = GetEngine().clock.deltaTime;
     moveDirection = Vec3{};
-    inputDirection = input.GetAxis("Horizontal") * speed;
-    if (input.GetMouseButton(0)) {
-        const int h = input.screenWidth / 2;
-        const float x = input.mousePosition().x;
-        if (x > static_cast<float>(h)) inputDirection = pointerSpeed;
-        if (x < static_cast<float>(h)) inputDirection = -pointerSpeed;
-    }
-    if (body->isGrounded()) verticalVelocity = 0;
-    else verticalVelocity = verticalVelocity - gravity * dt;
+    const SteeringInput hands{input.GetAxis("Horizontal"), input.GetMouseButton(0), input.mousePosition().x, input.screenWidth};
+    inputDirection = SteeringSpeed(hands, speed, pointerSpeed);
+    verticalVelocity = FallingSpeed(verticalVelocity, body->isGrounded(), gravity, dt);
     moveDirection = Vec3{inputDirection, verticalVelocity, 0};
     body->Move(moveDirection * dt);
 }

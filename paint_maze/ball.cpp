@@ -26,12 +26,15 @@ float Distance(Vec3 a, Vec3 b) {
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
+// A roll of the maze's grid as a direction in the world (y up; forward is away from the player).
+Vec3 RollVector(PM::Cell roll) { return Vec3{static_cast<float>(roll.x), 0, static_cast<float>(roll.z)}; }
+
 // The keys that roll the ball on a desktop, in their screen directions.
 std::optional<Vec3> DirectionKeyDown(const Input& input) {
-    if (input.GetKeyDown(KeyCode::Up) || input.GetKeyDown(KeyCode::W)) return PM::rollForward;
-    if (input.GetKeyDown(KeyCode::Down) || input.GetKeyDown(KeyCode::S)) return PM::rollBack;
-    if (input.GetKeyDown(KeyCode::Left) || input.GetKeyDown(KeyCode::A)) return PM::rollLeft;
-    if (input.GetKeyDown(KeyCode::Right) || input.GetKeyDown(KeyCode::D)) return PM::rollRight;
+    if (input.GetKeyDown(KeyCode::Up) || input.GetKeyDown(KeyCode::W)) return RollVector(PM::kForward);
+    if (input.GetKeyDown(KeyCode::Down) || input.GetKeyDown(KeyCode::S)) return RollVector(PM::kBack);
+    if (input.GetKeyDown(KeyCode::Left) || input.GetKeyDown(KeyCode::A)) return RollVector(PM::kLeft);
+    if (input.GetKeyDown(KeyCode::Right) || input.GetKeyDown(KeyCode::D)) return RollVector(PM::kRight);
     return std::nullopt;
 }
 
@@ -99,7 +102,7 @@ void Ball::ReadSwipe() {
         // A slow drag adds up from the same reference until it is long enough.
         if (lengthSquared < static_cast<float>(minSwipeRecognition)) return;
         currentSwipe = currentSwipe * (1.0f / std::sqrt(lengthSquared));
-        if (auto direction = PM::SwipeRollDirection(currentSwipe)) SetDestination(*direction);
+        if (auto roll = PM::SwipeRollDirection(currentSwipe.x, currentSwipe.y)) SetDestination(RollVector(*roll));
     }
     swipePosLastframe = swipePosCurrentframe;
 }

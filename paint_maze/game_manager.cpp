@@ -61,7 +61,7 @@ void GameManager::LevelComplete() {
     if (SceneObject* panel = levelCompletePanel.Get()) panel->SetActive(true);
     if (Ball* ball = GetEngine().FindObjectOfType<Ball>()) ball->speed = 0;
     const float seconds = levelCompleteTime ? levelCompleteTime->timeCount : 0.0f;
-    if (Stars* stars = Stars::Instance.Get(GetEngine())) StartCoroutine(stars->GiveStar(StarsForTime(seconds)));
+    if (Stars* stars = Stars::Instance.Get(GetEngine())) StartCoroutine(stars->GiveStar(StarsForTime(seconds)), {stars});
 }
 
 Routine GameManager::Wait() {

@@ -7,29 +7,26 @@
 #include "paint_maze/stars_rule.h"
 #include "paint_maze/swipe.h"
 
-using platform::Vec2;
-using platform::Vec3;
-
 namespace {
 
 TEST(SwipeRollDirection, AxisSwipesRollAndDiagonalsDoNot) {
     struct Case {
         const char* name;
-        Vec2 swipe;
-        std::optional<Vec3> roll;
+        float x, y;
+        std::optional<PM::Cell> roll;
     };
     const Case cases[] = {
-        {"right", {1, 0}, PM::rollRight},
-        {"left", {-1, 0}, PM::rollLeft},
-        {"up the screen is forward", {0, 1}, PM::rollForward},
-        {"down the screen is back", {0, -1}, PM::rollBack},
-        {"just inside 30 degrees of vertical", {0.49f, 0.8717f}, PM::rollForward},
-        {"just inside 30 degrees of horizontal", {-0.8717f, 0.49f}, PM::rollLeft},
-        {"x exactly 0.5 is not vertical, y 0.87 not horizontal", {0.5f, 0.8660254f}, std::nullopt},
-        {"y exactly -0.5", {0.8660254f, -0.5f}, std::nullopt},
-        {"45 degrees", {0.7071068f, 0.7071068f}, std::nullopt},
+        {"right", 1, 0, PM::kRight},
+        {"left", -1, 0, PM::kLeft},
+        {"up the screen is forward", 0, 1, PM::kForward},
+        {"down the screen is back", 0, -1, PM::kBack},
+        {"just inside 30 degrees of vertical", 0.49f, 0.8717f, PM::kForward},
+        {"just inside 30 degrees of horizontal", -0.8717f, 0.49f, PM::kLeft},
+        {"x exactly 0.5 is not vertical, y 0.87 not horizontal", 0.5f, 0.8660254f, std::nullopt},
+        {"y exactly -0.5", 0.8660254f, -0.5f, std::nullopt},
+        {"45 degrees", 0.7071068f, 0.7071068f, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(PM::SwipeRollDirection(c.swipe), c.roll) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(PM::SwipeRollDirection(c.x, c.y), c.roll) << c.name;
 }
 
 TEST(StarsForTime, BoundariesBelongToTheBetterAward) {

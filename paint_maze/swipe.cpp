@@ -2,9 +2,9 @@
 
 namespace PM {
 
-std::optional<platform::Vec3> SwipeRollDirection(platform::Vec2 unitSwipe) {
-    if (unitSwipe.x > -0.5f && unitSwipe.x < 0.5f) return unitSwipe.y > 0 ? rollForward : rollBack;
-    if (unitSwipe.y > -0.5f && unitSwipe.y < 0.5f) return unitSwipe.x > 0 ? rollRight : rollLeft;
+std::optional<Cell> SwipeRollDirection(float x, float y) {
+    if (x > -0.5f && x < 0.5f) return y > 0 ? kForward : kBack;
+    if (y > -0.5f && y < 0.5f) return x > 0 ? kRight : kLeft;
     return std::nullopt;
 }
 

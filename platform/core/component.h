@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ class SceneObject;
 class Transform;
 class Engine;
 class Routine;
+class RoutineBinding;
 class RoutineHandle;
 
 // A template object: a function that builds a fresh object tree under the given parent.
@@ -52,9 +54,10 @@ public:
     SceneObject* Instantiate(const Prefab& prefab, SceneObject* parent = nullptr) const;
     SceneObject* Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, SceneObject* parent = nullptr) const;
 
-    // Runs the routine at once up to its first wait; it ends when this component is destroyed
-    // or its object is hidden. Does nothing on a hidden object.
-    RoutineHandle StartCoroutine(Routine routine);
+    // Runs the routine at once up to its first wait; it ends when this component is destroyed or its
+    // object is hidden, and when any of alsoBoundTo is destroyed: name there whatever else it writes
+    // into (routine.h). Does nothing on a hidden object.
+    RoutineHandle StartCoroutine(Routine routine, std::initializer_list<RoutineBinding> alsoBoundTo = {});
     void StopCoroutine(const RoutineHandle& routine);
     void StopAllCoroutines();
 

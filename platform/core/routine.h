@@ -11,6 +11,20 @@ namespace platform {
 
 class RoutineScheduler;
 
+// Something a routine writes into besides the component that starts it, named at its start.
+class RoutineBinding {
+public:
+    template <typename T>
+        requires requires(const T& thing) {
+            { thing.Token() } -> std::convertible_to<std::weak_ptr<LifeToken>>;
+        }
+    RoutineBinding(const T* thing) : token(thing ? thing->Token() : std::weak_ptr<LifeToken>()) {}
+    const std::weak_ptr<LifeToken>& Token() const { return token; }
+
+private:
+    std::weak_ptr<LifeToken> token;
+};
+
 // What a suspended routine waits for before its next step.
 enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, Routine };
 
@@ -19,22 +33,23 @@ struct RoutineState {
     bool finished = false;
 };
 
-// A timed routine: a C++20 coroutine started on a component with StartCoroutine.
+// A timed routine: a C++20 coroutine started with StartCoroutine.
 //   Routine Blink() { while (true) { co_await WaitForSeconds(0.5f); ... } }
-// Whom it belongs to: the component that starts it, and also the component it runs on, when it is
-// that component's member routine (or takes a component as its first parameter). It ends as soon as
-// either is destroyed, so `other->StartCoroutine(stars->GiveStar(3))` never writes into gone stars.
+//
+// What a routine is bound to, and so what ends it, is said where it starts, and nothing else:
+// - the component that starts it: `StartCoroutine(Blink())` runs until this component is destroyed,
+//   its object is hidden, or it is stopped (StopCoroutine, StopAllCoroutines);
+// - each thing named at the start (a component, a scene object, a plain object's Lifetime): it ends as
+//   soon as any of them is destroyed. `StartCoroutine(stars->GiveStar(3), {stars})` never writes
+//   into gone stars; `StartCoroutine(Fill(tiles), {tiles})` does the same for a free routine.
+// Neither the object a member routine runs on nor anything a routine takes as a parameter is bound
+// unless it is the starter or named: whatever a routine writes into after a wait must be one of them.
+// A routine whose bindings are already gone (a null among them) does not start.
+// A routine awaited with `co_await Inner()` runs nested: it has every binding of its parent and its
+// starter, and it ends with its parent, however that ends.
 class Routine {
 public:
     struct promise_type {
-        promise_type() = default;
-        // Called with the object a member routine runs on (or the first parameter).
-        template <typename Self, typename... Args>
-            requires requires(const Self& self) {
-                { self.Token() } -> std::convertible_to<std::weak_ptr<LifeToken>>;
-            }
-        explicit promise_type(const Self& self, const Args&...) : runsOn(self.Token()), runsOnSomething(true) {}
-
         WaitKind wait = WaitKind::None;
         double until = 0;
         int frame = 0;
@@ -42,9 +57,6 @@ public:
         std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
         RoutineScheduler* scheduler = nullptr;
         size_t entry = 0;  // index of this routine's scheduler entry, for starting nested routines
-        std::weak_ptr<LifeToken> runsOn;
-        bool runsOnSomething = false;
-        bool RunsOnSomethingGone() const { return runsOnSomething && runsOn.expired(); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -70,7 +82,7 @@ public:
 
     HandleType Release() { return std::exchange(handle, {}); }
 
-    // co_await on a routine runs it as a nested routine of the same component and waits for its end.
+    // co_await on a routine runs it nested (its parent's starter and bindings) and waits for its end.
     struct Awaiter;
     Awaiter operator co_await() &&;
 

@@ -31,7 +31,9 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
 bool Routine::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type> parent) {
     auto& p = parent.promise();
     RoutineHandle nested = p.scheduler->StartNested(p.entry, std::move(child));
-    if (!nested.IsRunning()) return false;  // finished without waiting: go straight on
+    // Finished without waiting: go straight on, unless the parent was stopped meanwhile (it then never
+    // runs again).
+    if (!nested.IsRunning() && !p.state->finished) return false;
     p.wait = WaitKind::Routine;
     p.waitingOn = nested.State();
     return true;
@@ -39,25 +41,55 @@ bool Routine::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
-RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
-    return StartWith(owner, owner ? owner->Token() : std::weak_ptr<LifeToken>(), std::move(routine));
+RoutineHandle RoutineScheduler::Start(const Component* starter, Routine routine,
+                                      std::initializer_list<RoutineBinding> alsoBoundTo) {
+    Entry entry;
+    entry.starter = starter;
+    entry.boundTo.reserve(1 + alsoBoundTo.size());
+    entry.boundTo.push_back(starter ? starter->Token() : std::weak_ptr<LifeToken>());
+    for (const RoutineBinding& binding : alsoBoundTo) entry.boundTo.push_back(binding.Token());
+    return StartWith(std::move(entry), std::move(routine));
 }
 
 RoutineHandle RoutineScheduler::StartNested(size_t parentEntry, Routine routine) {
-    Entry parent = entries.at(parentEntry);
-    return StartWith(parent.owner, parent.ownerToken, std::move(routine));
+    const Entry& parent = entries.at(parentEntry);
+    Entry entry;
+    entry.starter = parent.starter;
+    entry.boundTo = parent.boundTo;
+    entry.parent = parent.handle.promise().state;
+    return StartWith(std::move(entry), std::move(routine));
 }
 
-RoutineHandle RoutineScheduler::StartWith(const Component* owner, std::weak_ptr<LifeToken> token, Routine routine) {
+RoutineHandle RoutineScheduler::StartWith(Entry entry, Routine routine) {
     auto handle = routine.Release();
     if (!handle) return {};
     auto state = handle.promise().state;
+    if (entry.Unbound()) {
+        // What it would write into is already gone: it never runs.
+        state->finished = true;
+        handle.destroy();
+        return RoutineHandle(state);
+    }
     handle.promise().scheduler = this;
     handle.promise().entry = entries.size();
-    entries.push_back({handle, owner, std::move(token), false});
+    entry.handle = handle;
+    entries.push_back(std::move(entry));
     Resume(entries.size() - 1);
     Compact();
     return RoutineHandle(state);
+}
+
+bool RoutineScheduler::Entry::Unbound() const {
+    if (parent && parent->finished) return true;
+    for (const auto& token : boundTo)
+        if (token.expired()) return true;
+    return false;
+}
+
+void RoutineScheduler::MarkStopped(Entry& entry) {
+    entry.stopped = true;
+    // At once, so the routines nested in it see it ended in this same pass.
+    entry.handle.promise().state->finished = true;
 }
 
 void RoutineScheduler::Resume(size_t index) {
@@ -66,10 +98,7 @@ void RoutineScheduler::Resume(size_t index) {
     ++depth;
     handle.resume();
     --depth;
-    if (handle.done()) {
-        handle.promise().state->finished = true;
-        entries[index].stopped = true;
-    }
+    if (handle.done()) MarkStopped(entries[index]);
 }
 
 bool RoutineScheduler::IsDue(const Entry& entry) const {
@@ -90,11 +119,11 @@ void RoutineScheduler::Step() {
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = entries[i];
         if (entry.stopped) continue;
-        if (entry.ownerToken.expired() || entry.handle.promise().RunsOnSomethingGone()) {
-            entry.stopped = true;
+        if (entry.Unbound()) {
+            MarkStopped(entry);
             continue;
         }
-        if (IsDue(entry)) {
+        if (IsDue(entry)) {  // Resume may add entries: `entry` is not used after it
             Resume(i);
             ++resumedInLastStep;
         }
@@ -104,13 +133,13 @@ void RoutineScheduler::Step() {
 
 void RoutineScheduler::Stop(const RoutineHandle& routine) {
     for (auto& entry : entries)
-        if (!entry.stopped && entry.handle.promise().state == routine.State()) entry.stopped = true;
+        if (!entry.stopped && entry.handle.promise().state == routine.State()) MarkStopped(entry);
     Compact();
 }
 
-void RoutineScheduler::StopAll(const Component* owner) {
+void RoutineScheduler::StopAll(const Component* starter) {
     for (auto& entry : entries)
-        if (entry.owner == owner) entry.stopped = true;
+        if (!entry.stopped && entry.starter == starter) MarkStopped(entry);
     Compact();
 }
 
@@ -127,7 +156,8 @@ void RoutineScheduler::Compact() {
             continue;
         }
         entry.handle.promise().entry = out;
-        entries[out++] = entry;
+        if (out != i) entries[out] = std::move(entry);
+        ++out;
     }
     entries.resize(out);
 }

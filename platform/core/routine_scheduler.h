@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,11 +19,13 @@ public:
     explicit RoutineScheduler(const Clock& clock) : clock(clock) {}
     ~RoutineScheduler();
 
-    // Runs the routine up to its first wait and keeps it if it has more to do.
-    RoutineHandle Start(Component* owner, Routine routine);
+    // Runs the routine up to its first wait and keeps it if it has more to do; it is bound to the
+    // starter and to each of alsoBoundTo (routine.h), and does not start when any of them is gone.
+    RoutineHandle Start(const Component* starter, Routine routine, std::initializer_list<RoutineBinding> alsoBoundTo = {});
     void Stop(const RoutineHandle& routine);
-    void StopAll(const Component* owner);
-    // Resumes every routine whose wait is over; drops those whose component is gone.
+    // Every routine this component started, nested ones included.
+    void StopAll(const Component* starter);
+    // Resumes every routine whose wait is over; drops those with a binding gone or a parent ended.
     void Step();
     void Clear();
     size_t Count() const;
@@ -39,13 +42,16 @@ public:
 private:
     struct Entry {
         Routine::HandleType handle;
-        const Component* owner = nullptr;
-        std::weak_ptr<LifeToken> ownerToken;
+        const Component* starter = nullptr;
+        std::vector<std::weak_ptr<LifeToken>> boundTo;  // the starter's token first
+        std::shared_ptr<RoutineState> parent;            // a nested routine's: it ends with it
         bool stopped = false;
+        bool Unbound() const;
     };
 
     bool IsDue(const Entry& entry) const;
-    RoutineHandle StartWith(const Component* owner, std::weak_ptr<LifeToken> token, Routine routine);
+    RoutineHandle StartWith(Entry entry, Routine routine);
+    void MarkStopped(Entry& entry);
     void Resume(size_t index);
     void Compact();
 

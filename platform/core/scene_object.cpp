@@ -151,9 +151,9 @@ SceneObject* Component::Instantiate(const Prefab& prefab, Vec3 position, Quat ro
     return GetEngine().Instantiate(prefab, position, rotation, parent);
 }
 
-RoutineHandle Component::StartCoroutine(Routine routine) {
+RoutineHandle Component::StartCoroutine(Routine routine, std::initializer_list<RoutineBinding> alsoBoundTo) {
     if (!owner->activeInHierarchy() || destroying) return {};
-    return owner->GetEngine().routines.Start(this, std::move(routine));
+    return owner->GetEngine().routines.Start(this, std::move(routine), alsoBoundTo);
 }
 
 void Component::StopCoroutine(const RoutineHandle& routine) { owner->GetEngine().routines.Stop(routine); }

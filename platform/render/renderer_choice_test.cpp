@@ -29,6 +29,27 @@ INSTANTIATE_TEST_SUITE_P(
                       RendererName{"NVIDIA GeForce RTX 3060/PCIe/SSE2", false}, RendererName{"Apple M1", false},
                       RendererName{"virgl (ANGLE (Intel, Mesa Intel(R) Xe Graphics))", false}, RendererName{"", false}));
 
+TEST(AskedRenderer, SdlRenderDriverNamesTheRendererAndGlOnTheProcessorIsKeptOnlyWhenAsked) {
+    EXPECT_EQ(AskedRendererOf(nullptr), AskedRenderer::AppsChoice);
+    EXPECT_EQ(AskedRendererOf(""), AskedRenderer::AppsChoice);
+    EXPECT_EQ(AskedRendererOf("software"), AskedRenderer::Software);
+    EXPECT_EQ(AskedRendererOf("Software"), AskedRenderer::Software);
+    EXPECT_EQ(AskedRendererOf("opengl"), AskedRenderer::Accelerated);
+    EXPECT_EQ(AskedRendererOf("opengles2"), AskedRenderer::Accelerated);
+    struct Case {
+        const char* glRenderer;
+        AskedRenderer asked;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", AskedRenderer::AppsChoice, false},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", AskedRenderer::Accelerated, true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", AskedRenderer::AppsChoice, true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", AskedRenderer::Accelerated, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeepAccelerated(c.glRenderer, c.asked), c.kept) << c.glRenderer;
+}
+
 TEST(PresentInStep, OnlyDisplaysThatKeepToSixtyPaceTheFrames) {
     EXPECT_TRUE(PresentInStepWithDisplay(60));
     EXPECT_TRUE(PresentInStepWithDisplay(59));

@@ -45,10 +45,14 @@ bool Window::Open(bool headless, int width, int height) {
     // Where GL could only be a software rasteriser, SDL's own software renderer starts and draws faster.
     // Without a GPU device GL could only be a software rasteriser: skip GL altogether. With one, the
     // renderer string is still checked below, since a GPU device can sit beside a software GL.
-    // SDL_RENDER_DRIVER in the environment still chooses (measurements compare the two).
-    const char* forced = SDL_getenv("SDL_RENDER_DRIVER");
-    const bool forcedGl = forced && std::string_view(forced) != "software";
-    const bool tryGl = !headless && (forcedGl || HasGpuDevice());
+    // SDL_RENDER_DRIVER in the environment still chooses, GL on the processor included (measurements
+    // compare the two).
+    asked = AskedRendererOf(SDL_getenv("SDL_RENDER_DRIVER"));
+    // SDL turns batching off for a renderer named by SDL_RENDER_DRIVER; the app's own choice batches,
+    // so a renderer asked for by name draws as it would (SDL_RENDER_BATCHING still decides).
+    if (asked != AskedRenderer::AppsChoice) SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const bool tryGl = !headless && asked != AskedRenderer::Software &&
+                       (asked == AskedRenderer::Accelerated || HasGpuDevice());
     if (!tryGl) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Made once, hidden until its renderer is chosen: a GL window from the start, so SDL's GL renderer
     // need not make the window again, and SDL's software renderer draws into the same one.
@@ -81,7 +85,20 @@ bool Window::Open(bool headless, int width, int height) {
     if (!headless) SDL_ShowWindow(window);
     SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
     renderer = std::make_unique<Renderer>(sdlRenderer);
+    ReportAskedRenderer();
     return true;
+}
+
+void Window::ReportAskedRenderer() const {
+    if (asked == AskedRenderer::AppsChoice) return;
+    SDL_RendererInfo info{};
+    const std::string name = SDL_GetRendererInfo(sdlRenderer, &info) == 0 && info.name ? info.name : "unknown";
+    const char* wanted = SDL_getenv("SDL_RENDER_DRIVER");
+    if (SDL_strcasecmp(wanted, name.c_str()) == 0)
+        Log::Write("Drawing with SDL's " + name + " renderer, as SDL_RENDER_DRIVER asks");
+    else
+        Log::Write(std::string("SDL_RENDER_DRIVER asks for ") + wanted + ", which cannot draw here: drawing with SDL's " +
+                   name + " renderer");
 }
 
 SDL_Renderer* Window::CreateAccelerated() {
@@ -101,7 +118,7 @@ SDL_Renderer* Window::CreateAccelerated() {
         constexpr unsigned int kGlRenderer = 0x1F01;
         const unsigned char* glRenderer = getString ? getString(kGlRenderer) : nullptr;
         std::string described = glRenderer ? reinterpret_cast<const char*>(glRenderer) : "";
-        if (IsSoftwareRasteriser(described)) {
+        if (!KeepAccelerated(described, asked)) {
             Log::Write("Drawing with SDL's software renderer: GL runs on the processor here (" + described + ")");
             SDL_DestroyRenderer(accelerated);
             return nullptr;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/render/renderer.h"
+#include "platform/render/renderer_choice.h"
 
 namespace platform {
 
@@ -43,13 +44,17 @@ public:
     bool RebuildRenderer();
 
 private:
-    // An accelerated renderer that draws on real graphics hardware, or null.
+    // An accelerated renderer that draws on real graphics hardware (or on whatever GL there is, when
+    // SDL_RENDER_DRIVER asks for it), or null.
     SDL_Renderer* CreateAccelerated();
+    // Says which renderer draws when SDL_RENDER_DRIVER asked for one, so a measurement knows.
+    void ReportAskedRenderer() const;
 
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<Renderer> renderer;
     bool videoStarted = false;
+    AskedRenderer asked = AskedRenderer::AppsChoice;
 };
 
 }  // namespace platform
