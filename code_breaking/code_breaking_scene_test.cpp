@@ -258,21 +258,26 @@ TEST_F(CodeBreakingSceneTest, HistoryShowsEveryGuessInOrderNewestInSight) {
     EXPECT_LE(newest.y + newest.height, view.y + view.height + 0.5f);
 }
 
-// A wheel shows green only on the digit that earned it.
+// A wheel shows green only on the digit that earned it, and only an exact digit earns it.
 TEST_F(CodeBreakingSceneTest, ExactDigitsTurnTheirWheelGreen) {
     Open();
     const std::string pin = Pin();
-    // First digit right, the rest one digit that is not in the code.
+    // First digit right, the second wheel the code's third digit (in the code, elsewhere), the rest
+    // one digit that is not in the code.
     char absent = '0';
     while (pin.find(absent) != std::string::npos) ++absent;
     const Color plain = Controller()->inputHandlderList[0]->txtNum->color;
-    Guess(pin.substr(0, 1) + std::string(3, absent));
+    Guess(pin.substr(0, 1) + pin.substr(2, 1) + std::string(2, absent));
     auto green = [&](int wheel) {
         return Controller()->inputHandlderList.at(static_cast<size_t>(wheel))->txtNum->color ==
                code_breaking::ToColor(code_breaking::kExactColor);
     };
     EXPECT_TRUE(green(0));
-    EXPECT_FALSE(green(1));
+    EXPECT_FALSE(green(1)) << "a misplaced digit is not green";
+    EXPECT_FALSE(green(2));
+    // The same guess again: the wheel is judged exact a second time and must still know its plain colour.
+    ASSERT_TRUE(driver->Tap("btnSubmit"));
+    EXPECT_TRUE(green(0));
     Press("btnUpper", 0);
     EXPECT_FALSE(green(0)) << "turned off the digit it earned";
     EXPECT_EQ(Controller()->inputHandlderList[0]->txtNum->color, plain);

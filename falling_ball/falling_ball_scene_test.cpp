@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "falling_ball/game_manager.h"
+#include "falling_ball/new_best.h"
 #include "falling_ball/player_controller.h"
 #include "falling_ball/score_manager.h"
 #include "falling_ball/spawner.h"
@@ -20,6 +21,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
+#include "platform/effects/screen_particles.h"
 #include "platform/core/settings.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/testing/scene_driver.h"
@@ -492,6 +494,16 @@ TEST_F(FallingBallScene, TheBestScoreIsStoredWhenBeatenAndShownEitherWay) {
         EXPECT_EQ(TextOf("bestScoreText"), "Best Score : " + std::to_string(c.shownBest));
         EXPECT_EQ(settings.GetInt("BestScore", -1), c.shownBest);
         EXPECT_EQ(Shown("NewBestRibbon"), c.newBest);
+        if (!c.newBest) continue;
+        auto* moment = GetEngine().FindObjectOfType<Plummet::NewBestMoment>();
+        ASSERT_NE(moment, nullptr);
+        ScreenParticles* confetti = moment->confetti.Get();
+        ASSERT_NE(confetti, nullptr);
+        const int burst = confetti->particleCount();
+        EXPECT_GT(burst, 0);
+        driver.Frames(60);
+        EXPECT_FLOAT_EQ(moment->ribbon->transform()->localScale.x, 1.0f) << "the ribbon pops to its full size";
+        EXPECT_LE(confetti->particleCount(), burst) << "the confetti bursts once, not every frame";
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "falling_ball/world_templates.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/newest_window.h"
 #include "platform/testing/scene_driver.h"
 #include "platform/testing/screenshot_pixels.h"
 #include "shell/top_bar.h"
@@ -147,5 +149,41 @@ INSTANTIATE_TEST_SUITE_P(WindowShapes, ShaftShape, ::testing::ValuesIn(kShapes),
                              std::replace(name.begin(), name.end(), '.', '_');
                              return name;
                          });
+
+// Resized through every shape and back, the camera stands where a fresh scene of that shape puts it:
+// a reframe moves the camera by the change of lift only, so resizes and rotations never make it climb.
+TEST(ShaftFraming, AResizeAndBackLeavesTheCameraWhereAFreshSceneHasIt) {
+    auto scenes = [](Engine& e) {
+        e.scenes.AddScene("Menu", [](Engine&) {});
+        e.scenes.AddScene("Plummet", BuildFallingBallScene);
+    };
+    auto options = [](const Shape& shape) {
+        RuntimeOptions o = SceneDriver::TestOptions();
+        o.windowWidth = shape.width;
+        o.windowHeight = shape.height;
+        return o;
+    };
+    auto cameraY = [](SceneDriver& driver) { return driver.Find("Main Camera")->transform()->GetPosition().y; };
+    std::map<std::string, float> fresh;
+    for (const Shape& shape : kShapes) {
+        SceneDriver driver(scenes, options(shape));
+        driver.LoadScene("Plummet");
+        driver.Frames(2);
+        fresh[shape.name] = cameraY(driver);
+    }
+    SceneDriver driver(scenes, options(kShapes[0]));
+    SDL_Window* window = NewestWindow();
+    ASSERT_NE(window, nullptr);
+    driver.LoadScene("Plummet");
+    driver.Frames(2);
+    for (int round = 0; round < 2; ++round) {
+        for (const Shape& shape : {kShapes[1], kShapes[2], kShapes[3], kShapes[0]}) {
+            SCOPED_TRACE(std::string(shape.name) + " round " + std::to_string(round));
+            SDL_SetWindowSize(window, shape.width, shape.height);
+            driver.Frames(2);
+            EXPECT_NEAR(cameraY(driver), fresh[shape.name], 1e-3f);
+        }
+    }
+}
 
 }  // namespace

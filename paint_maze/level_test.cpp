@@ -115,6 +115,12 @@ struct LevelFileFixture : ::testing::Test {
     void Write(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 };
 
+// A small level whose comment pads its file to exactly this many bytes.
+std::string OfBytes(size_t bytes) {
+    const std::string rows = "###\n#S#\n###\n";
+    return "; " + std::string(bytes - rows.size() - 3, 'x') + "\n" + rows;
+}
+
 TEST_F(LevelFileFixture, RefusesWithTheFileAndTheTrueReason) {
     struct Case {
         const char* name;
@@ -125,9 +131,8 @@ TEST_F(LevelFileFixture, RefusesWithTheFileAndTheTrueReason) {
     const Case cases[] = {
         {"floor out of reach", "; two rooms\n" + rows, "floor the ball can never reach at line 3 column 5"},
         {"a middle no roll crosses", "#####\n#S..#\n#...#\n#...#\n#####\n", "can never reach at line 3 column 3"},
-        {"too long", "; " + std::string(kMaxLevelFileBytes, 'x') + "\n###\n#S#\n###\n",
-         "longer than 4096 bytes"},
-        {"just fits", "; " + std::string(kMaxLevelFileBytes - 19, 'x') + "\n###\n#S#\n###\n", ""},
+        {"one byte too long", OfBytes(kMaxLevelFileBytes + 1), "longer than 4096 bytes"},
+        {"exactly the limit", OfBytes(kMaxLevelFileBytes), ""},
         {"marked, commented twice", "\xEF\xBB\xBF; level 2\n; by hand\n#####\n#S..#\n#####\n", ""},
     };
     for (const Case& c : cases) {

@@ -131,23 +131,50 @@ TEST(SolveTest, MatchesBruteForceOnSmallMazes) {
     }
 }
 
+// Out of budget at any point of the search, from the first state to the optimum's own level of
+// estimates, the bound is one every sequence needs: never past the optimum a full solve finds.
 TEST(SolveTest, OutOfBudgetGivesAShortSequenceAndAProvedBound) {
-    const Level level = GrowLevel(LevelShape(40), 7);
-    const std::optional<Solution> exact = Solve(level);
-    ASSERT_TRUE(exact && exact->shortest);
-    for (const int budget : {0, 1}) {
-        SolveLimits limits;
-        limits.maxExpandedStates = budget;
-        const std::optional<Solution> bounded = Solve(level, limits);
-        ASSERT_TRUE(bounded.has_value()) << budget;
-        EXPECT_LE(bounded->lowerBound, static_cast<int>(exact->rolls.size()));
-        EXPECT_GE(bounded->rolls.size(), exact->rolls.size());
-        // Called shortest only when it meets the bound, which only a shortest one can.
-        EXPECT_EQ(bounded->shortest, static_cast<int>(bounded->rolls.size()) == bounded->lowerBound);
-        if (bounded->shortest) {
-            EXPECT_EQ(bounded->rolls.size(), exact->rolls.size());
+    // Small mazes, and a large one on which the fallback search finds 37 rolls against the optimum's 35
+    // (there a bound too high is not hidden by a fallback that happens to be shortest).
+    const std::pair<int, uint64_t> grown[] = {{40, 7}, {40, 11}, {40, 23}, {40, 42}, {85, 15}};
+    for (const auto& [shape, seed] : grown) {
+        const Level level = GrowLevel(LevelShape(shape), seed);
+        SCOPED_TRACE(FormatLevel(level));
+        const std::optional<Solution> exact = Solve(level);
+        ASSERT_TRUE(exact && exact->shortest);
+        const int optimum = static_cast<int>(exact->rolls.size());
+        // Checks the search stopped after `budget` states; true when it ran out and showed it (the
+        // fallback's sequence is longer than the optimum).
+        auto outOfBudget = [&](int budget) {
+            SCOPED_TRACE(budget);
+            SolveLimits limits;
+            limits.maxExpandedStates = budget;
+            const std::optional<Solution> bounded = Solve(level, limits);
+            EXPECT_TRUE(bounded.has_value());
+            if (!bounded) return false;
+            EXPECT_LE(bounded->lowerBound, optimum);
+            EXPECT_GE(static_cast<int>(bounded->rolls.size()), optimum);
+            // Called shortest only when it meets the bound, which only a shortest one can.
+            EXPECT_EQ(bounded->shortest, static_cast<int>(bounded->rolls.size()) == bounded->lowerBound);
+            if (bounded->shortest) {
+                EXPECT_EQ(static_cast<int>(bounded->rolls.size()), optimum);
+            }
+            ExpectPaintsEverything(level, *bounded);
+            return static_cast<int>(bounded->rolls.size()) > optimum;
+        };
+        int ranOut = -1, finished = -1;
+        for (int budget = 0; budget <= SolveLimits{}.maxExpandedStates; budget = budget * 2 + 1) {
+            if (outOfBudget(budget)) ranOut = budget;
+            else if (finished < 0) finished = budget;
+            if (ranOut >= 0 && finished > ranOut) break;  // more budget only repeats the full solve
         }
-        ExpectPaintsEverything(level, *bounded);
+        // Where running out shows, the last budget that still runs out stops the search in the
+        // optimum's own level of estimates.
+        if (ranOut < 0 || finished < ranOut) continue;
+        while (finished - ranOut > 1) {
+            const int middle = ranOut + (finished - ranOut) / 2;
+            (outOfBudget(middle) ? ranOut : finished) = middle;
+        }
     }
 }
 

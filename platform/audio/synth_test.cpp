@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+
+#include "platform/audio/synth_track.h"
 
 namespace platform {
 namespace {
@@ -39,13 +43,42 @@ TEST(Synth, SoundsStartAndEndWithoutAClick) {
         const auto& s = clip->samples;
         EXPECT_LT(std::fabs(s.front()), 0.05f);
         if (name == "music-loop") {
-            // Looping: the jump from the last sample back to the first is no bigger than a usual step.
-            float biggestStep = 0;
-            for (size_t i = 1; i < s.size(); ++i) biggestStep = std::max(biggestStep, std::fabs(s[i] - s[i - 1]));
-            EXPECT_LE(std::fabs(s.front() - s.back()), biggestStep);
+            // Looping: the notes still sounding at the end go on over the start, so the jump from the
+            // last sample back to the first is a step like those either side of the seam.
+            const float beside = std::max(std::fabs(s[1] - s[0]), std::fabs(s[s.size() - 1] - s[s.size() - 2]));
+            EXPECT_LE(std::fabs(s.front() - s.back()), 2 * beside);
         } else {
             EXPECT_LT(std::fabs(s.back()), 1e-3f);
         }
+    }
+}
+
+// Whatever its shape, a note's envelope comes down to exactly zero at its last sample and nothing
+// follows it: a note that stopped short of zero would click where it ends, wherever in a sound that is.
+TEST(SynthTrack, EveryNoteEndsAtExactlyZero) {
+    struct Case {
+        const char* name;
+        float held;
+        Envelope envelope;
+    };
+    const Case cases[] = {
+        {"plucked, gone before its release", 0.22f, {0.003f, 0.12f, 0.0f, 0.05f}},
+        {"held pad at its sustain", 1.9f, {0.25f, 1.2f, 0.6f, 0.45f}},
+        {"let go during its attack", 0.01f, {0.03f, 0.4f, 0.5f, 0.35f}},
+        {"the shortest release", 0.02f, {0.0004f, 0.003f, 0.0f, 0.0f}},
+    };
+    constexpr float kStart = 0.1f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SynthTrack track(3.0f, false);
+        track.AddNote(kStart, c.held, c.envelope, 1.0f, [](float) { return 1.0f; });
+        const std::vector<float> s = track.Finish("note", 1.0f)->samples;
+        const auto last = static_cast<size_t>(kStart * SynthTrack::kRate) + static_cast<size_t>(c.held * SynthTrack::kRate) +
+                          std::max<size_t>(1, static_cast<size_t>(c.envelope.release * SynthTrack::kRate)) - 1;
+        ASSERT_LT(last + 1, s.size());
+        EXPECT_EQ(s[last], 0.0f);
+        EXPECT_GT(s[last - 1], 0.0f) << "still sounding a sample before";
+        EXPECT_TRUE(std::all_of(s.begin() + static_cast<std::ptrdiff_t>(last), s.end(), [](float x) { return x == 0.0f; }));
     }
 }
 

@@ -478,6 +478,29 @@ TEST(Events, HandlersRunInOrderAndOneWhoseOwnerGoesInItsOwnCallRunsNoMore) {
     EXPECT_EQ(seen, (std::vector<int>{1, 10, 100, 2, 200}));
 }
 
+// A handler raises the event again once another listener's owner has gone: the inner call and then
+// the rest of the outer one each run every live handler once, in order, and never the one whose owner
+// went (the list is tidied only once the outermost call is over).
+TEST(Events, ARaiseFromAHandlerAfterAnOwnerWentRunsEveryLiveHandlerOnce) {
+    Event<int> event;
+    std::vector<std::string> seen;
+    Lifetime first, raising, last;
+    auto going = std::make_unique<Lifetime>();
+    event.AddListener(&first, [&](int v) {
+        seen.push_back("first " + std::to_string(v));
+        going.reset();
+    });
+    event.AddListener(going.get(), [&](int v) { seen.push_back("gone " + std::to_string(v)); });
+    event.AddListener(&raising, [&](int v) {
+        seen.push_back("raising " + std::to_string(v));
+        if (v == 1) event.Invoke(2);
+    });
+    event.AddListener(&last, [&](int v) { seen.push_back("last " + std::to_string(v)); });
+    event.Invoke(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first 1", "raising 1", "first 2", "raising 2", "last 2", "last 1"}));
+    EXPECT_EQ(event.ListenerCount(), 3u);
+}
+
 TEST(Events, HandlerAddedDuringACallWaitsForTheNextCall) {
     Event<> event;
     std::vector<std::string> seen;

@@ -201,15 +201,27 @@ TEST_F(SettingsFixture, NestingUpToTheLimitIsKeptAndDeeperIsSetAside) {
     }
 }
 
-TEST_F(SettingsFixture, ACorruptFileWithEverySetAsideNameTakenTurnsSavingOff) {
-    WriteFile("{broken");
+// With every set-aside name but the last taken the corrupt file goes to the last one; with every one
+// taken it stays where it is and nothing is saved over it.
+TEST_F(SettingsFixture, ACorruptFileTakesTheLastFreeSetAsideNameOrTurnsSavingOff) {
+    const std::string last = "settings.json.corrupt." + std::to_string(Settings::kMaxSetAside - 1);
     WriteFile("earlier", "settings.json.corrupt");
-    for (int n = 1; n < Settings::kMaxSetAside; ++n) WriteFile("earlier", "settings.json.corrupt." + std::to_string(n));
+    for (int n = 1; n < Settings::kMaxSetAside - 1; ++n) WriteFile("earlier", "settings.json.corrupt." + std::to_string(n));
+    WriteFile("{broken");
+    {
+        Settings s(dir);
+        EXPECT_EQ(ReadFile(last), "{broken");
+        EXPECT_TRUE(Logged("moved it to " + (dir / last).string()));
+    }
+
+    logged.clear();
+    WriteFile("{broken again");
     Settings s(dir);
     EXPECT_EQ(s.GetInt("level", 1), 1);
     s.SetInt("level", 2);
     EXPECT_TRUE(s.Save());
-    EXPECT_EQ(ReadFile(), "{broken") << "the player's file is never overwritten";
+    EXPECT_EQ(ReadFile(), "{broken again") << "the player's file is never overwritten";
+    EXPECT_EQ(ReadFile(last), "{broken");
     EXPECT_FALSE(fs::exists(dir / ("settings.json.corrupt." + std::to_string(Settings::kMaxSetAside))));
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_TRUE(Logged("could not be moved aside")) << logged[0];

@@ -50,7 +50,11 @@ void StopSignals::Install() {
 #endif
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
+    // Each stop signal holds the other off while it is noted: two arriving together would otherwise be
+    // handled the later one first, and the first one asked must be the one reported.
     sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGTERM);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }

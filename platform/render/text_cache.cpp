@@ -102,6 +102,7 @@ TTF_Font* TextCache::FontAt(FontStyle style, int pixelSize) {
             fontsLoaded = false;
             return nullptr;
         }
+        ++fontOpenings;
         found = f.sizes.insert(f.sizes.end(), SizedFont{pixelSize, font});
     }
     found->lastUse = ++fontUses;

@@ -70,6 +70,8 @@ public:
 
     // How many textures were rasterised since creation.
     int RasterisationCount() const { return rasterisations; }
+    // How many times a font was opened at a size since creation.
+    int FontOpenCount() const { return fontOpenings; }
     size_t EntryCount() const { return entries.size(); }
 
 private:
@@ -107,6 +109,7 @@ private:
     uint64_t frame = 0;
     uint64_t fontUses = 0;
     int rasterisations = 0;
+    int fontOpenings = 0;
 };
 
 }  // namespace platform

@@ -91,6 +91,23 @@ TEST_F(TextCacheTest, SizesUsedByTurnsMeasureAsEachAlone) {
     }
 }
 
+// More sizes in use than stay open: the one a frame always shows (a running score) is the last one
+// ever closed, so it is opened once however many others come and go.
+TEST_F(TextCacheTest, ASizeUsedEveryFrameStaysOpenAmongManySizes) {
+    const TextRequest score{"Score 120", FontStyle::Regular, 40};
+    for (int frame = 0; frame < 40; ++frame) {
+        const int opened = cache->FontOpenCount();
+        cache->MeasureText(score);
+        if (frame > 0) {
+            EXPECT_EQ(cache->FontOpenCount(), opened) << "reopened in frame " << frame;
+        }
+        // Three of twenty other sizes a frame.
+        for (int k = 0; k < 3; ++k) cache->MeasureText({"Level", FontStyle::Regular, 50 + (frame * 3 + k) % 20});
+        cache->EndFrame();
+    }
+    EXPECT_GT(cache->FontOpenCount(), 21) << "the other sizes were closed and opened again";
+}
+
 TEST_F(TextCacheTest, EmptyTextHasNothingToDraw) {
     EXPECT_EQ(cache->Get({"", FontStyle::Regular, 30}), nullptr);
     EXPECT_EQ(cache->Get({"x", FontStyle::Regular, 0}), nullptr);

@@ -4,6 +4,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/render/newest_window.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/ui_builder.h"
@@ -32,11 +33,18 @@ RuntimeOptions HeadlessWindow() {
     return options;
 }
 
+// A few lines of words, each a texture of its own.
+void BuildLines(Engine& engine) {
+    SceneObject* canvas = ui::CreateCanvas(engine, "Canvas")->gameObject();
+    for (int i = 0; i < 4; ++i)
+        ui::CreateText("line" + std::to_string(i), canvas, "line " + std::to_string(i), 50, Color(1, 1, 1, 1), 0, 300 - 150.0f * i, 700, 100);
+}
+
 struct CardRun {
-    explicit CardRun(std::optional<double> budget) : options(HeadlessWindow()), runtime(options) {
+    explicit CardRun(std::optional<double> budget, void (*build)(Engine&) = BuildCard) : options(HeadlessWindow()), runtime(options) {
         runtime.CaptureFrames(true);
         runtime.LimitNewTexturesPerFrame(budget);
-        BuildCard(runtime.engine);
+        build(runtime.engine);
     }
     // Frames of no game time until one is drawn; how many it took.
     int FramesUntilDrawn() {
@@ -78,6 +86,27 @@ TEST(NewTexturesPerFrame, AFrameWaitsForItsPicturesAndThenDrawsThemAll) {
     EXPECT_EQ(tight.runtime.LastFrame()->argb, shown.argb);  // left as it was
     EXPECT_GE(tight.FramesUntilDrawn(), 1);
     EXPECT_NE(tight.runtime.LastFrame()->argb, shown.argb);
+}
+
+// With no time to spare every frame still makes one new texture: a picture of a few new words is
+// drawn within as many frames as it has words, long before a frame takes what it needs by force.
+TEST(NewTexturesPerFrame, EveryFrameMakesOneNewTextureWhateverTheBudget) {
+    CardRun tight(0.0, BuildLines);
+    const int frames = tight.FramesUntilDrawn();
+    EXPECT_LE(frames, 4);
+}
+
+// A window of a new size shows nothing of the last frame, so the first frame at that size is drawn
+// whatever the budget, even when only one frame was drawn before.
+TEST(NewTexturesPerFrame, TheFirstFrameAfterAResizeIsDrawn) {
+    CardRun tight(0.0, BuildLines);
+    SDL_Window* window = NewestWindow();
+    ASSERT_NE(window, nullptr);
+    tight.FramesUntilDrawn();
+    ASSERT_EQ(tight.runtime.DrawnFrames(), 1u);
+    SDL_SetWindowSize(window, 450, 800);  // a new canvas scale: every word needs a new texture
+    tight.runtime.Tick(0.0);
+    EXPECT_EQ(tight.runtime.DrawnFrames(), 2u);
 }
 
 // However many new things a picture holds, it is shown within a few frames, all of it.

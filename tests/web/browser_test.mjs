@@ -1,7 +1,8 @@
 // Plays the browser build in headless Chromium on a phone-sized page, served by scripts/web-serve as
 // a host would: the packed forms and cache headers, the installable app (manifest, offline worker,
 // persistent storage), the menu, every game of the catalogue and back home, a few moves of four in a
-// row, a swipe in the paint maze, pixels of the screenshots, a changed setting that survives a reload,
+// row, a swipe in the paint maze, pixels of the screenshots, two changed settings (the second saved while
+// the first is being written) that survive a reload,
 // a start with the network off, a new build that replaces the offline copy of the old one, and the
 // page's message and retry button when a file is missing or the browser lacks WebAssembly or WebGL.
 // Prints the page's figures.
@@ -305,14 +306,34 @@ try {
   step = 'settings survive a reload';
   await tap('btnSetting', 'touch');
   await waitText('txtSoundState', 'On');
+  await waitText('txtVibrationState', 'On');
   const stored = await page.evaluate(() => Module.pastimeStored);
+  // The first write to IndexedDB is held open until both changes are made, so the second change is
+  // saved while the first is still being written: both must reach the store.
+  await page.evaluate(() => {
+    const syncfs = Module.FS.syncfs;
+    window.pastimeHeldWrites = [];
+    Module.FS.syncfs = function (populate, done) {
+      syncfs.call(Module.FS, populate, (err) => window.pastimeHeldWrites.push(() => done(err)));
+    };
+    window.pastimeReleaseWrites = () => {
+      Module.FS.syncfs = syncfs;
+      window.pastimeHeldWrites.splice(0).forEach((finish) => finish());
+    };
+  });
   await tap('toggleSound', 'mouse');
   await waitText('txtSoundState', 'Off');
-  await waitFor('the settings written to IndexedDB', () => page.evaluate((n) => Module.pastimeStored > n, stored));
+  await waitFor('the first write under way', () => page.evaluate(() => window.pastimeHeldWrites.length === 1));
+  await tap('toggleVibration', 'mouse');
+  await waitText('txtVibrationState', 'Off');
+  await page.evaluate(() => window.pastimeReleaseWrites());
+  await waitFor('both settings written to IndexedDB', () => page.evaluate((n) => Module.pastimeStored > n + 1, stored));
   await loadPage('reload');
   await tap('btnSetting', 'touch');
   await waitText('txtSoundState', 'Off');
+  await waitText('txtVibrationState', 'Off');
   if ((await probe('toggleSound')).on !== false) throw new Error('the sound switch is on again after the reload');
+  if ((await probe('toggleVibration')).on !== false) throw new Error('the vibration switch is on again after the reload');
   await shot('settings-after-reload.png');
 
   step = 'offline start';
