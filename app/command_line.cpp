@@ -32,6 +32,7 @@ std::string UsageText() {
     return "Usage: pastime [flags]\n"
            "  --help               show this list\n"
            "  --version            print the version\n"
+           "  --stats              print the player's statistics (of --data-dir) as JSON\n"
            "  --headless           no window: offscreen video and dummy audio\n"
            "  --data-dir DIR       where settings live (default $XDG_DATA_HOME/pastime or ~/.local/share/pastime)\n"
            "  --seed N             fix the random source\n"
@@ -69,6 +70,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
+        } else if (arg == "--stats") {
+            o.stats = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--data-dir") {

@@ -9,6 +9,7 @@
 struct CommandLine {
     bool help = false;
     bool version = false;
+    bool stats = false;  // print the statistics and stop
     bool headless = false;
     std::string dataDir;
     std::optional<uint32_t> seed;

@@ -17,6 +17,7 @@
 #include "platform/testing/monkey.h"
 #include "platform/testing/script_runner.h"
 #include "shell/shell_assets.h"
+#include "shell/statistics/statistics.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -100,10 +101,12 @@ void BuildFirstSceneAndRun(void*) {
 }
 #endif
 
-// A stop signal wins over whatever the run itself reported.
+// A stop signal wins over whatever the run itself reported (said once).
 int ExitCodeAfterSignals(int exitCode) {
+    static bool said = false;
     if (int signal = platform::StopSignals::Received()) {
-        std::fprintf(stderr, "pastime: stopped by %s\n", platform::StopSignals::NameOf(signal));
+        if (!said) std::fprintf(stderr, "pastime: stopped by %s\n", platform::StopSignals::NameOf(signal));
+        said = true;
         return 128 + signal;
     }
     return exitCode;
@@ -149,8 +152,12 @@ int main(int argc, char** argv) {
     const CommandLine& o = parsed.options;
     if (o.help) return WriteOutput(UsageText()) ? 0 : 1;
     if (o.version) return WriteOutput(VersionText()) ? 0 : 1;
+    if (o.stats) {
+        const std::filesystem::path dir = o.dataDir.empty() ? platform::Settings::DefaultDirectory() : std::filesystem::path(o.dataDir);
+        return WriteOutput(Statistics(dir).ToJson().dump(2) + "\n") ? 0 : 1;
+    }
 
-    platform::StopSignals::Install();  // every kind of run stops the same way on SIGINT and SIGTERM
+    platform::StopSignals::Install();  // every kind of run stops the same way on SIGINT, SIGTERM and SIGHUP
 
     // A script is read and checked whole before any window opens.
     std::vector<platform::ScriptCommand> script;
@@ -202,5 +209,8 @@ int main(int argc, char** argv) {
 #endif
     }
     if (!o.screenshot.empty() && !runtime.SaveScreenshot(o.screenshot)) exitCode = exitCode ? exitCode : 1;
-    return exitCode;
+    runtimeOwner.reset();  // the last save of the settings
+    // A signal that came in the run's last moments (racing a script's quit, or the save) still counts.
+    platform::StopSignals::Block();
+    return ExitCodeAfterSignals(exitCode);
 }

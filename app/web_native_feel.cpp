@@ -80,7 +80,10 @@ bool NativeFeel::TakeBackGesture() {
     return true;
 }
 
-void NativeFeel::SetHidden(bool on) { hidden = on; }
+void NativeFeel::SetHidden(bool on) {
+    if (on && !hidden) ++runtime.engine.input.timesAway;
+    hidden = on;
+}
 
 void NativeFeel::ContextLost() {
     contextLost = true;

@@ -61,7 +61,7 @@ void BM_CheckShippedLevels(benchmark::State& state) {
     const auto& levels = ShippedLevels();
     for (auto _ : state) {
         bool ok = true;
-        for (const PM::Level& level : levels) ok = ok && PM::IsPaintable(level) && PM::IsEnclosed(level);
+        for (const PM::Level& level : levels) ok = ok && PM::EveryFloorOnARoll(level) && PM::IsEnclosed(level);
         benchmark::DoNotOptimize(ok);
     }
 }

@@ -18,6 +18,7 @@
 #include "code_breaking/row_layout.h"
 #include "code_breaking/scroll_to_newest.h"
 #include "code_breaking/so_prefabs.h"
+#include "code_breaking/code_tally.h"
 #include "platform/core/engine.h"
 #include "platform/core/tween.h"
 #include "platform/ui/ui_builder.h"
@@ -269,6 +270,7 @@ void BuildLegend(SceneObject* parent, float y, const std::string& prefix = "lege
 }  // namespace
 
 void BuildCodeBreakingScene(Engine& engine) {
+    engine.CreateObject("StatisticsTally")->AddComponent<CodeTally>();
     auto prefabs = std::make_shared<SO_Prefabs>();
     prefabs->panelComplete = BuildCompletedPanel;
     SceneObject* master = engine.CreateObject("MasterManager");

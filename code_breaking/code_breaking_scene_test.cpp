@@ -20,6 +20,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/google_ad_manager.h"
+#include "shell/statistics/statistics.h"
 
 using namespace platform;
 
@@ -451,6 +452,47 @@ TEST_F(CodeBreakingSceneTest, RewardClosingAfterTheSceneWasLeftTouchesNothing) {
     ads->LastRewarded().Close();
     driver->Frames(1);
     EXPECT_FALSE(Logged("Play Add"));
+}
+
+}  // namespace
+
+namespace {
+
+// The tally counts each code once at its end: cracked with its guesses, or failed, and a failure the
+// rewarded attempt turns round counts as a crack.
+TEST_F(CodeBreakingSceneTest, TheStatisticsCountEachCodeAtItsEnd) {
+    Open();
+    WrongGuesses(2);
+    Guess(Pin());
+    driver->Frames(2);
+    nlohmann::json code = Statistics::Of(driver->GetEngine()).ToJson()["UnlockPuzzle"];
+    EXPECT_EQ(code["played"], 1);
+    EXPECT_EQ(code["cracked"], 1);
+    EXPECT_EQ(code["codesByGuesses"], nlohmann::json({{"3", 1}}));
+    Guess(Pin());  // the completed panel leaves the wheels live
+    driver->Frames(2);
+    EXPECT_EQ(Statistics::Of(driver->GetEngine()).ToJson()["UnlockPuzzle"]["played"], 1);
+
+    driver->LoadScene("UnlockPuzzle");
+    driver->Frames(2);
+    WrongGuesses(5);
+    driver->Frames(2);
+    code = Statistics::Of(driver->GetEngine()).ToJson()["UnlockPuzzle"];
+    EXPECT_EQ(code["played"], 2);
+    EXPECT_EQ(code["failed"], 1);
+    ads->LastRewarded().CompleteLoad();
+    ASSERT_TRUE(driver->Tap("addPlay"));
+    ads->LastRewarded().EarnReward();
+    ads->LastRewarded().Close();
+    driver->Frames(1);
+    Guess(Pin());
+    driver->Frames(2);
+    code = Statistics::Of(driver->GetEngine()).ToJson()["UnlockPuzzle"];
+    EXPECT_EQ(code["played"], 2);
+    EXPECT_EQ(code["failed"], 0);
+    EXPECT_EQ(code["cracked"], 2);
+    EXPECT_EQ(code["streak"], 2);
+    EXPECT_EQ(code["codesByGuesses"]["6"], 1);
 }
 
 }  // namespace

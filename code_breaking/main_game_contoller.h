@@ -43,6 +43,8 @@ public:
     bool IsCompleted() const;
     void ResetInputHander();
     void ShoowRemainingAttempts();
+    // Guesses judged since the scene loaded.
+    int32_t Guesses() const { return cardCount; }
 
 protected:
     void Awake() override;

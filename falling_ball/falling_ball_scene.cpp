@@ -21,6 +21,9 @@
 #include "falling_ball/tile_destroyer.h"
 #include "falling_ball/ui_manager.h"
 #include "falling_ball/world_templates.h"
+#include "falling_ball/falling_ball_tally.h"
+#include "falling_ball/pause_control.h"
+#include "falling_ball/pause_overlay.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -199,12 +202,13 @@ Text* Label(const std::string& name, SceneObject* parent, const std::string& tex
 
 // The app's top bar: the running score as its title, the lives at the left, the mute switch beside
 // home. The back key keeps this game's own rule (it quits), so it does not go home here.
-void BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
+TopBar BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
     TopBarOptions options;
-    options.title = "0";
+    options.title = std::string(1, '0');  // not = "0": GCC 12 takes that assignment here for an overlapping copy
     options.titleName = "scoreText";
     options.backKeyGoesHome = false;
     options.extras.push_back({"mute", SpriteShape::Speaker});
+    options.extras.push_back({"btnPause", SpriteShape::Pause});
     TopBar built = BuildTopBar(engine, canvas, options);
     SceneObject* bar = built.bar;
     // Only bars scroll on up under the bar (the ball dies on the spikes below it): a near-opaque band
@@ -245,6 +249,7 @@ void BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
     sound->Unmute = unmute->gameObject();
     mute->onClick.AddListener(sound, [sound] { sound->Mute(); });
     unmute->onClick.AddListener(sound, [sound] { sound->UnMute(); });
+    return built;
 }
 
 // The whole screen is the tap-to-play button; its words pulse gently.
@@ -343,12 +348,16 @@ void BuildScreens(Engine& engine) {
     BuildBallMarkers(canvas->gameObject());
     BuildTapToPlay(canvas->gameObject(), ui);
     BuildGameOverPanel(canvas->gameObject(), ui);
-    BuildGameTopBar(engine, canvas->gameObject(), ui);
+    PauseControl* pause = BuildPauseOverlay(canvas->gameObject());
+    const TopBar bar = BuildGameTopBar(engine, canvas->gameObject(), ui);
+    pause->btnPause = bar.extras[1];
+    pause->btnHome = bar.home;
 }
 
 }  // namespace
 
 void BuildFallingBallScene(Engine& engine) {
+    engine.CreateObject("StatisticsTally")->AddComponent<FallingBallTally>();
     engine.CreateObject("GameManager")->AddComponent<GameManager>();
     engine.CreateObject("ButtonManager")->AddComponent<ButtonManager>();
     BuildScreens(engine);

@@ -12,6 +12,7 @@
 
 #include "falling_ball/game_manager.h"
 #include "falling_ball/new_best.h"
+#include "falling_ball/pause_control.h"
 #include "falling_ball/player_controller.h"
 #include "falling_ball/score_manager.h"
 #include "falling_ball/spawner.h"
@@ -25,8 +26,8 @@
 #include "platform/core/settings.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/testing/scene_driver.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/canvas.h"
 #include "shell/app_delegate.h"
 #include "shell/google_ad_manager.h"
 
@@ -554,6 +555,99 @@ TEST_F(FallingBallScene, EveryPlayAgainAsksForAnInterstitialAndReloads) {
     }
 }
 
+
+}  // namespace
+
+namespace {
+
+Plummet::PauseControl& Pause(SceneDriver& driver) {
+    return *driver.GetEngine().FindObjectOfType<Plummet::PauseControl>();
+}
+
+// While held nothing of the round moves on: not the score, not the world, not the ball, not the
+// lives, not a pending respawn; resume counts down in real time before anything moves again.
+TEST_F(FallingBallScene, APauseStopsGameTimeUntilTheCountdownEnds) {
+    Open();
+    Play();
+    driver.Frames(30);
+    TouchHazard();  // a respawn is now due in 2 s of game time
+    driver.Wait(0.5);
+    ASSERT_TRUE(driver.Tap("btnPause"));
+    ASSERT_EQ(Pause(driver).GetState(), Plummet::PauseControl::State::Paused);
+    EXPECT_TRUE(Shown("pauseOverlay"));
+    EXPECT_FALSE(Shown("btnPause"));
+    const int score = ScoreManager::Instance.Get(GetEngine())->score;
+    const float camera = CameraY();
+    const int health = Ui().health;
+    driver.Wait(10);
+    EXPECT_EQ(ScoreManager::Instance.Get(GetEngine())->score, score);
+    EXPECT_EQ(TextOf("scoreText"), std::to_string(score));
+    EXPECT_FLOAT_EQ(CameraY(), camera);
+    EXPECT_EQ(Ui().health, health);
+    EXPECT_EQ(Ball(), nullptr) << "the respawn waits with the round";
+
+    ASSERT_TRUE(driver.Tap("btnResume"));
+    EXPECT_EQ(TextOf("txtCountdown"), "3");
+    driver.Wait(0.7);
+    EXPECT_EQ(TextOf("txtCountdown"), "2") << "one number every half second";
+    EXPECT_EQ(ScoreManager::Instance.Get(GetEngine())->score, score) << "still held during the countdown";
+    driver.Wait(0.9);
+    EXPECT_EQ(Pause(driver).GetState(), Plummet::PauseControl::State::Playing);
+    EXPECT_FALSE(Shown("pauseOverlay"));
+    EXPECT_TRUE(Shown("btnPause"));
+    EXPECT_GT(ScoreManager::Instance.Get(GetEngine())->score, score);
+    EXPECT_LT(CameraY(), camera);
+    EXPECT_EQ(Ball(), nullptr) << "the respawn wait goes on from where it stopped";
+    driver.Wait(1.6);
+    EXPECT_NE(Ball(), nullptr);
+}
+
+TEST_F(FallingBallScene, LosingTheFocusPausesOnlyARoundInPlay) {
+    Open();
+    GetEngine().input.timesAway++;
+    driver.Frames(2);
+    EXPECT_FALSE(Shown("pauseOverlay")) << "nothing to hold before the tap";
+    EXPECT_FALSE(Shown("btnPause"));
+    Play();
+    driver.Frames(2);
+    EXPECT_TRUE(Shown("btnPause"));
+    GetEngine().input.timesAway++;
+    driver.Frames(1);
+    EXPECT_TRUE(Shown("pauseOverlay"));
+    EXPECT_EQ(GetEngine().time.timeScale(), 0.0f);
+
+    // Away again mid-countdown: back to the paused card, and the cut countdown never plays on.
+    ASSERT_TRUE(driver.Tap("btnResume"));
+    driver.Wait(0.7);
+    GetEngine().input.timesAway++;
+    driver.Frames(1);
+    EXPECT_TRUE(Shown("PausedCard"));
+    driver.Wait(2);
+    EXPECT_EQ(Pause(driver).GetState(), Plummet::PauseControl::State::Paused);
+    EXPECT_EQ(GetEngine().time.timeScale(), 0.0f);
+
+    ASSERT_TRUE(driver.Tap("btnResume"));
+    driver.Wait(1.6);
+    // Every life goes, to the hazards or the ceiling.
+    for (int step = 0; step < 40 && !Game().isGameOver; ++step) {
+        if (Ball()) TouchHazard();
+        driver.Wait(0.5);
+    }
+    ASSERT_TRUE(Game().isGameOver);
+    EXPECT_FALSE(Shown("btnPause")) << "a finished round has nothing to hold";
+}
+
+TEST_F(FallingBallScene, HomeFromAPauseGivesTheClockBack) {
+    Open();
+    Play();
+    driver.Frames(5);
+    ASSERT_TRUE(driver.Tap("btnPause"));
+    ASSERT_TRUE(driver.Tap("btnHome"));
+    EXPECT_EQ(GetEngine().time.timeScale(), 1.0f);
+    driver.Wait(1.5);
+    EXPECT_EQ(GetEngine().scenes.GetActiveScene().buildIndex, 0);
+    EXPECT_EQ(GetEngine().time.timeScale(), 1.0f);
+}
 
 }  // namespace
 

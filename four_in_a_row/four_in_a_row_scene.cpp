@@ -11,6 +11,7 @@
 #include "four_in_a_row/game_over_buttons.h"
 #include "four_in_a_row/sound_manager.h"
 #include "four_in_a_row/ui_manager.h"
+#include "four_in_a_row/four_in_a_row_tally.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/resources/resources.h"
@@ -273,6 +274,7 @@ void BuildMenuPanel(SceneObject* canvas, FourInARowUI* menus) {
 }  // namespace
 
 void BuildFourInARowScene(Engine& engine) {
+    engine.CreateObject("StatisticsTally")->AddComponent<FourInARowTally>();
     engine.CreateObject("GameManager")->AddComponent<GameManager>();
     SceneObject* soundObject = engine.CreateObject("SoundManager");
     soundObject->AddComponent<AudioSource>();

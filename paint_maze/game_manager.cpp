@@ -5,6 +5,7 @@
 #include "paint_maze/ground_piece.h"
 #include "paint_maze/jump_anim.h"
 #include "paint_maze/level_complete_time.h"
+#include "paint_maze/level_replay.h"
 #include "paint_maze/stars.h"
 #include "paint_maze/stars_rule.h"
 #include "paint_maze/stored_level.h"
@@ -92,7 +93,10 @@ void GameManager::NextLevelTemp() { AdvanceOnce(); }
 void GameManager::AdvanceOnce() {
     if (advanced) return;
     advanced = true;
-    RaiseStoredLevel(GetEngine());
+    // A replayed level (or the maze of the day) goes back to the stored one, which it has not passed.
+    PM::LevelReplay& replay = PM::LevelReplay::Of(GetEngine());
+    if (replay.Index() >= 0 || replay.Daily()) replay.End();
+    else RaiseStoredLevel(GetEngine());
     ReloadActiveScene();
 }
 

@@ -66,7 +66,7 @@ Level GrowLevel(const GrowOptions& options, uint64_t seed) {
         std::vector<Cell> carved;
         for (int i = 1; i <= length; ++i) carved.push_back(Cell{end.x + d.x * i, end.z + d.z * i});
         for (const Cell t : carved) TileAt(level, t) = kFloorChar;
-        if (!IsPaintable(level)) {
+        if (!EveryFloorOnARoll(level)) {
             for (const Cell t : carved) TileAt(level, t) = kWallChar;
             continue;
         }

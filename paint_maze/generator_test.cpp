@@ -20,7 +20,7 @@ TEST(GrowLevelTest, RepeatableAndPaintableWithinItsWalls) {
             // What the walk grows is a valid level file and every tile lies on a roll.
             std::string error;
             EXPECT_TRUE(ParseLevel(FormatLevel(level), &error).has_value()) << error;
-            EXPECT_TRUE(IsPaintable(level));
+            EXPECT_TRUE(EveryFloorOnARoll(level));
             EXPECT_TRUE(IsEnclosed(level));
         }
         EXPECT_NE(GrowLevel(shape, 1).rows, GrowLevel(shape, 2).rows);

@@ -190,6 +190,9 @@ std::optional<Level> LoadLevelFile(const std::filesystem::path& path, std::strin
                      std::to_string(level->depth - 1 - unreached->z + level->firstRowLine) + " column " +
                      std::to_string(unreached->x + 1);
             level.reset();
+        } else if (!IsPaintable(*level)) {
+            reason = "the floor cannot all be painted: every way of rolling leaves some tile unpainted";
+            level.reset();
         }
     }
     if (!level) Fail(error, path.string() + ": " + reason);

@@ -10,6 +10,7 @@ struct LevelPrefabs;
 class LevelManager : public platform::Component {
 public:
     std::shared_ptr<LevelPrefabs> levelPrefabs;
+    platform::Prefab daily;  // the maze of the day, when it was chosen
 
     // The index built by the last Start (for the scene's dressing and tests); -1 before.
     int BuiltIndex() const { return builtIndex; }

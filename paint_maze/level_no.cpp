@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "paint_maze/stored_level.h"
+#include "paint_maze/level_replay.h"
 #include "platform/core/scene_object.h"
 #include "platform//ui/graphics.h"
 
@@ -10,5 +10,5 @@ using namespace platform;
 
 void LevelNo::Start() {
     levelNoText = GetComponent<Text>();
-    if (Text* label = levelNoText.Get()) label->text = "Level " + std::to_string(PM::StoredLevel(GetEngine()) + 1);
+    if (Text* label = levelNoText.Get()) label->text = PM::LevelReplay::ShownName(GetEngine());
 }

@@ -26,6 +26,11 @@
 #include "paint_maze/tap_to_play.h"
 #include "paint_maze/text_random_color.h"
 #include "paint_maze/wall_random_color.h"
+#include "paint_maze/hint_screen.h"
+#include "paint_maze/level_map_screen.h"
+#include "paint_maze/level_prefabs.h"
+#include "paint_maze/level_replay.h"
+#include "paint_maze/maze_tally.h"
 #include "platform/effects/particle_system.h"
 #include "platform/effects/screen_particles.h"
 #include "platform/render/camera.h"
@@ -138,8 +143,10 @@ void CreateCameraLightAndLevels(Engine& engine, const PM::MazeLook& look, const 
     light->ambient = Color(0.5f, 0.52f, 0.62f, 1);
 
 
-    engine.CreateObject("LevelManager")->AddComponent<LevelManager>()->levelPrefabs =
-        levels.empty() ? PM::MakeLevelPrefabs(engine, look) : PM::MakeLevelPrefabs(engine, look, levels);
+    auto* levelManager = engine.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    levelManager->levelPrefabs = levels.empty() ? PM::MakeLevelPrefabs(engine, look) : PM::MakeLevelPrefabs(engine, look, levels);
+    if (const PM::LevelReplay& replay = PM::LevelReplay::Of(engine); replay.Daily())
+        levelManager->daily = PM::MakeLevelPrefabs(engine, look, {PM::DailyMaze(replay.DailyDay())})->levelPrefabs[0];
 }
 
 // --- the interface ---
@@ -196,7 +203,6 @@ CompletePanel BuildLevelComplete(SceneObject* root, Engine& engine, PM::GameMana
     CompletePanel result;
     SceneObject* cover = Dimmed("LevelComplete", root);
     result.panel = cover;
-    const int shownLevel = PM::StoredLevel(engine) + 1;
     // The banner, in a bright colour of its own each level, on a ribbon that is dark under the light
     // hues and white under the deep ones, so every colour it can take reads at 3:1 at least.
     Image* ribbon = CreateImage("imgCompleteRibbon", cover, Sprite{SpriteShape::RoundedRect}, palette::backgroundTop, 0,
@@ -209,7 +215,7 @@ CompletePanel BuildLevelComplete(SceneObject* root, Engine& engine, PM::GameMana
     result.ribbon = ribbon;
     SceneObject* card = Card(cover, 40, 860, 720);
     card->AddComponent<PopIn>()->fromScale = 0.6f;
-    CreateText("txtCompleteLevel", card, "Level " + std::to_string(shownLevel) + " painted!", 60, palette::darkText, 0,
+    CreateText("txtCompleteLevel", card, PM::LevelReplay::ShownName(engine) + " painted!", 60, palette::darkText, 0,
                265, 780, 90, true);
 
     SceneObject* starRow = CreateUIObject("starBg", card);
@@ -378,6 +384,7 @@ void BuildConfetti(SceneObject* canvasRoot) {
 void BuildPaintMazeScene(Engine& engine) { BuildPaintMazeScene(engine, {}); }
 
 void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
+    engine.CreateObject("StatisticsTally")->AddComponent<MazeTally>();
     const PM::MazeLook look = MakeLook(engine);
     CreateCameraLightAndLevels(engine, look, levels);
 
@@ -395,7 +402,7 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
 
     Hud hud = BuildHud(mainMenu);
     manager->level = hud.level;
-    BuildTapToPlay(mainMenu);
+    SceneObject* tapToPlay = BuildTapToPlay(mainMenu);
     CompletePanel complete = BuildLevelComplete(mainMenu, engine, manager);
     BuildLevelNotComplete(mainMenu, manager);
     auto* colours = complete.panel->AddComponent<TextRandomColor>();
@@ -432,6 +439,8 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
 
     auto* canvasManager = canvasRoot->AddComponent<CanvasManager>();
     BuildHelpAndInfo(mainMenu, canvasManager);
+    BuildLevelMap(mainMenu, tapToPlay);
+    BuildMazeHint(engine, mainMenu, complete.panel);
     BuildLoadScreen(canvasRoot, mainMenu);
     BuildConfetti(canvasRoot);
 

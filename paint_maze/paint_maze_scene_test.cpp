@@ -14,12 +14,15 @@
 
 #include "paint_maze/ball.h"
 #include "paint_maze/camera_controller.h"
+#include "paint_maze/daily_maze.h"
 #include "paint_maze/game_manager.h"
+#include "paint_maze/hint.h"
 #include "paint_maze/ground_piece.h"
 #include "paint_maze/level_complete_time.h"
 #include "paint_maze/level_file.h"
 #include "paint_maze/level_manager.h"
 #include "paint_maze/play_time.h"
+#include "paint_maze/solver.h"
 #include "paint_maze/stored_level.h"
 #include "platform/ads/scripted_ad_service.h"
 #include "platform/core/engine.h"
@@ -29,7 +32,9 @@
 #include "platform/testing/scene_driver.h"
 #include "platform/testing/screenshot_pixels.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_builder.h"
 #include "shell/google_ad_manager.h"
+#include "shell/statistics/statistics.h"
 
 using namespace platform;
 
@@ -670,6 +675,177 @@ TEST(PaintMazeTitle, FitsBetweenItsButtonsOnOneLine) {
             EXPECT_LT(bottom - top, restart.h * 0.6) << "the title takes more than one line";
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+int Built(SceneDriver& driver) { return driver.GetEngine().FindObjectOfType<LevelManager>()->BuiltIndex(); }
+
+// The map replays any level reached without lowering the stored level, and playing the stored level
+// from it (or clearing a replay, or skipping it) goes on as the rules have it.
+TEST_F(PaintMazeSceneTest, TheLevelMapReplaysAReachedLevelAndKeepsTheStoredLevel) {
+    Open({Parse(kTiny), Parse(kTiny), Parse(kTiny), Parse(kTiny)}, 2);
+    ASSERT_EQ(Built(*driver), 2);
+    ASSERT_TRUE(driver->Tap("btnLevels"));
+    EXPECT_TRUE(Active("LevelMapPanel"));
+    EXPECT_TRUE(Active("btnMapLevel2")) << "the stored level's own tile";
+    EXPECT_FALSE(Active("btnMapLevel3")) << "not reached yet";
+    EXPECT_EQ(driver->TextOf("txtMapTime").value_or(""), "") << "no time kept for level 1 yet";
+
+    ASSERT_TRUE(driver->Tap("btnMapLevel0"));
+    driver->Frames(3);
+    EXPECT_EQ(Built(*driver), 0);
+    EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Level 1");
+    ASSERT_TRUE(driver->Tap("btnRestart"));
+    driver->Frames(3);
+    EXPECT_EQ(Built(*driver), 0) << "a restart replays the same level";
+
+    Play();
+    driver->Key(KeyCode::Right);
+    driver->Wait(5);
+    EXPECT_EQ(Stored(), 2) << "clearing a replay leaves the stored level";
+    EXPECT_EQ(Built(*driver), 2) << "and goes back to it";
+    EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Level 3");
+
+    // The map now shows level 1's stars and time.
+    ASSERT_TRUE(driver->Tap("btnLevels"));
+    SceneObject* first = driver->Find("btnMapLevel0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->FindChild("txtMapTime")->GetComponent<Text>()->text, "");
+    EXPECT_EQ(first->FindChild("imgMapStar2")->GetComponent<Image>()->color, ui::palette::accent);
+
+    // A skipped replay goes back without raising either.
+    ASSERT_TRUE(driver->Tap("btnMapLevel1"));
+    driver->Frames(3);
+    ASSERT_EQ(Built(*driver), 1);
+    ASSERT_TRUE(driver->Tap("btnSkip"));
+    driver->Frames(3);
+    EXPECT_EQ(Stored(), 2);
+    EXPECT_EQ(Built(*driver), 2);
+
+    // The stored level from its own tile advances as ever.
+    ASSERT_TRUE(driver->Tap("btnLevels"));
+    ASSERT_TRUE(driver->Tap("btnMapLevel2"));
+    driver->Frames(3);
+    Play();
+    driver->Key(KeyCode::Right);
+    driver->Wait(5);
+    EXPECT_EQ(Stored(), 3);
+    EXPECT_EQ(Built(*driver), 3);
+}
+
+TEST_F(PaintMazeSceneTest, LeavingThePaintMazeEndsAReplay) {
+    Open({Parse(kTiny), Parse(kTiny), Parse(kTiny)}, 2);
+    ASSERT_TRUE(driver->Tap("btnLevels"));
+    ASSERT_TRUE(driver->Tap("btnMapLevel0"));
+    driver->Frames(3);
+    ASSERT_EQ(Built(*driver), 0);
+    driver->LoadScene(0);
+    driver->Frames(2);
+    driver->LoadScene("PaintMaze");
+    driver->Frames(3);
+    EXPECT_EQ(Built(*driver), 2);
+    EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Level 3");
+}
+
+}  // namespace
+
+namespace {
+
+KeyCode KeyFor(PM::Cell roll) {
+    if (roll == PM::kRight) return KeyCode::Right;
+    if (roll == PM::kLeft) return KeyCode::Left;
+    return roll == PM::kForward ? KeyCode::Up : KeyCode::Down;
+}
+
+// The arrow shows the solver's first roll; rolling as each hint says (the second one paid for by a
+// rewarded advertisement) finishes the level, whose stars then say a hint was used.
+TEST_F(PaintMazeSceneTest, HintsShowTheSolversNextRollAndFollowingThemFinishesTheLevel) {
+    const PM::Level corridor = Parse(kCorridor);
+    Open({corridor});
+    EXPECT_FALSE(Active("btnHint")) << "no hint before play";
+    Play();
+    MazeHint* hint = Engine_().FindObjectOfType<MazeHint>();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(driver->Tap("btnHint"));
+    const std::optional<PM::Solution> solution = PM::Solve(corridor);
+    ASSERT_TRUE(solution && !solution->rolls.empty());
+    ASSERT_TRUE(hint->Shown());
+    EXPECT_EQ(*hint->Shown(), solution->rolls.front());
+    SceneObject* arrow = driver->Find("HintArrow");
+    ASSERT_NE(arrow, nullptr);
+    const Vec3 ahead = arrow->transform()->GetPosition() - BallAt();
+    EXPECT_NEAR(ahead.x, static_cast<float>(solution->rolls.front().x) * 0.95f, 0.05f);
+    EXPECT_NEAR(ahead.z, static_cast<float>(solution->rolls.front().z) * 0.95f, 0.05f);
+    EXPECT_EQ(driver->Find("btnHint")->FindChild("Text")->GetComponent<Text>()->text, "Hint for an ad")
+        << "the free one is used";
+
+    for (int roll = 0; roll < 10 && !Manager()->levelClear; ++roll) {
+        ASSERT_TRUE(hint->Shown()) << "roll " << roll;
+        driver->Key(KeyFor(*hint->Shown()));
+        driver->Wait(0.8);
+        EXPECT_FALSE(Active("HintArrow")) << "the arrow goes with the roll";
+        if (Manager()->levelClear) break;
+        if (roll == 0) {
+            // The next one comes with an advertisement watched to its reward.
+            ASSERT_FALSE(ads->rewardedAds.empty());
+            ads->rewardedAds.back()->CompleteLoad();
+            ASSERT_TRUE(driver->Tap("btnHint"));
+            ads->rewardedAds.back()->EarnReward();
+            ads->rewardedAds.back()->Close();
+            driver->Frames(1);
+        } else {
+            ASSERT_TRUE(hint->Give());
+        }
+    }
+    EXPECT_TRUE(Manager()->levelClear);
+    EXPECT_GE(hint->HintsGiven(), 2);
+    driver->Wait(2);
+    EXPECT_TRUE(Active("txtHintUsed"));
+}
+
+TEST_F(PaintMazeSceneTest, ALevelFinishedWithoutAHintSaysNothingOfHints) {
+    Open({Parse(kTiny)});
+    Play();
+    driver->Key(KeyCode::Right);
+    driver->Wait(2.5);
+    ASSERT_TRUE(Manager()->levelClear);
+    EXPECT_FALSE(Active("txtHintUsed"));
+}
+
+}  // namespace
+
+namespace {
+
+// Today's maze is built from the date, played on the terms of a replay (the stored level stays), and
+// counted in the statistics as the day's.
+TEST_F(PaintMazeSceneTest, TheDailyMazeIsTodaysAndLeavesTheStoredLevel) {
+    Open({Parse(kTiny), Parse(kTiny)}, 1);
+    ASSERT_TRUE(driver->Tap("btnDailyMaze"));
+    driver->Frames(3);
+    EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Daily maze");
+    const PM::Level today = PM::DailyMaze(PM::Today());
+    EXPECT_EQ(static_cast<int>(Manager()->TileCount()), today.FloorCount());
+
+    Play();
+    MazeHint* hint = Engine_().FindObjectOfType<MazeHint>();
+    ASSERT_NE(hint, nullptr);
+    for (int roll = 0; roll < 60 && !Manager()->levelClear; ++roll) {
+        ASSERT_TRUE(hint->Give()) << "roll " << roll;
+        driver->Key(KeyFor(*hint->Shown()));
+        driver->Wait(1.2);
+    }
+    ASSERT_TRUE(Manager()->levelClear);
+    driver->Frames(2);
+    const nlohmann::json daily = Statistics::Of(Engine_()).ToJson()["PaintMaze"]["daily"];
+    EXPECT_EQ(daily["cleared"], 1);
+    EXPECT_EQ(daily["streak"], 1);
+    EXPECT_EQ(daily["lastDate"], PM::DayText(PM::Today()));
+    driver->Wait(4.5);
+    EXPECT_EQ(Stored(), 1) << "the daily maze passes no level";
+    EXPECT_EQ(driver->TextOf("txtLevelNo").value_or(""), "Level 2");
 }
 
 }  // namespace

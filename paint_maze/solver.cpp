@@ -158,7 +158,8 @@ struct Targets {
     int count = 0;
 };
 
-std::optional<Targets> FindTargets(const Level& level, const RollGraph& graph) {
+// `painted` (per cell, row-major over z) marks tiles painted already, which need no roll.
+std::optional<Targets> FindTargets(const Level& level, const RollGraph& graph, const std::vector<char>* painted = nullptr) {
     const int edges = static_cast<int>(graph.places.size()) * 4;
     const int words = (edges + 63) / 64;
     const size_t cells = static_cast<size_t>(level.width * level.depth);
@@ -180,8 +181,8 @@ std::optional<Targets> FindTargets(const Level& level, const RollGraph& graph) {
     for (int z = 0; z < level.depth; ++z) {
         for (int x = 0; x < level.width; ++x) {
             const Cell c{x, z};
-            if (!level.IsFloor(c) || c == level.start) continue;
             const int index = z * level.width + x;
+            if (!level.IsFloor(c) || c == level.start || (painted && (*painted)[static_cast<size_t>(index)])) continue;
             if (cover[static_cast<size_t>(index)].empty()) return std::nullopt;
             candidates.push_back(index);
         }
@@ -482,10 +483,17 @@ std::vector<Cell> StoppingPlaces(const Level& level) { return BuildGraph(level).
 
 std::optional<Solution> Solve(const Level& level) { return Solve(level, SolveLimits{}); }
 
-std::optional<Solution> Solve(const Level& level, const SolveLimits& limits) {
+std::optional<Solution> Solve(const Level& level, const SolveLimits& limits) { return SolveFrom(level, level.start, {}, limits); }
+
+std::optional<Solution> SolveFrom(const Level& original, Cell at, const std::vector<Cell>& painted, const SolveLimits& limits) {
+    Level level = original;
+    level.start = at;
+    std::vector<char> done(static_cast<size_t>(level.width * level.depth), 0);
+    for (const Cell c : painted)
+        if (level.Contains(c)) done[static_cast<size_t>(c.z * level.width + c.x)] = 1;
     const RollGraph graph = BuildGraph(level);
     if (graph.places.empty()) return std::nullopt;
-    const std::optional<Targets> targets = FindTargets(level, graph);
+    const std::optional<Targets> targets = FindTargets(level, graph, &done);
     if (!targets) return std::nullopt;
     if (targets->count == 0) return Solution{};
     const int maxExpanded = std::max(limits.maxExpandedStates, 0);
@@ -521,10 +529,14 @@ std::optional<Cell> UnreachableFloor(const Level& level) {
     return std::nullopt;
 }
 
-bool IsPaintable(const Level& level) {
+bool EveryFloorOnARoll(const Level& level) {
     const RollGraph graph = BuildGraph(level);
     return !graph.places.empty() && FindTargets(level, graph).has_value();
 }
+
+// Every tile reached is not enough: a roll into a corner it cannot leave can strand the ball
+// before the rest is painted, so only the search itself can tell (and then they always agree).
+bool IsPaintable(const Level& level) { return Solve(level).has_value(); }
 
 bool IsEnclosed(const Level& level) {
     for (const Cell place : StoppingPlaces(level)) {

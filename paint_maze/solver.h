@@ -38,10 +38,19 @@ struct SolveLimits {
 std::optional<Solution> Solve(const Level& level);
 std::optional<Solution> Solve(const Level& level, const SolveLimits& limits);
 
+// As Solve, for a level under way: the ball at rest at `at`, the tiles of `painted` painted already
+// (the rest still to paint). A shortest answer's first roll is the best next roll from there.
+std::optional<Solution> SolveFrom(const Level& level, Cell at, const std::vector<Cell>& painted,
+                                  const SolveLimits& limits = {});
+
 // The tiles a sequence of rolls paints, counted once each, start included, in the order painted.
 std::vector<Cell> PaintedBy(const Level& level, const std::vector<Cell>& rolls);
 
-// Every floor tile lies on some roll between stopping places reachable from the start.
+// Every floor tile lies on some roll between stopping places reachable from the start: quick, and
+// needed for painting, but not enough (the ball can be stranded before it has painted them all).
+bool EveryFloorOnARoll(const Level& level);
+
+// Some sequence of rolls from the start paints every floor tile: exactly when Solve finds one.
 bool IsPaintable(const Level& level);
 
 // The first floor tile (in the text's reading order) that no roll from a reachable stopping place

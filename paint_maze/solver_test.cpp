@@ -1,8 +1,11 @@
 #include "paint_maze/solver.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <queue>
 #include <string>
@@ -206,20 +209,47 @@ TEST(PaintableTest, APocketNoRollReachesIsNotPaintable) {
     EXPECT_TRUE(IsPaintable(Parse(kRing)));
 }
 
-TEST(PaintableTest, EveryTileOnARollYetTheBallGetsStranded) {
-    // Each tile lies on some roll between reachable places, but whichever part is painted first,
-    // the ball cannot come back for the rest.
-    const Level level = Parse(
+// Every tile lies on some roll between reachable places, but whichever part is painted first, the
+// ball cannot come back for the rest: not paintable, and the level file is refused with that reason.
+TEST(PaintableTest, TrapsThatStrandTheBallAreRefused) {
+    const char* const traps[] = {
         "#######\n"
         "#.....#\n"
         "#...S.#\n"
         "#.##..#\n"
         "#.#...#\n"
         "#####.#\n"
-        "#######\n");
-    EXPECT_TRUE(IsPaintable(level));
-    EXPECT_EQ(BruteForceShortest(level), -1);
-    EXPECT_FALSE(Solve(level).has_value());
+        "#######\n",
+        "######\n"
+        "#.#..#\n"
+        "#...S#\n"
+        "#.#..#\n"
+        "#..###\n"
+        "######\n",
+        "######\n"
+        "#.S..#\n"
+        "##.###\n"
+        "#....#\n"
+        "##..##\n"
+        "######\n",
+    };
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "pastime-trap-level.txt";
+    for (const char* text : traps) {
+        SCOPED_TRACE(text);
+        const Level level = Parse(text);
+        EXPECT_TRUE(EveryFloorOnARoll(level));
+        EXPECT_EQ(BruteForceShortest(level), -1);
+        EXPECT_FALSE(Solve(level).has_value());
+        EXPECT_FALSE(IsPaintable(level));
+        std::ofstream(file) << text;
+        std::string error;
+        EXPECT_FALSE(LoadLevelFile(file, &error).has_value());
+        EXPECT_NE(error.find("cannot all be painted"), std::string::npos) << error;
+    }
+    std::ofstream(file) << kRing;
+    std::string error;
+    EXPECT_TRUE(LoadLevelFile(file, &error).has_value()) << error;
+    std::filesystem::remove(file);
 }
 
 Level Grid(std::vector<std::string> rows, Cell start) {
@@ -241,6 +271,53 @@ TEST(EnclosedTest, EveryRayMeetsAWallWithinReach) {
     const std::string wall(static_cast<size_t>(run + 2), '#');
     EXPECT_FALSE(IsEnclosed(Grid({wall, "#S" + std::string(run - 1, '.') + "#", wall}, {1, 1})));
     EXPECT_TRUE(IsEnclosed(Grid({wall.substr(1), "#S" + std::string(run - 2, '.') + "#", wall.substr(1)}, {1, 1})));
+}
+
+
+// A hint is the first roll of a shortest way from where the level stands: taking hint after hint from
+// any point of a level paints it all, in no more rolls than the shortest way from that point.
+TEST(SolveFromTest, FollowingTheNextRollAlwaysFinishes) {
+    std::vector<Level> levels{Parse(kRing)};
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        GrowOptions options;
+        options.floorTiles = 16 + static_cast<int>(seed % 8);
+        levels.push_back(GrowLevel(options, seed));
+    }
+    for (const Level& level : levels) {
+        SCOPED_TRACE(FormatLevel(level));
+        const std::optional<Solution> whole = Solve(level);
+        if (!whole) continue;
+        const std::optional<Solution> fromStart = SolveFrom(level, level.start, {level.start});
+        ASSERT_TRUE(fromStart);
+        EXPECT_EQ(fromStart->rolls, whole->rolls) << "from the start it is the level's own solution";
+        // Wander a few rolls first (the first legal direction each time), then follow the hints.
+        Cell at = level.start;
+        std::vector<Cell> painted{at};
+        auto roll = [&](Cell direction) {
+            for (const Cell c : RollPath(level, at, direction))
+                if (std::find(painted.begin(), painted.end(), c) == painted.end()) painted.push_back(c);
+            at = RollEnd(level, at, direction);
+        };
+        for (int wander = 0; wander < 2; ++wander)
+            for (const Cell d : kRollDirections)
+                if (RollEnd(level, at, d) != at) {
+                    roll(d);
+                    break;
+                }
+        std::optional<Solution> rest = SolveFrom(level, at, painted);
+        if (!rest) continue;  // the wandering stranded the ball: no hint can help, and none is given
+        const size_t budget = rest->rolls.size();
+        size_t hints = 0;
+        while (static_cast<int>(painted.size()) < level.FloorCount() && hints <= budget) {
+            const std::optional<Solution> next = SolveFrom(level, at, painted);
+            ASSERT_TRUE(next && !next->rolls.empty());
+            ASSERT_EQ(next->rolls.size(), budget - hints) << "each hint takes one roll off the way";
+            roll(next->rolls.front());
+            ++hints;
+        }
+        EXPECT_EQ(static_cast<int>(painted.size()), level.FloorCount());
+        EXPECT_EQ(hints, budget);
+    }
 }
 
 }  // namespace

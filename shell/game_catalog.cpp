@@ -1,6 +1,7 @@
 #include "shell/game_catalog.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/core/engine.h"
@@ -11,14 +12,20 @@
 
 namespace {
 
-// The paint maze's stored count of levels done: the player is on the next one.
+// The stored progress: what a second copy of the app, or a second tab, may only raise.
+constexpr const char* kMazeLevelKey = "level";
+constexpr const char* kBestScoreKey = "BestScore";
+
+// The paint maze's stored count of levels done: the player is on the next one. Brought into the
+// range the maze itself holds (it stops one short of the largest int), so the card and the game agree.
 std::string MazeProgress(const platform::Settings& settings) {
-    return "Level " + std::to_string(std::max(0, settings.GetInt("level", 0)) + 1);
+    const int done = std::clamp(settings.GetInt(kMazeLevelKey, 0), 0, std::numeric_limits<int>::max() - 1);
+    return "Level " + std::to_string(done + 1);
 }
 
 // The falling ball's best score, once a round has set one.
 std::string BallProgress(const platform::Settings& settings) {
-    const int best = settings.GetInt("BestScore", 0);
+    const int best = settings.GetInt(kBestScoreKey, 0);
     return best > 0 ? "Best " + std::to_string(best) : "";
 }
 
@@ -39,6 +46,8 @@ const std::vector<GameInfo>& GameCatalog() {
 
 void RegisterGameScenes(platform::Engine& engine,
                         const std::map<std::string, platform::SceneManager::Builder>& builders) {
+    engine.settings.SetMergeRule(kMazeLevelKey, platform::Settings::MergeRule::Highest);
+    engine.settings.SetMergeRule(kBestScoreKey, platform::Settings::MergeRule::Highest);
     engine.scenes.AddScene("Menu", BuildMenuScene);
     for (const GameInfo& game : GameCatalog()) {
         auto found = builders.find(game.sceneName);

@@ -12,6 +12,7 @@
 #include "shell/back_key.h"
 #include "shell/backdrop.h"
 #include "shell/button_anim.h"
+#include "shell/dialog_face.h"
 #include "shell/game_catalog.h"
 #include "shell/google_ad_manager.h"
 #include "shell/panel_all_game.h"
@@ -21,6 +22,7 @@
 #include "shell/pill_fill.h"
 #include "shell/scene_loader.h"
 #include "shell/scene_transition.h"
+#include "shell/statistics/statistics_screen.h"
 #include "shell/toggle_state_label.h"
 #include "shell/top_bar.h"
 
@@ -116,15 +118,7 @@ void CreateSettingsPanel(SceneObject* canvas) {
 
     SceneObject* panel = CreateUIObject("panelSetting", root);
     Fill(panel);
-    AddImage(panel, Sprite{}, Color(0, 0, 0, 0.55f));  // dims the menu and catches its presses
-
-    Image* face = CreatePanel("settingsBG", panel, palette::panel, 0, 0, 860, 820);
-    SceneObject* background = face->gameObject()->Parent();
-    // An opaque base beneath the panel's face, so the menu does not show through it.
-    Image* base = CreateImage("imgBase", background, Sprite{SpriteShape::RoundedRect}, palette::backgroundTop, 0, 0, 860, 820);
-    Fill(base->gameObject());
-    base->raycastTarget = false;
-    face->gameObject()->SetAsLastSibling();
+    SceneObject* background = CreateDialogFace(panel, "settingsBG", 860, 820);
     CreateText("txtSettingsTitle", background, "Settings", 84, palette::darkText, 0, 280, 700, 120, true);
     Image* rule = CreateImage("imgRule", background, Sprite{SpriteShape::RoundedRect}, palette::darkText.WithAlpha(0.08f),
                               0, 190, 720, 6);
@@ -201,6 +195,7 @@ void BuildMenuScene(Engine& engine) {
     SceneObject* root = canvas->gameObject();
     CreateGameMenu(root);
     CreateSettingsPanel(root);
+    BuildStatisticsPanel(root);
     CreateLoadingBar(root);
     CreateSceneLoader(engine);
     // In the menu the back key only closes what is open.

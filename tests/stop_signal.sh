@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A signal ends every kind of run promptly, with its own exit code and a line saying so: a scripted
-# run (a long wait), a monkey run, a run of a set number of frames, a window still drawing and a window
-# in a real X display left alone past its decorations' rest, its main thread asleep in the event queue.
+# SIGTERM, SIGINT or SIGHUP (the terminal closed) ends every kind of run promptly, with its own exit
+# code and a line saying so, and leaves no half-written settings file: a scripted run (a long wait), a
+# monkey run, a run of a set number of frames, a window still drawing and a window in a real X display
+# left alone past its decorations' rest, its main thread asleep in the event queue.
 # A second signal does not change what the first one asked.
 # Usage: stop_signal.sh BINARY WORK_DIR
 set -u
@@ -35,7 +36,7 @@ wait_until_asleep() {
   done
   return 1
 }
-for signal in TERM INT; do
+for signal in TERM INT HUP; do
   for mode in script monkey frames window asleep; do
     case $mode in
       script) args=(--headless --script "$work/long.script") ;;
@@ -61,7 +62,9 @@ for signal in TERM INT; do
     fi
     wait $pid; code=$?
     expected=$((128 + $(kill -l $signal)))
-    if [ $code -ne $expected ] || ! grep -q "pastime: stopped by SIG$signal" "$work/err"; then
+    if [ -e "$work/data/settings.json.tmp" ]; then
+      echo "$mode after SIG$signal left a half-written settings file"; status=1
+    elif [ $code -ne $expected ] || ! grep -q "pastime: stopped by SIG$signal" "$work/err"; then
       echo "$mode after SIG$signal: exit $code (wanted $expected)"; cat "$work/err"; status=1
     else
       echo "$mode stopped by SIG$signal"

@@ -13,6 +13,7 @@
 #include "tic_tac_toe/board.h"
 #include "tic_tac_toe/tic_tac_toe.h"
 #include "tic_tac_toe/tic_tac_toe_ui.h"
+#include "tic_tac_toe/tic_tac_toe_tally.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -127,6 +128,7 @@ void BuildGameOverButtons(SceneObject* canvas, TicTacToeUI* ui) {
 }  // namespace
 
 void BuildTicTacToeScene(Engine& engine) {
+    engine.CreateObject("StatisticsTally")->AddComponent<TicTacToeTally>();
     engine.CreateObject("GameManager")->AddComponent<GameManager>();
     TicTacToeUI* ui = engine.CreateObject("TicTacToeUI")->AddComponent<TicTacToeUI>();
     TicTacToe* game = engine.CreateObject("TicTacToe")->AddComponent<TicTacToe>();

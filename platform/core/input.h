@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/math.h"
@@ -36,6 +37,9 @@ public:
     float axis = 0;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // How often the window lost the focus or was hidden (the page hidden in the browser); a game that
+    // runs against the clock compares it with the count it last saw and holds.
+    uint32_t timesAway = 0;
 
 private:
     float scriptedAxis = 0;

@@ -1,73 +1,23 @@
 #include "platform/core/settings.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <new>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
-#include "platform/core/file_sync.h"
+#include "platform/core/stored_file.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-// Writes all bytes and forces them to the disk, so a crash before the rename leaves the old file whole.
-bool WriteDurably(const fs::path& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    size_t written = 0;
-    while (written < text.size()) {
-        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0) {
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-}  // namespace
-
-namespace {
-// Reads the whole file; false (with the reason) when it cannot be read, which is not corruption.
-bool ReadWhole(const fs::path& path, std::string& text, std::string& reason) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) {
-        reason = "it is not a regular file";
-        return false;
-    }
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    char buffer[4096];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            reason = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return true;
-}
-
 const char* KindOf(const nlohmann::json& value) {
     if (value.is_object()) return "an object";
     if (value.is_array()) return "a list";
@@ -77,14 +27,10 @@ const char* KindOf(const nlohmann::json& value) {
     return "null";
 }
 
-fs::path TemporaryOf(const fs::path& file) {
-    fs::path temporary = file;
-    temporary += ".tmp";
-    return temporary;
-}
 }  // namespace
 
-Settings::Settings(fs::path directory) : file(directory / "settings.json"), persistent(true) {
+Settings::Settings(fs::path directory, const std::string& fileName)
+    : directory(directory), file(directory / fileName), persistent(true) {
     std::error_code error;
     fs::create_directories(directory, error);
     std::string reason = error ? error.message() : "";
@@ -93,26 +39,52 @@ Settings::Settings(fs::path directory) : file(directory / "settings.json"), pers
     bool readable = reason.empty();
     if (readable && ::access(directory.c_str(), W_OK | X_OK) != 0) reason = std::strerror(errno);
     if (!reason.empty()) {
-        Log::Write("Settings will not be saved this run: cannot use the data directory " + directory.string() + " (" +
-                   reason + ")");
+        ReportStorage("Settings will not be saved this run: cannot use the data directory " + directory.string() + " (" +
+                      reason + ")");
         persistent = false;
     } else {
         // A save killed before its rename leaves its temporary file behind; the real file is whole.
-        fs::remove(TemporaryOf(file), error);
+        // Under the folder's lock: another copy's save in progress is not cut short.
+        const FolderLock lock(directory);
+        const fs::path temporary = StoredFile(file).TemporaryPath();
+        if (fs::is_regular_file(fs::symlink_status(temporary, error))) fs::remove(temporary, error);
     }
     if (readable) Load();
 }
 
 void Settings::Load() {
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(file, error)) && !fs::exists(file, error)) return;
-    std::string text, reason;
-    if (!ReadWhole(file, text, reason)) {
-        Log::Write("Cannot read the settings file " + file.string() + " (" + reason + "); using defaults" +
-                   (persistent ? ", and settings will not be saved this run" : ""));
-        persistent = false;
-        return;
+    const StoredFile::ReadResult read = StoredFile(file).Read(kMaxFileBytes);
+    switch (read.status) {
+        case StoredFile::ReadStatus::Missing:
+            return;
+        case StoredFile::ReadStatus::Folder:
+        case StoredFile::ReadStatus::TooLarge:
+            SetAside(read.reason);
+            return;
+        case StoredFile::ReadStatus::Failed:
+            ReportStorage("Cannot read the settings file " + file.string() + " (" + read.reason + "); using defaults" +
+                          (persistent ? ", and settings will not be saved this run" : ""));
+            persistent = false;
+            return;
+        case StoredFile::ReadStatus::Read:
+            break;
     }
+    switch (Parse(read.text, values, true)) {
+        case Parsed::TooDeep:
+            values.clear();
+            SetAside("it nests lists or objects more than " + std::to_string(kMaxNesting) + " deep");
+            return;
+        case Parsed::Corrupt:
+            values.clear();
+            SetAside("");
+            return;
+        case Parsed::Ok:
+            base = values;
+            baseText = read.text;
+    }
+}
+
+Settings::Parsed Settings::Parse(const std::string& text, Values& into, bool report) const {
     // Containers past the limit are dropped as they are read (the parser itself does not recurse).
     bool tooDeep = false;
     const nlohmann::json::parser_callback_t bound = [&tooDeep](int depth, nlohmann::json::parse_event_t event,
@@ -122,61 +94,129 @@ void Settings::Load() {
         if (opens && depth >= kMaxNesting) tooDeep = true;
         return !tooDeep;
     };
-    nlohmann::json document = nlohmann::json::parse(text, bound, false);
-    if (tooDeep) {
-        SetAside("it nests lists or objects more than " + std::to_string(kMaxNesting) + " deep");
-        return;
-    }
-    if (document.is_discarded() || !document.is_object()) {
-        SetAside("");
-        return;
-    }
-    for (auto& [key, value] : document.items()) {
-        if (value.is_string()) {
-            values[key] = value.get<std::string>();
-            continue;
-        }
-        if (value.is_number_unsigned() && value.get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()}) {
-            values[key] = static_cast<int32_t>(value.get<uint64_t>());
-            continue;
-        }
-        if (value.is_number_integer() && !value.is_number_unsigned()) {
-            auto n = value.get<int64_t>();
-            if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max()) {
-                values[key] = static_cast<int32_t>(n);
+    try {
+        nlohmann::json document = nlohmann::json::parse(text, bound, false);
+        if (tooDeep) return Parsed::TooDeep;
+        if (document.is_discarded() || !document.is_object()) return Parsed::Corrupt;
+        for (auto& [key, value] : document.items()) {
+            if (value.is_string()) {
+                into[key] = value.get<std::string>();
                 continue;
             }
+            if (value.is_number_unsigned() && value.get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()}) {
+                into[key] = static_cast<int32_t>(value.get<uint64_t>());
+                continue;
+            }
+            if (value.is_number_integer() && !value.is_number_unsigned()) {
+                auto n = value.get<int64_t>();
+                if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max()) {
+                    into[key] = static_cast<int32_t>(n);
+                    continue;
+                }
+            }
+            // Not ours, or from a later version: it stays in the file as it is.
+            into[key] = Foreign{value.dump()};
+            if (report)
+                Log::Write("Settings key \"" + key + "\" holds " + KindOf(value) + ", which is not used; keeping it in the file");
         }
-        // Not ours, or from a later version: it stays in the file as it is.
-        foreign[key] = value.dump();
-        Log::Write("Settings key \"" + key + "\" holds " + KindOf(value) + ", which is not used; keeping it in the file");
+    } catch (const std::bad_alloc&) {
+        // A file too large for the memory at hand is no settings file this run can use.
+        into.clear();
+        return Parsed::Corrupt;
     }
+    return Parsed::Ok;
 }
 
-void Settings::SetAside(const std::string& why) {
-    std::error_code error;
-    fs::path aside;
-    for (int n = 0; n < kMaxSetAside; ++n) {
-        fs::path candidate = file;
-        candidate += n == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
-        if (!fs::exists(fs::symlink_status(candidate, error))) {
-            aside = candidate;
-            break;
+std::string Settings::Dump(const Values& from) {
+    nlohmann::json document = nlohmann::json::object();
+    for (auto& [key, value] : from) {
+        if (auto* number = std::get_if<int32_t>(&value)) document[key] = *number;
+        else if (auto* text = std::get_if<std::string>(&value)) document[key] = *text;
+        else document[key] = nlohmann::json::parse(std::get<Foreign>(value).json);
+    }
+    // A text that is not UTF-8 is written with replacement characters rather than failing the save.
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+Settings::Values Settings::Merge(const Values& baseValues, const Values& ourValues, const Values& theirValues) const {
+    auto find = [](const Values& in, const std::string& key) -> const Value* {
+        auto it = in.find(key);
+        return it == in.end() ? nullptr : &it->second;
+    };
+    auto same = [](const Value* a, const Value* b) { return a == b || (a && b && *a == *b); };
+    Values merged;
+    auto mergeKey = [&](const std::string& key) {
+        if (merged.count(key)) return;
+        const Value* ours = find(ourValues, key);
+        const Value* theirs = find(theirValues, key);
+        auto rule = rules.find(key);
+        const auto* ourNumber = ours ? std::get_if<int32_t>(ours) : nullptr;
+        const auto* theirNumber = theirs ? std::get_if<int32_t>(theirs) : nullptr;
+        const Value* kept = same(ours, find(baseValues, key)) ? theirs : ours;
+        if (rule != rules.end() && rule->second == MergeRule::Highest && (ourNumber || theirNumber)) {
+            if (!ourNumber) kept = theirs;
+            else if (!theirNumber) kept = ours;
+            else kept = *ourNumber >= *theirNumber ? ours : theirs;
         }
+        if (kept) merged[key] = *kept;
+    };
+    for (auto& entry : ourValues) mergeKey(entry.first);
+    for (auto& entry : theirValues) mergeKey(entry.first);
+    for (auto& entry : baseValues) mergeKey(entry.first);
+    return merged;
+}
+
+std::string Settings::MergeTexts(const std::string& baseFile, const std::string& ourFile,
+                                 const std::string& theirFile) const {
+    Values baseValues, ourValues, theirValues;
+    // An empty text is a file not written yet.
+    auto parse = [this](const std::string& text, Values& into) { return text.empty() || Parse(text, into, false) == Parsed::Ok; };
+    if (!parse(baseFile, baseValues) || !parse(ourFile, ourValues) || !parse(theirFile, theirValues)) return "";
+    return Dump(Merge(baseValues, ourValues, theirValues));
+}
+
+bool Settings::MergeStored() {
+    const StoredFile::ReadResult read = StoredFile(file).Read(kMaxFileBytes);
+    switch (read.status) {
+        case StoredFile::ReadStatus::Missing:
+            return true;  // nothing stored to merge: ours is written whole
+        case StoredFile::ReadStatus::Folder:
+        case StoredFile::ReadStatus::TooLarge:
+            return SetAside(read.reason);
+        case StoredFile::ReadStatus::Failed:
+            if (!reportedWriteFailure)
+                ReportStorage("Cannot read the settings file " + file.string() + " before saving (" + read.reason +
+                              "); not writing over it, will retry");
+            return false;
+        case StoredFile::ReadStatus::Read:
+            break;
     }
+    if (read.text == baseText) return true;  // nobody else wrote since
+    Values theirs;
+    switch (Parse(read.text, theirs, false)) {
+        case Parsed::TooDeep:
+            return SetAside("it nests lists or objects more than " + std::to_string(kMaxNesting) + " deep");
+        case Parsed::Corrupt:
+            return SetAside("");
+        case Parsed::Ok:
+            break;
+    }
+    values = Merge(base, values, theirs);
+    return true;
+}
+
+bool Settings::SetAside(const std::string& why) {
+    std::string reason;
+    const fs::path aside = StoredFile(file).SetAside(reason);
     const std::string unreadable = "Settings file " + file.string() + " is unreadable" + (why.empty() ? "" : " (" + why + ")");
-    std::string reason = aside.empty() ? std::to_string(kMaxSetAside) + " earlier ones are there" : "";
-    if (!aside.empty()) {
-        fs::rename(file, aside, error);
-        if (error) reason = error.message();
-    }
-    if (!reason.empty()) {
-        Log::Write(unreadable + " and could not be moved aside (" + reason +
-                   "); using defaults" + (persistent ? ", and settings will not be saved this run" : ""));
+    if (aside.empty()) {
+        ReportStorage(unreadable + " and could not be moved aside (" + reason +
+                      "); using defaults" + (persistent ? ", and settings will not be saved this run" : ""));
         persistent = false;
-        return;
+        return false;
     }
-    Log::Write(unreadable + "; moved it to " + aside.string() + " and using defaults");
+    ReportStorage(unreadable + "; moved it to " + aside.string() + " and using defaults");
+    return true;
 }
 
 int32_t Settings::GetInt(const std::string& key, int32_t defaultValue) const {
@@ -194,7 +234,6 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
 }
 
 void Settings::Store(const std::string& key, Value value) {
-    if (foreign.erase(key) > 0) dirty = true;
     auto it = values.find(key);
     if (it != values.end() && it->second == value) return;  // unchanged: nothing to write
     values[key] = std::move(value);
@@ -206,10 +245,13 @@ void Settings::SetInt(const std::string& key, int32_t value) { Store(key, value)
 
 void Settings::SetString(const std::string& key, const std::string& value) { Store(key, value); }
 
-bool Settings::HasKey(const std::string& key) const { return values.count(key) > 0; }
+bool Settings::HasKey(const std::string& key) const {
+    auto it = values.find(key);
+    return it != values.end() && !std::holds_alternative<Foreign>(it->second);
+}
 
 void Settings::DeleteKey(const std::string& key) {
-    if (values.erase(key) + foreign.erase(key) > 0) dirty = changedSinceFailure = true;
+    if (values.erase(key) > 0) dirty = changedSinceFailure = true;
 }
 
 bool Settings::SaveWhenDue(double nowSeconds) {
@@ -227,28 +269,27 @@ bool Settings::Save() {
         dirty = false;
         return true;
     }
-    nlohmann::json document = nlohmann::json::object();
-    for (auto& entry : foreign) document[entry.first] = nlohmann::json::parse(entry.second);
-    for (auto& entry : values) std::visit([&](auto& v) { document[entry.first] = v; }, entry.second);
-    fs::path temporary = TemporaryOf(file);
-    std::error_code error;
-    // A text that is not UTF-8 is written with replacement characters rather than failing the save.
-    bool ok = WriteDurably(temporary, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
-    if (ok) {
-        fs::rename(temporary, file, error);
-        ok = !error;
+    std::string reason;
+    {
+        const FolderLock lock(directory);
+        if (!MergeStored()) {
+            reportedWriteFailure = true;  // said once; tried again as a failed write is
+            return false;
+        }
+        const std::string text = Dump(values);
+        reason = StoredFile(file).Write(text);
+        if (reason.empty()) {
+            base = values;
+            baseText = text;
+        }
     }
-    // The rename lives in the folder: synced too, the new file survives a power cut.
-    if (ok) SyncFolder(file.parent_path());
-    if (!ok) {
-        if (!reportedWriteFailure) Log::Write("Cannot write the settings file " + file.string() + "; will retry");
+    if (!reason.empty()) {
+        if (!reportedWriteFailure) ReportStorage("Cannot write the settings file " + file.string() + " (" + reason + "); will retry");
         reportedWriteFailure = true;
-        fs::remove(temporary, error);
         return false;
     }
     reportedWriteFailure = false;
     dirty = false;
-    PersistWrittenFiles();
     return true;
 }
 

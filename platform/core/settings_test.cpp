@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +42,12 @@ struct SettingsFixture : ::testing::Test {
         text << in.rdbuf();
         return text.str();
     }
+    // Every write fails while the settings file is a link into a folder that is not there.
+    void BreakWrites() {
+        fs::create_directories(dir);
+        fs::create_symlink(dir / "gone" / "settings.json", dir / "settings.json");
+    }
+    void MendWrites() { fs::remove(dir / "settings.json"); }
     bool Logged(const std::string& part) const {
         for (const std::string& line : logged)
             if (line.find(part) != std::string::npos) return true;
@@ -228,15 +235,36 @@ TEST_F(SettingsFixture, ACorruptFileTakesTheLastFreeSetAsideNameOrTurnsSavingOff
     EXPECT_TRUE(Logged("will not be saved this run")) << logged[0];
 }
 
-TEST_F(SettingsFixture, AFileThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
-    fs::create_directories(dir / "settings.json" / "inside");  // exists, but is no file
+TEST_F(SettingsFixture, AFolderWhereTheFileBelongsIsMovedAsideAndSavingGoesOn) {
+    fs::create_directories(dir / "settings.json" / "inside");
     Settings s(dir);
     s.SetInt("level", 2);
     EXPECT_TRUE(s.Save());
-    EXPECT_TRUE(fs::is_directory(dir / "settings.json" / "inside"));
-    EXPECT_FALSE(fs::exists(dir / "settings.json.corrupt"));
+    EXPECT_TRUE(fs::is_directory(dir / "settings.json.corrupt" / "inside"));
+    EXPECT_EQ(Settings(dir).GetInt("level"), 2);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(Logged("it is a folder")) << logged[0];
+}
+
+TEST_F(SettingsFixture, AFileThatIsNoPlainFileIsLeftAloneAndNothingIsSaved) {
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "settings.json").c_str(), 0644), 0);
+    Settings s(dir);
+    s.SetInt("level", 2);
+    EXPECT_TRUE(s.Save());
+    EXPECT_TRUE(fs::is_fifo(dir / "settings.json"));
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_TRUE(Logged("not be saved this run"));
+}
+
+TEST_F(SettingsFixture, AFileLargerThanTheBoundIsSetAsideUnread) {
+    fs::create_directories(dir);
+    const std::string text = "{\"level\": 7, \"pad\": \"" + std::string(Settings::kMaxFileBytes, 'x') + "\"}";
+    std::ofstream(dir / "settings.json") << text;
+    Settings s(dir);
+    EXPECT_EQ(s.GetInt("level", 1), 1);
+    EXPECT_EQ(fs::file_size(dir / "settings.json.corrupt"), text.size());
+    EXPECT_TRUE(Logged("larger than"));
 }
 
 TEST_F(SettingsFixture, AFileWithoutReadPermissionIsLeftAlone) {
@@ -305,17 +333,17 @@ TEST_F(SettingsFixture, AnInterruptedWriteLeavesTheOldFileWhole) {
 TEST_F(SettingsFixture, FailedWriteKeepsTheValueAndRetries) {
     Settings s(dir);
     s.SetInt("level", 5);
-    fs::create_directories(dir / "settings.json.tmp");  // the temporary file cannot be created
+    BreakWrites();
     EXPECT_FALSE(s.Save());
     EXPECT_TRUE(s.IsDirty());
     EXPECT_EQ(s.GetInt("level"), 5);
-    fs::remove_all(dir / "settings.json.tmp");
+    MendWrites();
     EXPECT_TRUE(s.Save());
     EXPECT_EQ(Settings(dir).GetInt("level"), 5);
     EXPECT_EQ(logged.size(), 1u);
 }
 
-// A write that fails (here the temporary file cannot be made; on a full disk every write fails) is not
+// A write that fails (here the file's folder is gone; on a full disk every write fails) is not
 // tried again every frame: only after the next change, or once kRetrySeconds have passed.
 TEST_F(SettingsFixture, AfterAFailedWriteTheFrameSaveWaitsForAChangeOrTheRetryTime) {
     struct Case {
@@ -334,9 +362,9 @@ TEST_F(SettingsFixture, AfterAFailedWriteTheFrameSaveWaitsForAChangeOrTheRetryTi
         Settings s(dir);
         s.SetInt("level", 5);
         s.SetInt("sound", 0);
-        fs::create_directories(dir / "settings.json.tmp");
+        BreakWrites();
         EXPECT_FALSE(s.SaveWhenDue(0));
-        fs::remove_all(dir / "settings.json.tmp");  // the disk has room again
+        MendWrites();  // the disk has room again
         for (double now = 1.0 / 60; now < Settings::kRetrySeconds - 0.01; now += 1.0 / 60) {
             if (now >= c.retryAt) break;
             ASSERT_FALSE(s.SaveWhenDue(now)) << now << " s: not tried before it is due";
@@ -347,6 +375,120 @@ TEST_F(SettingsFixture, AfterAFailedWriteTheFrameSaveWaitsForAChangeOrTheRetryTi
         EXPECT_TRUE(fs::exists(dir / "settings.json"));
         EXPECT_FALSE(s.IsDirty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsFixture, AFolderAtTheTemporaryPathIsMovedAsideOnceAndSavesGoOn) {
+    fs::create_directories(dir / "settings.json.tmp" / "inside");
+    Settings s(dir);
+    for (int level = 1; level <= 3; ++level) {
+        s.SetInt("level", level);
+        EXPECT_TRUE(s.Save()) << level;
+    }
+    EXPECT_EQ(Settings(dir).GetInt("level"), 3);
+    EXPECT_TRUE(fs::is_directory(dir / "settings.json.tmp.corrupt" / "inside"));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(Logged("in the way of saving")) << logged[0];
+}
+
+TEST_F(SettingsFixture, ASymlinkedFileIsWrittenAtItsTarget) {
+    fs::create_directories(dir / "elsewhere");
+    std::ofstream(dir / "elsewhere" / "kept.json") << "{\"level\": 4}";
+    fs::create_symlink(fs::path("elsewhere") / "kept.json", dir / "settings.json");
+    Settings s(dir);
+    EXPECT_EQ(s.GetInt("level"), 4);
+    s.SetInt("level", 5);
+    ASSERT_TRUE(s.Save());
+    EXPECT_TRUE(fs::is_symlink(dir / "settings.json"));
+    EXPECT_EQ(Settings(dir / "elsewhere").GetInt("level"), 0);  // no settings.json there: the link's name is ours
+    EXPECT_EQ(nlohmann::json::parse(ReadFile("elsewhere/kept.json"))["level"], 5);
+    EXPECT_TRUE(logged.empty());
+}
+
+// Two copies of the app on one folder: each save re-reads the file and merges what the other wrote.
+TEST_F(SettingsFixture, TwoCopiesMergeInsteadOfRollingBack) {
+    struct Step {
+        char copy;  // 'a' or 'b'
+        std::function<void(Settings&)> change;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::map<std::string, int> expected;  // -1: the key is gone
+    };
+    auto set = [](const char* key, int value) { return [=](Settings& s) { s.SetInt(key, value); }; };
+    const Case cases[] = {
+        {"a level raised here and a switch there both stay",
+         {{'a', set("level", 15)}, {'b', set("SoundStatus", 0)}},
+         {{"level", 15}, {"SoundStatus", 0}}},
+        {"a level only goes up", {{'a', set("level", 15)}, {'b', set("level", 12)}}, {{"level", 15}}},
+        {"a best score only goes up", {{'b', set("BestScore", 900)}, {'a', set("BestScore", 700)}}, {{"BestScore", 900}}},
+        {"a choice takes the latest change", {{'a', set("SelectedColor", 3)}, {'b', set("SelectedColor", 2)}}, {{"SelectedColor", 2}}},
+        {"a key deleted there stays deleted", {{'a', [](Settings& s) { s.DeleteKey("name"); }}, {'b', set("level", 11)}},
+         {{"name", -1}, {"level", 11}}},
+        {"a text changed there is kept", {{'a', [](Settings& s) { s.SetString("name", "Ada"); }}, {'b', set("level", 11)}},
+         {{"level", 11}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        WriteFile("{\"level\": 10, \"SoundStatus\": 1, \"BestScore\": 500, \"name\": \"Bo\"}");
+        Settings a(dir), b(dir);
+        for (Settings* s : {&a, &b}) {
+            s->SetMergeRule("level", Settings::MergeRule::Highest);
+            s->SetMergeRule("BestScore", Settings::MergeRule::Highest);
+        }
+        for (const Step& step : c.steps) {
+            Settings& s = step.copy == 'a' ? a : b;
+            step.change(s);
+            ASSERT_TRUE(s.Save());
+        }
+        const nlohmann::json stored = nlohmann::json::parse(ReadFile());
+        for (const auto& [key, value] : c.expected) {
+            if (value < 0) {
+                EXPECT_FALSE(stored.contains(key)) << key;
+            } else {
+                EXPECT_EQ(stored.value(key, -1), value) << key;
+            }
+        }
+        if (std::string(c.name).find("text") != std::string::npos) {
+            EXPECT_EQ(stored["name"], "Ada");
+        }
+    }
+}
+
+// Two processes saving as fast as they can: the folder's lock keeps every raise of both.
+TEST_F(SettingsFixture, TwoProcessesSavingAtOnceKeepEachOthersProgress) {
+    constexpr int kRaises = 40;
+    fs::create_directories(dir);
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = ::fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            const std::string key = c == 0 ? "first" : "second";
+            Settings s(dir);
+            s.SetMergeRule(key, Settings::MergeRule::Highest);
+            for (int n = 1; n <= kRaises; ++n) {
+                s.SetInt(key, n);
+                s.SetInt("SoundStatus", n % 2);  // both flip a shared switch too
+                if (!s.Save()) ::_exit(2);
+            }
+            ::_exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    Settings s(dir);
+    EXPECT_EQ(s.GetInt("first"), kRaises);
+    EXPECT_EQ(s.GetInt("second"), kRaises);
+    EXPECT_TRUE(logged.empty()) << logged[0];
 }
 
 }  // namespace

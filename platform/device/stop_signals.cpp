@@ -55,8 +55,18 @@ void StopSignals::Install() {
     sigemptyset(&action.sa_mask);
     sigaddset(&action.sa_mask, SIGINT);
     sigaddset(&action.sa_mask, SIGTERM);
+    sigaddset(&action.sa_mask, SIGHUP);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);  // the terminal closed: stop and save as for the others
+}
+
+void StopSignals::Block() {
+    sigset_t stops;
+    sigemptyset(&stops);
+    const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+    for (int signal : signals) sigaddset(&stops, signal);
+    sigprocmask(SIG_BLOCK, &stops, nullptr);
 }
 
 void StopSignals::IgnoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
@@ -67,6 +77,7 @@ const char* StopSignals::NameOf(int signal) {
     switch (signal) {
         case SIGINT: return "SIGINT";
         case SIGTERM: return "SIGTERM";
+        case SIGHUP: return "SIGHUP";
         default: return "a signal";
     }
 }

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/core/log.h"
+#include "platform/core/stored_file.h"
 #include "platform/render/sprite_raster.h"
 #include "platform/render/world_builder.h"
 
@@ -548,10 +549,33 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame->argb.data()), frame->width, frame->height, 32,
                                                               frame->width * 4, SDL_PIXELFORMAT_ARGB8888);
-    bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!saved) Log::Write("Screenshot failed: " + path + ": " + IMG_GetError());
+    // Encoded in memory first: SDL's file writes do not tell a full disk from a written file.
+    std::string png;
+    bool encoded = false;
+    if (SDL_RWops* out = SDL_AllocRW()) {
+        out->hidden.unknown.data1 = &png;
+        out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+            static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+            return count;
+        };
+        out->size = [](SDL_RWops*) -> Sint64 { return -1; };
+        out->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+        out->close = [](SDL_RWops* rw) {
+            SDL_FreeRW(rw);
+            return 0;
+        };
+        encoded = surface && IMG_SavePNG_RW(surface, out, 1) == 0;
+    }
     SDL_FreeSurface(surface);
-    return saved;
+    if (!encoded) {
+        Log::Write("Screenshot failed: " + path + ": " + IMG_GetError());
+        return false;
+    }
+    if (const std::string reason = WriteFileInPlace(path, png); !reason.empty()) {
+        Log::Write("Screenshot failed: cannot write " + path + ": " + reason);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace platform

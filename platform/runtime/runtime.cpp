@@ -180,7 +180,10 @@ void Runtime::NoteAttention(const SDL_Event& event) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_HIDDEN:
-                case SDL_WINDOWEVENT_MINIMIZED: away = true; break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (!away) ++engine.input.timesAway;
+                    away = true;
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:

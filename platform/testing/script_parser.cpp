@@ -14,25 +14,18 @@ using Kind = ScriptCommand::Kind;
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Plain decimal numbers only: no hexadecimal, no "inf" or "nan", no comma, nothing after.
+// Plain decimal numbers only: an optional minus, digits and a fraction; no plus, no exponent, no
+// hexadecimal, no "inf" or "nan", no comma, nothing after.
 bool IsDecimal(std::string_view t) {
     size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (i < t.size() && t[i] == '-') ++i;
     size_t digits = 0;
     while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
     if (i < t.size() && t[i] == '.') {
         ++i;
         while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
     }
-    if (digits == 0) return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        size_t exponent = 0;
-        while (i < t.size() && IsDigit(t[i])) ++i, ++exponent;
-        if (exponent == 0) return false;
-    }
-    return i == t.size();
+    return digits > 0 && i == t.size();
 }
 
 std::string Quoted(std::string_view text) {
@@ -136,9 +129,13 @@ NumberRule NumbersOf(Kind kind) {
     }
 }
 
+// The shortest plain decimal that reads back as the same float (scripts take no exponents).
 std::string FormatNumber(float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+    char buffer[128];
+    for (int decimals = 0; decimals <= 60; ++decimals) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) break;
+    }
     return buffer;
 }
 
@@ -228,12 +225,33 @@ bool ScriptCommand::operator==(const ScriptCommand& o) const {
 }
 
 std::string ShortForMessage(std::string_view text, size_t limit) {
+    // Whole UTF-8 characters are kept; control characters and any byte that is not part of one (a
+    // binary file) become '?', so a message never carries raw bytes to the terminal.
+    auto sequenceAt = [&](size_t i) -> size_t {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const size_t length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return 0;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+        return length;
+    };
     std::string out;
-    for (size_t i = 0; i < text.size() && i < limit; ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        out += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+    size_t i = 0;
+    while (i < text.size() && i < limit) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const size_t length = sequenceAt(i);
+            if (length > 0 && i + length <= limit) {
+                out.append(text.substr(i, length));
+                i += length;
+                continue;
+            }
+            if (length > 0) break;  // a character the limit would cut in two
+        }
+        out += c < 0x20 || c >= 0x7F ? '?' : static_cast<char>(c);
+        ++i;
     }
-    if (text.size() > limit) out += "...";
+    if (text.size() > i) out += "...";
     return out;
 }
 

@@ -23,9 +23,9 @@ TEST(ScriptParser, ReadsEveryCommandWithItsNumbersAndNames) {
                    "  # a comment\n"
                    "\n"
                    "tap btnPlay\n"
-                   "tap-at 540 -2e1\n"
+                   "tap-at 540 -20\n"
                    "swipe 1 2 3 4 .25\n"
-                   "hold-at 10 20 +3\n"
+                   "hold-at 10 20 3\n"
                    "key right\n"
                    "axis -1 0.5\n"
                    "expect-text txtWinner \"YOU \\\"WIN\\\"\"\n"
@@ -60,18 +60,18 @@ TEST(ScriptParser, RejectsWhatItCannotRunAsWritten) {
         {"wait 0x10", "\"0x10\" is not a number"},
         {"wait inf", "\"inf\" is not a number"},
         {"wait nan", "\"nan\" is not a number"},
-        {"wait 1e999", "seconds must be from 0 to 600"},
-        {"wait 4e7", "seconds must be from 0 to 600, not 4e7"},
-        {"wait 3e7", "seconds must be from 0 to 600"},
+        {"wait 1e2", "\"1e2\" is not a number"},
+        {"wait +1", "\"+1\" is not a number"},
+        {"wait 40000000", "seconds must be from 0 to 600, not 40000000"},
         {"wait -1", "seconds must be from 0 to 600"},
         {"wait .", "\".\" is not a number"},
         {"wait", "expected: wait SECONDS"},
-        {"swipe 0 0 10 10 1e9", "seconds must be from 0 to 600"},
+        {"swipe 0 0 10 10 1000000000", "seconds must be from 0 to 600"},
         {"swipe 0 0 10 10 -0.5", "seconds must be from 0 to 600"},
         {"hold-at 5 5 -1", "seconds must be from 0 to 600"},
         {"axis 1 -2", "seconds must be from 0 to 600"},
         {"axis 3 1", "the axis runs from -1 to 1"},
-        {"tap-at 1e30 0", "a position must lie within"},
+        {"tap-at 1000000000000000000000000000000 0", "a position must lie within"},
         {"tap-at 5", "expected: tap-at X Y"},
         {"tap a b", "unexpected \"b\""},
         {"key sideways", "expected: key back|left|right|up|down|space"},
@@ -98,10 +98,13 @@ TEST(ScriptParser, AHugeOrBinaryLineGivesAShortMessage) {
     EXPECT_LT(problem.source.size() + problem.problem.size(), 300u);
     ASSERT_FALSE(ParseScript(std::string("wa\0it\x1b 1", 8), &commands, &problem));
     EXPECT_EQ(problem.problem, "unknown command \"wa?it?\"");
+    // Bytes that are no UTF-8 are not echoed; whole characters are.
+    ASSERT_FALSE(ParseScript("\xFF\xFEw\xC3\xA4it\xE2\x82 1", &commands, &problem));
+    EXPECT_EQ(problem.problem, "unknown command \"??w\xC3\xA4it??\"");
 }
 
 TEST(ScriptParser, FormattedCommandsParseBackToThemselves) {
-    auto commands = Parse("wait 0.1\nswipe 1e-5 -3.25 1079.5 1920 0.3\nexpect-text t \"a \\\\ \\\" b\"\nkey back\n"
+    auto commands = Parse("wait 0.1\nswipe 0.00001 -3.25 1079.5 1920 0.3\nexpect-text t \"a \\\\ \\\" b\"\nkey back\n"
                           "screenshot out.png\naxis 0.333333343 1\nkey space\nkey down\n");
     for (const ScriptCommand& c : commands) {
         auto again = Parse(FormatScriptCommand(c));

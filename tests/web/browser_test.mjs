@@ -2,9 +2,9 @@
 // a host would: the packed forms and cache headers, the installable app (manifest, offline worker,
 // persistent storage), the menu, every game of the catalogue and back home, a few moves of four in a
 // row, a swipe in the paint maze, pixels of the screenshots, two changed settings (the second saved while
-// the first is being written) that survive a reload,
-// a start with the network off, a new build that replaces the offline copy of the old one, and the
-// page's message and retry button when a file is missing or the browser lacks WebAssembly or WebGL.
+// the first is being written) that survive a reload, a start with the network off, a new build that
+// replaces the offline copy of the old one, the page's message and retry button when a file is missing
+// or the browser lacks WebAssembly or WebGL, and the stored files under attack (stored_files_attacks.mjs).
 // Prints the page's figures.
 //   node tests/web/browser_test.mjs BUILD-WEB-FOLDER [SHOTS-FOLDER]
 import { chromium } from 'playwright-core';
@@ -16,6 +16,7 @@ import path from 'node:path';
 import url_ from 'node:url';
 import zlib from 'node:zlib';
 import { decodePng, differingShare } from './png.mjs';
+import { storedFileAttacks } from './stored_files_attacks.mjs';
 
 const root = path.resolve(path.dirname(url_.fileURLToPath(import.meta.url)), '..', '..');
 const buildFolder = path.resolve(process.argv[2] || 'build-web');
@@ -308,22 +309,15 @@ try {
   await waitText('txtSoundState', 'On');
   await waitText('txtVibrationState', 'On');
   const stored = await page.evaluate(() => Module.pastimeStored);
-  // The first write to IndexedDB is held open until both changes are made, so the second change is
-  // saved while the first is still being written: both must reach the store.
+  // The first write to IndexedDB is held (the page's storage lock is taken) until both changes are
+  // made, so the second change is saved while the first is still waiting: both must reach the store.
   await page.evaluate(() => {
-    const syncfs = Module.FS.syncfs;
-    window.pastimeHeldWrites = [];
-    Module.FS.syncfs = function (populate, done) {
-      syncfs.call(Module.FS, populate, (err) => window.pastimeHeldWrites.push(() => done(err)));
-    };
-    window.pastimeReleaseWrites = () => {
-      Module.FS.syncfs = syncfs;
-      window.pastimeHeldWrites.splice(0).forEach((finish) => finish());
-    };
+    navigator.locks.request('pastime-stored-files', () => new Promise((release) => { window.pastimeReleaseWrites = release; }));
   });
   await tap('toggleSound', 'mouse');
   await waitText('txtSoundState', 'Off');
-  await waitFor('the first write under way', () => page.evaluate(() => window.pastimeHeldWrites.length === 1));
+  await waitFor('the first write under way', () => page.evaluate(async () =>
+    (await navigator.locks.query()).pending.some((lock) => lock.name === 'pastime-stored-files')));
   await tap('toggleVibration', 'mouse');
   await waitText('txtVibrationState', 'Off');
   await page.evaluate(() => window.pastimeReleaseWrites());
@@ -397,6 +391,10 @@ try {
     }
     await p.close();
   }
+
+  // Last: the attacks leave pages of their own behind them in the browser's history.
+  step = 'stored files under attack';
+  await storedFileAttacks({ context, origin, cdp, figures });
 } catch (error) {
   failed = true;
   console.log(`browser test failed at "${step}": ${error.message}`);

@@ -1,0 +1,3 @@
+#include "shell/statistics/stats_file.h"
+
+StatsFile::StatsFile(const std::filesystem::path& directory) : file(directory, kFileName) {}
