@@ -417,3 +417,52 @@ INSTANTIATE_TEST_SUITE_P(Screens, TextContrast,
                          });
 
 }  // namespace
+
+namespace {
+
+// Windows of every supported shape, the smallest of each the game is meant for: a phone page, the tall
+// phones, a tablet held upright and the wide desktop windows.
+struct SizedWindow {
+    const char* name;
+    int width, height;
+};
+const SizedWindow kSizedWindows[] = {{"Phone390x844", 390, 844}, {"Phone450x975", 450, 975}, {"Phone540x960", 540, 960},
+                                     {"Tablet720x960", 720, 960}, {"Wide1280x720", 1280, 720}, {"Wide1680x720", 1680, 720}};
+constexpr int kSmallestTextPixels = 14;
+
+class TextSize : public ::testing::TestWithParam<std::tuple<size_t, size_t>> {};
+
+// Read from the drawn frame: every text the renderer drew, at the size it drew it.
+TEST_P(TextSize, NoTextIsDrawnSmallerThanItsMinimum) {
+    const std::vector<ScreenState> states = States();
+    const ScreenState& state = states[std::get<0>(GetParam())];
+    const SizedWindow& window = kSizedWindows[std::get<1>(GetParam())];
+    RuntimeOptions options = SceneDriver::TestOptions();
+    options.windowWidth = window.width;
+    options.windowHeight = window.height;
+    SceneDriver driver(
+        [&](Engine& e) {
+            if (state.placeholders) RegisterGameScenes(e);
+            else RegisterScenes(e);
+            RegisterShellAssets(e.resources);
+        },
+        options);
+    state.reach(driver);
+    if (HasFatalFailure()) return;
+    // A whole frame, so every text on the screen is drawn in it, not only those where something changed.
+    driver.GetRuntime().DrawChangedAreasOnly(false);
+    driver.Frames(1);
+    const std::vector<TextRequest> drawn = driver.GetRuntime().LastFrameTexts();
+    ASSERT_FALSE(drawn.empty());
+    for (const TextRequest& text : drawn)
+        EXPECT_GE(text.pixelSize, kSmallestTextPixels) << "\"" << text.text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextSize,
+                         ::testing::Combine(::testing::Range<size_t>(0, States().size()),
+                                            ::testing::Range<size_t>(0, std::size(kSizedWindows))),
+                         [](const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
+                             return StateName(States(), std::get<0>(info.param)) + kSizedWindows[std::get<1>(info.param)].name;
+                         });
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "code_breaking/drum_digits.h"
+#include "code_breaking/drum_drag.h"
 #include "code_breaking/failed_panel.h"
 #include "code_breaking/hint_mark.h"
 #include "code_breaking/last_guess.h"
@@ -97,6 +98,7 @@ SceneObject* BuildWheel(SceneObject* parent, int index) {
     wheel->txtNum = Label("txtNum" + n, drum, "?", 112, palette::lightText, 0, 0, kWheelWidth, 110, true);
     auto* digits = drum->AddComponent<code_breaking::DrumDigits>();
     digits->wheel = wheel;
+    drum->AddComponent<code_breaking::DrumDrag>()->wheel = wheel;
     digits->txtAbove = above;
     digits->txtBelow = below;
 
@@ -261,8 +263,8 @@ void BuildLegend(SceneObject* parent, float y, const std::string& prefix = "lege
         Image* mark = CreateImage("Mark", chip->gameObject(), Sprite{code_breaking::MarkOf(*code_breaking::KindOf(entry.color))},
                                   palette::darkText.WithAlpha(0.8f), 0, 0, 28, 28);
         mark->raycastTarget = false;
-        Text* text = Label(name + "Text", parent, entry.text, 36, palette::lightText.WithAlpha(0.85f),
-                           x + 30, y, 220, 60);
+        Text* text = Label(name + "Text", parent, entry.text, 40, palette::lightText.WithAlpha(0.85f),
+                           x + 45, y, 250, 60);
         text->alignment = TextAnchor::MiddleLeft;
         x += 330;
     }

@@ -120,6 +120,46 @@ TEST_F(CodeBreakingSceneTest, WheelsTurnWithWrapAround) {
     }
 }
 
+// The drum turns like a real one: a slow pull down turns the wheel up a digit per digit's height
+// (a push up turns it down), and a fast flick spins on further than the finger went, then stops.
+TEST_F(CodeBreakingSceneTest, DrumsTurnWhenDraggedAndSpinOnWhenFlicked) {
+    Open();
+    struct Case {
+        const char* name;
+        float dragged;   // canvas units, + up
+        double seconds;
+        int least, most;  // digits turned, + up
+    };
+    const Case cases[] = {
+        {"slow pull down two and a half digits", -225, 1.0, 2, 2},
+        {"slow push up one and a half digits", 135, 1.0, -1, -1},
+        {"a touch that barely moves", -20, 0.5, 0, 0},
+        {"a quick flick down", -200, 0.08, 4, 9},
+    };
+    int wheel = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string drum = "Drum" + std::to_string(wheel);
+        const std::optional<Vec2> centre = driver->CenterOf(drum);
+        ASSERT_TRUE(centre.has_value());
+        Press("btnUpper", wheel);  // from 0, so every turn is counted from a set digit
+        // From inside the drum's edge, away from the way the finger goes.
+        const Vec2 from = *centre + Vec2{0, c.dragged < 0 ? 90.0f : -90.0f};
+        driver->Swipe(from, from + Vec2{0, c.dragged}, c.seconds);
+        const int afterRelease = WheelNumber(wheel);
+        driver->Wait(1.5);
+        const int turned = (WheelNumber(wheel) + 10) % 10;
+        const int signedTurn = turned > 5 ? turned - 10 : turned;
+        EXPECT_GE(signedTurn, c.least);
+        EXPECT_LE(signedTurn, c.most);
+        if (c.least == c.most) {
+            EXPECT_EQ(afterRelease, WheelNumber(wheel)) << "a slow drag stops where it is let go";
+        }
+        EXPECT_EQ(driver->TextOf("txtNum" + std::to_string(wheel)), std::to_string(WheelNumber(wheel)));
+        ++wheel;
+    }
+}
+
 TEST_F(CodeBreakingSceneTest, SubmitAppearsWithTheFourthWheelsFirstDigitAndStays) {
     Open();
     Press("btnUpper", 0);

@@ -21,6 +21,11 @@ void InputHandler::MarkExact() {
     label->color = code_breaking::ToColor(code_breaking::kExactColor);
 }
 
+void InputHandler::Turn(int direction) {
+    if (direction > 0) BtnUpperCallBack();
+    else if (direction < 0) BtnLowerCallBack();
+}
+
 void InputHandler::BtnUpperCallBack() {
     // An unset wheel starts at 0; 9 rolls over to 0.
     if (number == code_breaking::kUnsetDigit || number >= 9) number = -1;

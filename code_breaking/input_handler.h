@@ -21,6 +21,8 @@ public:
     // A judged guess found this wheel's digit in its place: the digit shows green, and only that digit
     // does; turned to another, the wheel shows its plain colour again until it comes back.
     void MarkExact();
+    // Turns the wheel by one digit, up (+1) or down (-1), just as its arrow does: the drum's drag.
+    void Turn(int direction);
 
 protected:
     void Start() override;

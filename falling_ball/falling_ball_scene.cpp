@@ -8,6 +8,7 @@
 #include "falling_ball/button_manager.h"
 #include "falling_ball/ceiling_hazard.h"
 #include "falling_ball/camera_controller.h"
+#include "falling_ball/ball_markers.h"
 #include "falling_ball/decor_scroller.h"
 #include "falling_ball/game_manager.h"
 #include "falling_ball/lives_hearts.h"
@@ -61,6 +62,8 @@ const Color kWallColor = Color::FromHex(0x323872);
 const Color kWallColorAlt = Color::FromHex(0x2D3367);
 const Color kBackColor = Color::FromHex(0x232850);
 const Color kBackColorAlt = Color::FromHex(0x262C58);
+const Color kWallLedge = Color::FromHex(0x40488C);
+const Color kBackLedge = Color::FromHex(0x2E3568);
 const Color kBarColors[] = {Color::FromHex(0x4FC3F7), Color::FromHex(0x43D17A), Color::FromHex(0x9D8CFF)};
 
 SceneObject* WorldObject(Engine& engine, const std::string& name, SceneObject* parent, Vec3 position) {
@@ -85,27 +88,48 @@ BoxCollider* Volume(SceneObject* object, Vec3 size, bool trigger) {
     return box;
 }
 
-// The wall blocks and back tiles, world-fixed and recycled as the camera passes.
+// The walls and the back of the shaft, world-fixed and recycled a row at a time as the camera passes.
+// The walls are laid in bricks, every other row offset by half a brick, so a wide window sees masonry
+// out to its edges (past 21:9) rather than long planks. Pieces touch: a joint shows as a change of
+// shade and a lighter ledge along each row's top, never as a gap onto the background.
 void BuildShaftDecor(Engine& engine, DecorScroller* scroller) {
     constexpr float blockHeight = 1.5f;
-    constexpr int blocks = 18;  // 27 units: the tallest view and a margin either side
+    constexpr int rows = 18;  // 27 units: the tallest view and a margin either side
+    constexpr float wallWidth = 14;
+    constexpr float brick = 2.8f;
+    constexpr float ledge = 0.07f;
+    const Color shades[3] = {kWallColor, kWallColorAlt, kWallColor.Lerp(kWallColorAlt, 0.5f)};
     const float top = kCameraStartY + kHalfHeight + 2;
     SceneObject* decor = engine.CreateObject("ShaftDecor");
-    for (int i = 0; i < blocks; ++i) {
-        const float y = top - blockHeight * (static_cast<float>(i) + 0.5f);
+    for (int i = 0; i < rows; ++i) {
+        SceneObject* row = WorldObject(engine, "WallRow", decor, {0, top - blockHeight * (static_cast<float>(i) + 0.5f), 0});
         for (int side : {-1, 1}) {
-            // Wide blocks, so that a wide window still sees walls out to its edges (past 21:9).
-            const float width = 14;
-            SceneObject* block = WorldObject(engine, side < 0 ? "WallBlockLeft" : "WallBlockRight", decor,
-                                             {side * (world::wallInner + width / 2), y, 0});
-            AddBox(block, {width, blockHeight - 0.08f, 2.4f}, (i + (side > 0)) % 2 ? kWallColor : kWallColorAlt);
-            scroller->pieces.emplace_back(block->transform());
+            // From the shaft outwards; odd rows start with half a brick.
+            float from = 0;
+            int k = 0;
+            while (from < wallWidth) {
+                const float length = std::min(from == 0 && i % 2 ? brick / 2 : brick, wallWidth - from);
+                const float centre = world::wallInner + from + length / 2;
+                // The brick at the shaft is the wall's full depth, the inner face the ball runs along;
+                // those beyond are facings, thin, so their sides never show between them.
+                const float depth = k == 0 ? 2.4f : 0.3f;
+                SceneObject* block = WorldObject(engine, side < 0 ? "WallBlockLeft" : "WallBlockRight", row,
+                                                 {side * centre, 0, depth / 2 - 1.2f});
+                AddBox(block, {length, blockHeight, depth}, shades[(i + 2 * k + (side > 0)) % 3]);
+                from += length;
+                ++k;
+            }
+            SceneObject* lip = WorldObject(engine, "WallLedge", row,
+                                           {side * (world::wallInner + wallWidth / 2), blockHeight / 2 - ledge / 2, -1.2f});
+            AddBox(lip, {wallWidth, ledge, 0.12f}, kWallLedge);
         }
-        SceneObject* tile = WorldObject(engine, "BackTile", decor, {0, y, 1.3f});
-        AddBox(tile, {2 * world::wallInner, blockHeight - 0.06f, 0.3f}, i % 2 ? kBackColor : kBackColorAlt);
-        scroller->pieces.emplace_back(tile->transform());
+        SceneObject* tile = WorldObject(engine, "BackTile", row, {0, 0, 1.3f});
+        AddBox(tile, {2 * world::wallInner, blockHeight, 0.3f}, i % 2 ? kBackColor : kBackColorAlt);
+        SceneObject* tileLip = WorldObject(engine, "BackLedge", row, {0, blockHeight / 2 - ledge / 2, 1.12f});
+        AddBox(tileLip, {2 * world::wallInner, ledge, 0.06f}, kBackLedge);
+        scroller->pieces.emplace_back(row->transform());
     }
-    scroller->span = blockHeight * blocks;
+    scroller->span = blockHeight * rows;
     scroller->recycleAbove = kHalfHeight + 2;
 }
 
@@ -195,7 +219,7 @@ TopBar BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
     ui->scoreText = built.title;
     Rect(built.title->gameObject())->anchoredPosition.y -= 24;
     // Over the number wherever the bar centres it.
-    Label("txtScoreCaption", built.title->gameObject(), "SCORE", 34, palette::lightText.WithAlpha(0.6f), 0, 82, 300, 50,
+    Label("txtScoreCaption", built.title->gameObject(), "SCORE", 40, palette::lightText.WithAlpha(0.6f), 0, 82, 300, 50,
           true);
 
     SceneObject* lives = CreateUIObject("Lives", bar);
@@ -280,12 +304,49 @@ void BuildGameOverPanel(SceneObject* canvas, UIManager* ui) {
     ui->gameOverPanel = cover;
 }
 
+// The ball's two markers, under every panel: where it is while it falls out of view, and where it comes
+// back after a death. Each holder stays active and shows its marker only while it applies.
+void BuildBallMarkers(SceneObject* canvas) {
+    const Color danger = palette::danger;
+    SceneObject* fallHolder = CreateUIObject("FallMarkerHolder", canvas);
+    Fill(fallHolder);
+    auto* fall = fallHolder->AddComponent<FallMarker>();
+    SceneObject* marker = CreateUIObject("FallMarker", fallHolder);
+    Rect(marker)->SetSize(150, 150);
+    Image* halo = CreateImage("FallHalo", marker, Sprite{SpriteShape::Circle}, danger.WithAlpha(0.4f), 0, 0, 150, 150);
+    Image* disc = CreateImage("FallDisc", marker, Sprite{SpriteShape::Circle}, danger, 0, 0, 104, 104);
+    Image* arrow = CreateImage("FallArrow", marker, Sprite{SpriteShape::Arrow}, Color(1, 1, 1, 1), 0, -4, 64, 64);
+    arrow->rotation = 180;
+    for (Image* image : {halo, disc, arrow}) image->raycastTarget = false;
+    fall->marker = Rect(marker);
+    fall->arrow = arrow;
+    fall->halo = halo;
+    marker->SetActive(false);
+
+    SceneObject* cueHolder = CreateUIObject("RespawnCueHolder", canvas);
+    Fill(cueHolder);
+    auto* respawn = cueHolder->AddComponent<RespawnCue>();
+    SceneObject* cue = CreateUIObject("RespawnCue", cueHolder);
+    Rect(cue)->SetSize(120, 120);
+    Image* ghost = CreateImage("RespawnGhost", cue, Sprite{SpriteShape::Circle}, palette::accent.WithAlpha(0.3f), 0, 0, 84, 84);
+    Image* ring = CreateImage("RespawnRing", cue, Sprite{SpriteShape::Ring, 6}, palette::accent, 0, 0, 96, 96);
+    Text* seconds = Label("txtRespawnSeconds", cue, "2", 52, palette::lightText, 0, 0, 100, 80, true);
+    for (Image* image : {ghost, ring}) image->raycastTarget = false;
+    seconds->raycastTarget = false;
+    respawn->cue = Rect(cue);
+    respawn->ring = ring;
+    respawn->ghost = ghost;
+    respawn->seconds = seconds;
+    cue->SetActive(false);
+}
+
 void BuildScreens(Engine& engine) {
     SceneObject* holder = engine.CreateObject("UIManager");
     auto* ui = holder->AddComponent<UIManager>();
     ui->deathEffect = world::DeathBurst(engine);
 
     Canvas* canvas = CreateCanvas(engine, "Canvas");
+    BuildBallMarkers(canvas->gameObject());
     BuildTapToPlay(canvas->gameObject(), ui);
     BuildGameOverPanel(canvas->gameObject(), ui);
     PauseControl* pause = BuildPauseOverlay(canvas->gameObject());

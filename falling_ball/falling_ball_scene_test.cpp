@@ -26,6 +26,8 @@
 #include "platform/core/settings.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/testing/scene_driver.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/canvas.h"
 #include "shell/app_delegate.h"
 #include "shell/google_ad_manager.h"
 
@@ -645,6 +647,56 @@ TEST_F(FallingBallScene, HomeFromAPauseGivesTheClockBack) {
     driver.Wait(1.5);
     EXPECT_EQ(GetEngine().scenes.GetActiveScene().buildIndex, 0);
     EXPECT_EQ(GetEngine().time.timeScale(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Drawn frames, so the camera has a window to project onto: a ball below the view is marked at the
+// screen's bottom edge, under it, and the spawn point counts the ball back in through the rules' pause.
+TEST(FallingBallMarkers, ABallBelowTheViewIsMarkedAndTheSpawnPointShowsItComingBack) {
+    using namespace platform;
+    SceneDriver driver([](Engine& e) {
+        for (const char* name : {"Menu", "FourInARow", "TicTakToe", "UnlockPuzzle", "PaintMaze"})
+            e.scenes.AddScene(name, [](Engine&) {});
+        e.scenes.AddScene("Plummet", BuildFallingBallScene);
+    });
+    Engine& engine = driver.GetEngine();
+    auto shown = [&](const char* name) {
+        SceneObject* object = driver.Find(name);
+        return object && object->activeInHierarchy();
+    };
+    auto ball = [&] { return engine.FindObjectOfType<Plummet::PlayerController>(); };
+    driver.LoadScene("Plummet");
+    driver.Frames(2);
+    ASSERT_TRUE(driver.Tap("tapToPlayButton"));
+    driver.Frames(2);
+    EXPECT_FALSE(shown("FallMarker")) << "the ball is in view";
+    EXPECT_FALSE(shown("RespawnCue"));
+
+    const float cameraY = driver.Find("Main Camera")->transform()->GetPosition().y;
+    ASSERT_NE(ball(), nullptr);
+    ball()->transform()->SetPosition({2, cameraY - 11, 0});
+    driver.Frames(1);
+    ASSERT_TRUE(shown("FallMarker")) << "a ball below the view is marked";
+    const CanvasRect visible = CanvasArea::Of(engine).visible;
+    const CanvasRect marker = dynamic_cast<RectTransform*>(driver.Find("FallMarker")->transform())->WorldRect();
+    EXPECT_LT(marker.y + marker.height / 2, visible.y + visible.height * 0.15f) << "at the bottom edge";
+    EXPECT_GT(marker.x + marker.width / 2, visible.x + visible.width / 2) << "on the ball's side";
+
+    engine.CallTriggerEnter(ball()->gameObject(), driver.Find("Ceiling"));
+    driver.Frames(1);
+    EXPECT_FALSE(shown("FallMarker")) << "no ball, no marker";
+    EXPECT_TRUE(shown("RespawnCue"));
+    EXPECT_EQ(driver.TextOf("txtRespawnSeconds").value_or(""), "2");
+    driver.Wait(1.2);
+    EXPECT_EQ(driver.TextOf("txtRespawnSeconds").value_or(""), "1");
+    driver.Wait(0.7);
+    EXPECT_EQ(ball(), nullptr) << "the rules' two seconds stand";
+    driver.Wait(0.15);
+    EXPECT_NE(ball(), nullptr);
+    EXPECT_FALSE(shown("RespawnCue")) << "the ball is back";
 }
 
 }  // namespace

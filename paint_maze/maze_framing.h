@@ -11,7 +11,7 @@ struct FramingLook {
     float fieldOfView = 40;
     float top = 0.62f;
     float bottom = -0.86f;
-    float side = 0.92f;
+    float side = 0.95f;
 };
 
 struct CameraPlace {

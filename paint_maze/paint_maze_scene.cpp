@@ -263,9 +263,12 @@ SceneObject* BuildLevelNotComplete(SceneObject* root, PM::GameManager* manager) 
 }
 
 // A panel that slides up from below the screen on "In" and back down on "Out", holding play meanwhile.
+// It waits a fifth of the screen's height below the screen, whatever the screen's shape: a tall window
+// shows more canvas below the reference, which a fixed distance would leave the panel's edge in.
 Animator* SlidingPanel(SceneObject* panel, PlayPause* pause) {
     RectTransform* rect = Rect(panel);
-    rect->anchoredPosition = {0, -Canvas::height * 1.2f};
+    auto parked = [](Engine& engine) { return Vec2{0, -CanvasArea::Of(engine).visible.height * 1.2f}; };
+    rect->anchoredPosition = parked(panel->GetEngine());
     auto* animator = panel->AddComponent<Animator>();
     Handle<RectTransform> handle(rect);
     Handle<PlayPause> hold(pause);
@@ -273,9 +276,9 @@ Animator* SlidingPanel(SceneObject* panel, PlayPause* pause) {
         if (PlayPause* p = hold.Get()) p->Pause();
         if (RectTransform* r = handle.Get()) AnchorPosTo(r, {0, 0}, 0.4f).SetEase(Ease::OutBack);
     });
-    animator->AddTrigger("Out", [handle, hold](Animator&) {
+    animator->AddTrigger("Out", [handle, hold, parked](Animator& self) {
         if (PlayPause* p = hold.Get()) p->Resume();
-        if (RectTransform* r = handle.Get()) AnchorPosTo(r, {0, -Canvas::height * 1.2f}, 0.35f).SetEase(Ease::InQuad);
+        if (RectTransform* r = handle.Get()) AnchorPosTo(r, parked(self.GetEngine()), 0.35f).SetEase(Ease::InQuad);
     });
     return animator;
 }

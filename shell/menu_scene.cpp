@@ -19,6 +19,7 @@
 #include "shell/panel_all_game.h"
 #include "shell/panel_loading_bar.h"
 #include "shell/panel_settings.h"
+#include "shell/menu_grid.h"
 #include "shell/pill_fill.h"
 #include "shell/scene_loader.h"
 #include "shell/scene_transition.h"
@@ -31,51 +32,45 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr float cardWidth = 900;
-constexpr float cardHeight = 220;
-constexpr float cardSpacing = 50;
 constexpr float cardsCentreY = -150;
 
+// A game's card; where it stands and how its parts sit is the menu grid's to say.
 Button* CreateGameButton(SceneObject* content, int index, const GameInfo& game) {
-    float y = cardsCentreY + (2 - static_cast<float>(index)) * (cardHeight + cardSpacing);
-    Button* button = CreateButton("allGameButtons" + std::to_string(index), content, game.title, palette::panel, 0, y,
-                                  cardWidth, cardHeight, 64, palette::darkText);
+    Button* button = CreateButton("allGameButtons" + std::to_string(index), content, game.title, palette::panel, 0, 0,
+                                  900, 220, 64, palette::darkText);
     SceneObject* object = button->gameObject();
     if (SceneObject* label = object->FindChild("Text")) {
-        Place(label, 50, 28, 540, 90);
         Text* text = label->GetComponent<Text>();
         text->alignment = TextAnchor::MiddleLeft;
         text->fontSize = 58;
         text->wrap = false;
     }
     Text* tagline = CreateText("txtTagline", object, game.tagline, 40,
-                                ReadableOn(palette::darkText.WithAlpha(0.6f), palette::panelShown), 50, -44, 540, 60);
+                                ReadableOn(palette::darkText.WithAlpha(0.6f), palette::panelShown), 0, 0, 540, 60);
     tagline->alignment = TextAnchor::MiddleLeft;
     tagline->wrap = false;
 
-    Image* tile = CreateImage("imgIconTile", object, Sprite{SpriteShape::RoundedRect}, game.color.WithAlpha(0.18f), -330,
-                              0, 170, 170);
+    Image* tile = CreateImage("imgIconTile", object, Sprite{SpriteShape::RoundedRect}, game.color.WithAlpha(0.18f), 0, 0,
+                              170, 170);
     tile->cornerRadius = 40;
     tile->raycastTarget = false;
-    Image* icon = CreateImage("imgIcon", object, Sprite{game.icon}, Color(1, 1, 1, 1), -330, 0, 140, 140);
+    Image* icon = CreateImage("imgIcon", object, Sprite{game.icon}, Color(1, 1, 1, 1), 0, 0, 140, 140);
     icon->raycastTarget = false;
-    Image* play = CreateImage("imgPlay", object, Sprite{SpriteShape::Circle}, game.color, 370, 0, 110, 110);
+    Image* play = CreateImage("imgPlay", object, Sprite{SpriteShape::Circle}, game.color, 0, 0, 110, 110);
     play->raycastTarget = false;
     Image* arrow = CreateImage("imgPlayArrow", play->gameObject(), Sprite{SpriteShape::Play}, LabelColorOn(game.color),
                                4, 0, 48, 48);
     arrow->raycastTarget = false;
 
-    // The player's progress as a chip beneath the tagline; the two lines above move up for it.
+    // The player's progress as a chip beneath the tagline.
     const std::string progress = game.progress ? game.progress(object->GetEngine().settings) : "";
     if (!progress.empty()) {
-        if (SceneObject* label = object->FindChild("Text")) Rect(label)->anchoredPosition.y = 46;
-        Rect(tagline->gameObject())->anchoredPosition.y = -14;
         const Color chipColor = game.color.WithAlpha(0.22f);
-        Image* chip = CreateImage("imgProgress", object, Sprite{SpriteShape::RoundedRect}, chipColor, -130, -70, 180, 50);
-        chip->cornerRadius = 25;
+        Image* chip = CreateImage("imgProgress", object, Sprite{SpriteShape::RoundedRect}, chipColor, 0, 0, 240, 56);
+        chip->cornerRadius = 28;
         chip->raycastTarget = false;
-        Text* label = CreateText("txtProgress", chip->gameObject(), progress, 32,
-                                 ReadableOn(palette::darkText, Over(chipColor, palette::panelShown)), 0, 0, 176, 50, true);
+        Text* label = CreateText("txtProgress", chip->gameObject(), progress, 40,
+                                 ReadableOn(palette::darkText, Over(chipColor, palette::panelShown)), 0, 0, 236, 56, true);
         label->wrap = false;
     }
 
@@ -94,8 +89,11 @@ void CreateGameMenu(SceneObject* canvas) {
     SceneObject* content = CreateUIObject("content", menuObject);
     Fill(content);
     menu->content = content->transform();
+    auto* grid = content->AddComponent<MenuGrid>();
+    grid->centreY = cardsCentreY;
     const auto& games = GameCatalog();
-    for (size_t i = 0; i < games.size(); ++i) CreateGameButton(content, static_cast<int>(i), games[i]);
+    for (size_t i = 0; i < games.size(); ++i)
+        grid->cards.emplace_back(CreateGameButton(content, static_cast<int>(i), games[i])->gameObject());
 }
 
 void CreateSettingRow(SceneObject* background, const std::string& caption, float y, Toggle* toggle,
@@ -139,7 +137,7 @@ void CreateSettingsPanel(SceneObject* canvas) {
     access->toggleReducedMotion = motion;
     access->toggleColourShapes = shapes;
     CreateText("txtSettingsNote", background, "Your choices are kept for next time.", 40,
-               ReadableOn(palette::darkText.WithAlpha(0.5f), palette::panelShown), 0, -460, 720, 80);
+               ReadableOn(palette::darkText.WithAlpha(0.5f), palette::panelShown), 0, -460, 800, 80);
 
     Button* cross = CreateIconButton("btnCross", background, SpriteShape::Cross, palette::danger, 370, 530, 120);
     cross->gameObject()->AddComponent<Closable>();

@@ -272,7 +272,7 @@ void HouseAdService::BuildOverlay() {
 
     Image* badge = CreateImage("adBadge", panel, Sprite{SpriteShape::RoundedRect}, palette::accent, -440, 850, 120, 64);
     badge->cornerRadius = 20;
-    CreateText("txtAdBadge", badge->gameObject(), "AD", 36, palette::darkText, 0, 0, 120, 64, true);
+    CreateText("txtAdBadge", badge->gameObject(), "AD", 40, palette::darkText, 0, 0, 120, 64, true);
 
     CreateText("txtAdHeader", panel, rewarded ? "Watch to earn your reward" : "From the makers of Pastime", 50,
                palette::lightText, 0, 700, 900, 90, true);

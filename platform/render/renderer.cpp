@@ -218,14 +218,25 @@ void Renderer::SetHiddenRect(std::optional<SDL_FRect> pixelRect) {
     if (x1 > x0 && y1 > y0) hidden = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
 }
 
-void Renderer::FillVisible(const SDL_FRect& given) {
+// The software renderer truncates a rectangle's corner and size apart, so two pieces that meet at a
+// fraction of a pixel can leave the pixel between them bare; rounding both edges makes neighbours meet.
+// A piece thinner than a pixel keeps one, as the software renderer gives it.
+SDL_FRect Renderer::OnWholePixels(const SDL_FRect& r) const {
+    if (!software || !(r.w > 0) || !(r.h > 0)) return r;
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::max(1.0f, std::round(r.x + r.w) - x0), std::max(1.0f, std::round(r.y + r.h) - y0)};
+}
+
+void Renderer::FillVisible(const SDL_FRect& unsnapped) {
     if (makingOnly) return;
+    const SDL_FRect given = OnWholePixels(unsnapped);
+    if (given.w <= 0 || given.h <= 0) return;
     if (!hidden || !software) {
         SDL_RenderFillRectF(renderer, &given);
         return;
     }
-    // The software renderer truncates a fill to whole pixels; the bands keep exactly those pixels.
-    SDL_FRect r{std::trunc(given.x), std::trunc(given.y), std::max(1.0f, std::trunc(given.w)), std::max(1.0f, std::trunc(given.h))};
+    // Whole pixels already: the bands keep exactly those pixels.
+    const SDL_FRect& r = given;
     const SDL_FRect& h = *hidden;
     float hx0 = std::max(r.x, h.x), hy0 = std::max(r.y, h.y);
     float hx1 = std::min(r.x + r.w, h.x + h.w), hy1 = std::min(r.y + r.h, h.y + h.h);
@@ -325,6 +336,10 @@ void Renderer::DrawTexture(SDL_Texture* texture, int texWidth, int texHeight, SD
 void Renderer::CopyClipped(SDL_Texture* texture, SDL_FRect src, SDL_FRect dst, const SDL_FRect& fillRect, SDL_FPoint pivot, float angle) {
     float x0 = std::max(dst.x, fillRect.x), y0 = std::max(dst.y, fillRect.y);
     float x1 = std::min(dst.x + dst.w, fillRect.x + fillRect.w), y1 = std::min(dst.y + dst.h, fillRect.y + fillRect.h);
+    if (angle == 0.0f) {
+        const SDL_FRect snapped = OnWholePixels({x0, y0, x1 - x0, y1 - y0});
+        x0 = snapped.x, y0 = snapped.y, x1 = snapped.x + snapped.w, y1 = snapped.y + snapped.h;
+    }
     if (x1 <= x0 || y1 <= y0) return;
     float sx = src.w / dst.w, sy = src.h / dst.h;
     SDL_FRect part{x0, y0, x1 - x0, y1 - y0};

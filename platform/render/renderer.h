@@ -140,6 +140,7 @@ private:
     void CopyStretchedWhole(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
     // A plain fill in the colour and blend mode already set, less the hidden rectangle.
     void FillVisible(const SDL_FRect& rect);
+    SDL_FRect OnWholePixels(const SDL_FRect& rect) const;
 
     SDL_Renderer* renderer;
     CanvasMapping mapping;

@@ -166,6 +166,13 @@ int TextCache::LineHeight(FontStyle style, int pixelSize) {
     return font ? TTF_FontLineSkip(font) : 0;
 }
 
+std::vector<TextRequest> TextCache::LastFrameTexts() const {
+    std::vector<TextRequest> shown;
+    for (const auto& [request, entry] : entries)
+        if (frame > 0 && entry.lastUsedFrame == frame - 1) shown.push_back(request);
+    return shown;
+}
+
 void TextCache::EndFrame() {
     ++frame;
     if (frame % kSweepEvery != 0) return;

@@ -64,6 +64,10 @@ public:
     // as they are asked for (a browser's lost drawing context).
     void Reattach(SDL_Renderer* fresh);
 
+    // The texts the last finished frame drew, at the sizes it drew them: for checking what the player
+    // is shown.
+    std::vector<TextRequest> LastFrameTexts() const;
+
     // How many textures were rasterised since creation.
     int RasterisationCount() const { return rasterisations; }
     // How many times a font was opened at a size since creation.

@@ -402,6 +402,10 @@ void Runtime::WaitWhileHeld() {
     if (held) SDL_WaitEvent(nullptr);
 }
 
+std::vector<TextRequest> Runtime::LastFrameTexts() const {
+    return window ? window->GetRenderer().Texts().LastFrameTexts() : std::vector<TextRequest>{};
+}
+
 bool Runtime::SaveScreenshot(const std::string& path) {
     if (!window) {
         Log::Write("Screenshot " + path + " not written: there is no window");

@@ -10,6 +10,7 @@
 #include "platform/core/frame_pacing.h"
 #include "platform/core/input.h"
 #include "platform/core/settings.h"
+#include "platform/render/text_cache.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/ui_events.h"
 
@@ -90,6 +91,8 @@ public:
     bool Held() const { return held; }
     void WaitWhileHeld();
     bool SaveScreenshot(const std::string& path);
+    // The texts the last drawn frame showed, with the pixel size each was drawn at (none without a window).
+    std::vector<TextRequest> LastFrameTexts() const;
     // Keeps a copy of every drawn frame, so a screenshot shows the last one.
     void CaptureFrames(bool on);
     // The last frame kept while capturing; null without a window.
