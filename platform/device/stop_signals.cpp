@@ -1,77 +1,94 @@
 #include "platform/device/stop_signals.h"
 
+#include <atomic>
 #include <csignal>
 
 #ifndef __EMSCRIPTEN__
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include <pthread.h>
 
-#include <cerrno>
 #include <thread>
 #endif
 
 namespace platform {
 
 namespace {
-volatile std::sig_atomic_t received = 0;
+// 0 while no stop signal came, the first one's number once one did, kClosed once Block() said no more
+// are taken. One word, so that "counted or not taken at all" is decided by a single exchange.
+constexpr int kClosed = -1;
+std::atomic<int> state{0};
+
+void Note(int signal) {
+    int open = 0;
+    state.compare_exchange_strong(open, signal);
+}
+
+void OnStopSignal(int signal) { Note(signal); }
 
 #ifndef __EMSCRIPTEN__
-int wakePipe[2] = {-1, -1};
+sigset_t StopSet() {
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    sigaddset(&stops, SIGHUP);
+    return stops;
+}
 
-// Posts the window's quit event once a signal came, so that a window asleep in the event queue wakes
-// and closes as on a normal quit. Not done in the handler: SDL's queue is not safe to touch there.
-void WakeTheWindowOnASignal() {
-    char byte = 0;
-    while (::read(wakePipe[0], &byte, 1) < 0 && errno == EINTR) {
-    }
-    if (SDL_WasInit(SDL_INIT_EVENTS)) {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+// The one thread that takes the stop signals, in the order the kernel queued them: handlers running on
+// several threads at once could note a later signal before an earlier one. It then posts the window's
+// quit event, waking a window asleep in the event queue so it closes as on a normal quit.
+void TakeStopSignals(sigset_t stops) {
+    for (;;) {
+        int signal = 0;
+        if (sigwait(&stops, &signal) != 0) continue;
+        Note(signal);
+        if (SDL_WasInit(SDL_INIT_EVENTS)) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
     }
 }
 #endif
-
-void OnStopSignal(int signal) {
-    if (!received) received = signal;
-#ifndef __EMSCRIPTEN__
-    const char byte = 1;
-    if (wakePipe[1] >= 0 && ::write(wakePipe[1], &byte, 1) < 0) {
-        // Nothing to do: the runs that poll Received() stop all the same.
-    }
-#endif
-}
 }  // namespace
 
 void StopSignals::Install() {
-#ifndef __EMSCRIPTEN__
-    if (wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC) == 0) std::thread(WakeTheWindowOnASignal).detach();
-#endif
+    // A handler in place keeps SDL's own out; with the signals held below, it only runs on a thread that
+    // a library started with them open.
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
-    // Each stop signal holds the other off while it is noted: two arriving together would otherwise be
-    // handled the later one first, and the first one asked must be the one reported.
     sigemptyset(&action.sa_mask);
-    sigaddset(&action.sa_mask, SIGINT);
-    sigaddset(&action.sa_mask, SIGTERM);
-    sigaddset(&action.sa_mask, SIGHUP);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);  // the terminal closed: stop and save as for the others
+#ifndef __EMSCRIPTEN__
+    static bool started = false;
+    if (started) return;
+    started = true;
+    // Held on this thread before any other starts, so every later thread (SDL's among them) holds them
+    // too and the taking thread alone receives them.
+    const sigset_t stops = StopSet();
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    std::thread(TakeStopSignals, stops).detach();
+#endif
 }
 
 void StopSignals::Block() {
-    sigset_t stops;
-    sigemptyset(&stops);
-    const int signals[] = {SIGINT, SIGTERM, SIGHUP};
-    for (int signal : signals) sigaddset(&stops, signal);
-    sigprocmask(SIG_BLOCK, &stops, nullptr);
+    int open = 0;
+    state.compare_exchange_strong(open, kClosed);
+#ifndef __EMSCRIPTEN__
+    const sigset_t stops = StopSet();
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+#endif
 }
 
 void StopSignals::IgnoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
 
-int StopSignals::Received() { return received; }
+int StopSignals::Received() {
+    const int signal = state.load();
+    return signal > 0 ? signal : 0;
+}
 
 const char* StopSignals::NameOf(int signal) {
     switch (signal) {

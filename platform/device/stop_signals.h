@@ -3,7 +3,8 @@
 namespace platform {
 
 // SIGINT, SIGTERM and SIGHUP as a request to stop, the same for every kind of run. Install before the window
-// system starts, so that no signal finds another handler in place (SDL then keeps its own out). The
+// system or any other thread starts: the signals are then held on every thread but one that takes them
+// in the order they came, and SDL finds a handler in place and keeps its own out. The
 // signal is noted for Received(), which runs that step frames themselves (scripts, the monkey) and the
 // window loop ask, and the window's quit event is posted, waking a window asleep in the event queue.
 class StopSignals {
