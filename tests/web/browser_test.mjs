@@ -88,9 +88,22 @@ async function located(name) {
   const p = await waitFor(`an active ${name}`, async () => { const q = await probe(name); return q.found && q; });
   return p;
 }
-// A press held for a few frames, by finger or by mouse.
+// Where a control comes to rest: a panel that pops open moves its controls for half a second, and a
+// press aimed at where one was a frame ago can miss it (up to a second, then where it is).
+async function settled(name) {
+  let p = await located(name);
+  for (let i = 0; i < 16; i++) {
+    await sleep(60);
+    const q = await probe(name);
+    if (!q.found) return located(name);
+    if (Math.abs(q.x - p.x) < 0.5 && Math.abs(q.y - p.y) < 0.5) return q;
+    p = q;
+  }
+  return p;
+}
+// A press held for a few frames, by finger or by mouse, on the control at rest.
 async function tap(name, how = 'touch') {
-  const { x, y } = await located(name);
+  const { x, y } = await settled(name);
   if (how === 'touch') {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
     await sleep(80);
