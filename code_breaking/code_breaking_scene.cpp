@@ -377,6 +377,9 @@ void BuildCodeBreakingScene(Engine& engine) {
 
     TopBarOptions bar;
     bar.title = "Unlock Puzzle";
+    bar.help = GameHelp{"Crack it within your attempts!",
+                        "Turn the wheels to four different digits and press Submit.\nKeys: Left and Right choose a wheel, Up, "
+                        "Down or a digit turns it, Enter submits."};
     BuildTopBar(engine, canvas->gameObject(), bar);
     FirstMoveGuide* guide =
         CreateFirstMoveGuide(canvas->gameObject(), "UnlockPuzzle", GuideGesture::Tap, "Tap an arrow to turn a wheel");

@@ -210,6 +210,12 @@ TopBar BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
     options.backKeyGoesHome = false;
     options.extras.push_back({"mute", SpriteShape::Speaker});
     options.extras.push_back({"btnPause", SpriteShape::Pause});
+    // The "?" takes the pause's place while no round runs: the card would not hold the bars.
+    options.help = GameHelp{"Avoid the red spikes, grab hearts", "Hold left or right to steer.\nKeys: the Left and Right arrows.", 1,
+                            [&engine] {
+                                const GameManager* game = GameManager::Instance.Get(engine);
+                                return game && game->isGameStarted && !game->isGameOver;
+                            }};
     TopBar built = BuildTopBar(engine, canvas, options);
     SceneObject* bar = built.bar;
     // Only bars scroll on up under the bar (the ball dies on the spikes below it): a near-opaque band
