@@ -306,6 +306,7 @@ std::vector<ScreenState> States() {
              d.Wait(1.0);
          },
          false, {"txtHint"}},
+        {"CodeHelp", [](SceneDriver& d) { Open(d, 3); Tapped(d, "btnGameHelp"); d.Wait(1.0); }},
         {"CodeFailed", [](SceneDriver& d) {
              Open(d, 3);
              for (int i = 0; i < 5; ++i) Guess(d, std::string(4, static_cast<char>('0' + i)));
@@ -349,6 +350,7 @@ std::vector<ScreenState> States() {
         {"FallingBallStart", [](SceneDriver& d) { Open(d, 5); d.Wait(1.0); }, false, {}, kBallYellow},
         {"FallingBallPlaying", [](SceneDriver& d) { Open(d, 5); Tapped(d, "tapToPlayButton"); d.Wait(1.0); }, false, {},
          kBallYellow},
+        {"FallingBallHelp", [](SceneDriver& d) { Open(d, 5); Tapped(d, "btnGameHelp"); d.Wait(1.0); }, false, {}, kBallYellow},
         {"FallingBallGameOver", [](SceneDriver& d) {
              Open(d, 5);
              Tapped(d, "tapToPlayButton");

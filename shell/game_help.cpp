@@ -60,10 +60,10 @@ GameHelpCard* BuildGameHelp(SceneObject* canvas, Button* button, const GameHelp&
     Fill(panel);
     SceneObject* face = CreateDialogFace(panel, "gameHelpBG", 860, 900);
     CreateText("txtGameHelpTitle", face, "How to Play", 80, palette::darkText, 0, 345, 700, 110, true);
-    Text* goal = CreateText("txtGameHelpGoal", face, help.goal, 50, palette::darkText, 0, 195, 760, 150, true);
+    Text* goal = CreateText("txtGameHelpGoal", face, help.goal, 46, palette::darkText, 0, 195, 800, 150, true);
     goal->alignment = TextAnchor::MiddleCenter;
-    Text* controls = CreateText("txtGameHelpControls", face, help.controls, 42, palette::darkText.WithAlpha(0.8f), 0, -40,
-                                760, 280);
+    Text* controls = CreateText("txtGameHelpControls", face, help.controls, 40, palette::darkText.WithAlpha(0.8f), 0, -40,
+                                800, 280);
     controls->alignment = TextAnchor::MiddleCenter;
     Button* showMe = CreateButton("btnGameHelpShowMe", face, "Show me", palette::success, -195, -325, 340, 130);
     Button* gotIt = CreateButton("btnGameHelpGotIt", face, "Got it", palette::primary, 195, -325, 340, 130);

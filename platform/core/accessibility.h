@@ -18,8 +18,8 @@ struct Accessibility {
     // A decorative fade's length: a fifth of it with reduced motion, so a change still reads as one.
     float FadeSeconds(float seconds) const { return reducedMotion ? seconds * 0.2f : seconds; }
     // How much larger a text of this size (canvas units) asks to be drawn: body and label sizes grow by a
-    // quarter with larger text; titles and big numbers, from kTitleSize up, keep their size.
-    static constexpr float kTitleSize = 70;
+    // quarter with larger text; headings, titles and big numbers, from kTitleSize up, keep their size.
+    static constexpr float kTitleSize = 60;
     static constexpr float kLargerBy = 1.25f;
     float TextGrowth(float fontSize) const { return largerText && fontSize < kTitleSize ? kLargerBy : 1.0f; }
 };

@@ -8,6 +8,7 @@
 
 #include "platform/core/accessibility.h"
 #include "platform/core/fields.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/sprite_raster.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/rect_transform.h"
