@@ -377,4 +377,5 @@ void BuildCodeBreakingScene(Engine& engine) {
     FirstMoveGuide* guide =
         CreateFirstMoveGuide(canvas->gameObject(), "UnlockPuzzle", GuideGesture::Tap, "Tap an arrow to turn a wheel");
     guide->overName = "btnUpper0";
+    if (SceneObject* words = guide->panel ? guide->panel->FindChild("GuideCard") : nullptr) layout->guideCard = words;
 }

@@ -150,6 +150,15 @@ void PuzzleLayout::PlaceCards(const Arrangement& arrangement) {
     // The result cards stand in the side column, beside the padlock that opens or stays shut.
     for (SceneObject* cover : {failedPanel.Get(), laidOutComplete.Get()})
         if (SceneObject* card = cover ? cover->FindChild("Card") : nullptr) Rect(card)->anchoredPosition.x = arrangement.sideX;
+    // The guide's words take the submit button's place, empty until every wheel has a digit, which is
+    // after the guide has gone.
+    if (SceneObject* card = guideCard.Get())
+        Rect(card)->anchoredPosition = arrangement.wide ? Vec2{arrangement.sideX, kSideSubmitY - 20} : guideCardBuilt;
+}
+
+void PuzzleLayout::Start() {
+    if (SceneObject* card = guideCard.Get()) guideCardBuilt = Rect(card)->anchoredPosition;
+    LayOut();
 }
 
 void PuzzleLayout::LayOut() {

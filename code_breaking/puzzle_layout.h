@@ -20,6 +20,7 @@ public:
     platform::Handle<platform::SceneObject> lock, subtitle, hint, submit, history, topBar, failedPanel;
     std::vector<platform::Handle<platform::RectTransform>> shackles;
     platform::Handle<Padlock> padlock;
+    platform::Handle<platform::SceneObject> guideCard;  // the first-move guide's words and Skip
 
     struct Arrangement {
         bool wide = false;
@@ -32,7 +33,7 @@ public:
     static void PlaceWheel(platform::SceneObject& wheel, float grow);
 
 protected:
-    void Start() override { LayOut(); }
+    void Start() override;
     void LateUpdate() override { LayOut(); }
 
 private:
@@ -42,6 +43,7 @@ private:
     void PlaceCards(const Arrangement& arrangement);
     float laidOutWidth = -1, laidOutHeight = -1;
     size_t laidOutWheels = 0;
+    platform::Vec2 guideCardBuilt;
     platform::Handle<platform::SceneObject> laidOutComplete;
 };
 

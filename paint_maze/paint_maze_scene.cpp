@@ -407,6 +407,8 @@ void LayOutForShape(SceneObject* mainMenu, SceneObject* canvasRoot, SceneObject*
     for (const char* panel : {"LevelNotComplete", "helpPanel", "infoPanel"}) layout->Add(ChildOf(ChildOf(mainMenu, panel), "Card"));
     if (levelMap) layout->Add(ChildOf(levelMap->panel.Get(), "LevelMapCard"));
     for (const char* cannon : {"Confetti_FX", "Confetti_FX1"}) layout->Add(ChildOf(canvasRoot, cannon));
+    // The guide's words, under the hint button: the column is empty there once play has started.
+    if (guide) layout->Add(ChildOf(guide->panel.Get(), "GuideCard"), {0, -150});
     // The swipe is shown over the maze, wherever the maze stands.
     layout->onMazeMoved = [guide = Handle<FirstMoveGuide>(guide)](Vec2 middle) {
         if (FirstMoveGuide* shown = guide.Get()) {
