@@ -258,8 +258,9 @@ SceneObject* BuildLevelNotComplete(SceneObject* root, PM::GameManager* manager) 
                                LabelColorOn(palette::danger), 0, 0, 100, 100);
     glyph->raycastTarget = false;
     CreateText("txtTimeUp", card, "Time's Up!", 88, palette::darkText, 0, 70, 780, 120, true);
+    // As wide as the card allows: at a landscape window's scale the line is a little wider and kept whole.
     CreateText("txtTimeUpBody", card, "Paint every tile within 90 seconds.", 44, palette::darkText.WithAlpha(0.72f), 0,
-               -45, 760, 70);
+               -45, 784, 70);
     Button* again = CreateButton("btnPlayAgain", card, "Try Again", palette::primary, 0, -225, 560, 140);
     OnClick(again, manager, &PM::GameManager::PlayAganin);
     return cover;
