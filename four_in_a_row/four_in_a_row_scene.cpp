@@ -357,4 +357,6 @@ void BuildFourInARowScene(Engine& engine) {
     layout->difficultyCard = Rect(difficulty->FindChild("Card"));
     layout->menuCard = Rect(menus->panelMenu->FindChild("Card"));
     layout->confetti = Rect(confetti->gameObject());
+    if (SceneObject* panel = guide->panel.Get())
+        if (SceneObject* card = panel->FindChild("GuideCard")) layout->guideCard = Rect(card);
 }

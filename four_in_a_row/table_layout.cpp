@@ -26,9 +26,11 @@ constexpr float kGrownLegendGap = 50;
 // Where the board may reach in a grown column: below the turn line's card and above the buttons.
 constexpr float kGrownGap = 10;
 constexpr float kGrownFooterGap = 45;
-// In the column beside the board: the turn line and the legend in its middle.
-constexpr float kBesideStatusY = 160;
-constexpr float kBesideLegendY = -20;
+// In the column beside the board: the turn line where a phone has it, under the bar, and the legend
+// beneath it (hidden by the game's menu card while that shows, as on a phone).
+constexpr float kBesideLegendY = 440;
+// In a grown column the first-time guide's card lies over the buttons, as on a phone.
+constexpr float kGrownGuideY = 170;
 
 void MoveX(RectTransform* rect, float dx) {
     if (rect) rect->anchoredPosition.x += dx;
@@ -43,7 +45,7 @@ void SetWidth(RectTransform* rect, float width) {
 void TableLayout::KeepPhonePlaces() {
     for (RectTransform* rect : {board.Get(), topBar.Get(), statusCard.Get(), legend.Get(), legendYou.Get(),
                                 legendAi.Get(), btnOpenColorDrawer.Get(), btnDifficulty.Get(), difficultyCard.Get(),
-                                menuCard.Get(), confetti.Get()})
+                                menuCard.Get(), confetti.Get(), guideCard.Get()})
         phone.Keep(rect);
     phone.Keep(colorDrawerHolder.Get(), true);
     if (RectTransform* card = statusCard.Get())
@@ -88,13 +90,13 @@ void TableLayout::LayOut(const CanvasRect& visible) {
             rect->anchoredPosition = fit.board;
             rect->localScale = {fit.scale, fit.scale, 1};
         }
-    if (fit.shape == Shape::GrownColumn) LayOutGrown();
+    if (fit.shape == Shape::GrownColumn) LayOutGrown(visible);
     if (fit.shape == Shape::Beside) LayOutBeside();
     laidOutSheet = nullptr;
     LayOutSheet();
 }
 
-void TableLayout::LayOutGrown() {
+void TableLayout::LayOutGrown(const CanvasRect& visible) {
     RectTransform* card = statusCard.Get();
     if (!card) return;
     SetWidth(card, kGrownCardWidth);
@@ -103,18 +105,16 @@ void TableLayout::LayOutGrown() {
     // The legend either side of the card, like the two sides of a match.
     if (RectTransform* rect = legend.Get()) rect->anchoredPosition.y = card->anchoredPosition.y;
     if (legendYou && legendAi) PlaceLegendBeside(*legendYou, *legendAi, kGrownCardWidth / 2, kGrownLegendGap);
+    if (RectTransform* rect = guideCard.Get()) rect->anchoredPosition.y = -visible.height / 2 + kGrownGuideY;
 }
 
 void TableLayout::LayOutBeside() {
     const float x = fit.columnX;
-    for (RectTransform* rect : {topBar.Get(), btnOpenColorDrawer.Get(), btnDifficulty.Get(), colorDrawerHolder.Get(),
-                                difficultyCard.Get(), menuCard.Get()})
+    for (RectTransform* rect : {topBar.Get(), statusCard.Get(), btnOpenColorDrawer.Get(), btnDifficulty.Get(),
+                                colorDrawerHolder.Get(), difficultyCard.Get(), menuCard.Get(), confetti.Get(),
+                                guideCard.Get()})
         MoveX(rect, x);
-    const float statusY = phone.Of(statusCard.Get()).anchoredPosition.y;
-    if (RectTransform* card = statusCard.Get()) card->anchoredPosition = {x, kBesideStatusY};
     if (RectTransform* rect = legend.Get()) rect->anchoredPosition = {x, kBesideLegendY};
-    if (RectTransform* rect = confetti.Get())
-        rect->anchoredPosition = {x, phone.Of(rect).anchoredPosition.y - statusY + kBesideStatusY};
 }
 
 void TableLayout::LayOutSheet() {

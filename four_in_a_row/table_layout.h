@@ -27,6 +27,7 @@ public:
     platform::Handle<platform::RectTransform> colorDrawerHolder;
     platform::Handle<platform::RectTransform> difficultyCard, menuCard;
     platform::Handle<platform::RectTransform> confetti;
+    platform::Handle<platform::RectTransform> guideCard;  // the first-time guide's words and Skip
 
     enum class Shape { Column, GrownColumn, Beside };
     struct Fit {
@@ -44,7 +45,7 @@ protected:
 private:
     void KeepPhonePlaces();
     Fit FitFor(const platform::CanvasRect& visible) const;
-    void LayOutGrown();
+    void LayOutGrown(const platform::CanvasRect& visible);
     void LayOutBeside();
     void LayOutSheet();
     PhonePlaces phone;

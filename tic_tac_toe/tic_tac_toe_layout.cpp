@@ -18,7 +18,7 @@ constexpr float kGrownWidth = 1400;
 // them, the board this far below them and above the game-over buttons, which rest this high above
 // the bottom edge.
 constexpr float kGrownLineWidth = 780;
-constexpr float kGrownLegendGap = 50;
+constexpr float kGrownLegendGap = 20;
 constexpr float kGrownGap = 30;
 constexpr float kGrownButtonsY = 170;
 // In the column beside the board: the lines, the legend and the game-over buttons down its middle.
@@ -31,7 +31,7 @@ constexpr float kBesideButtonsY = -130;
 void TicTacToeLayout::KeepPhonePlaces() {
     for (RectTransform* rect : {board.Get(), topBar.Get(), txtTurn.Get(), txtWinner.Get(), legend.Get(), legendYou.Get(),
                                 legendAi.Get(), gameOverButtons.Get(), menuCard.Get(), decorCross.Get(),
-                                decorNought.Get(), confetti.Get()})
+                                decorNought.Get(), confetti.Get(), guideCard.Get()})
         phone.Keep(rect);
     for (RectTransform* entry : {legendYou.Get(), legendAi.Get()})
         if (entry)
@@ -79,12 +79,14 @@ void TicTacToeLayout::LayOutGrown(const CanvasRect& visible) {
     // The legend either side of the lines, like the two sides of a match.
     if (RectTransform* rect = legend.Get()) rect->anchoredPosition.y = phone.Of(txtTurn.Get()).anchoredPosition.y;
     if (legendYou && legendAi) PlaceLegendBeside(*legendYou, *legendAi, kGrownLineWidth / 2, kGrownLegendGap);
-    if (RectTransform* rect = gameOverButtons.Get()) rect->anchoredPosition.y = -visible.height / 2 + kGrownButtonsY;
+    // The game-over buttons, and the first-time guide's card where they come, down at the bottom edge.
+    for (RectTransform* rect : {gameOverButtons.Get(), guideCard.Get()})
+        if (rect) rect->anchoredPosition.y = -visible.height / 2 + kGrownButtonsY;
 }
 
 void TicTacToeLayout::LayOutBeside() {
     const float x = fit.columnX;
-    for (RectTransform* rect : {topBar.Get(), menuCard.Get(), decorCross.Get(), decorNought.Get()})
+    for (RectTransform* rect : {topBar.Get(), menuCard.Get(), decorCross.Get(), decorNought.Get(), guideCard.Get()})
         if (rect) rect->anchoredPosition.x += x;
     const float lineY = phone.Of(txtWinner.Get()).anchoredPosition.y;
     for (RectTransform* line : {txtTurn.Get(), txtWinner.Get()})

@@ -23,6 +23,7 @@ public:
     platform::Handle<platform::RectTransform> menuCard;
     platform::Handle<platform::RectTransform> decorCross, decorNought;
     platform::Handle<platform::RectTransform> confetti;
+    platform::Handle<platform::RectTransform> guideCard;  // the first-time guide's words and Skip
 
     enum class Shape { Column, GrownColumn, Beside };
     struct Fit {

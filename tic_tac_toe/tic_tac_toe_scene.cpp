@@ -221,4 +221,6 @@ void BuildTicTacToeScene(Engine& engine) {
     layout->decorCross = Rect(canvas->FindChild("DecorCross"));
     layout->decorNought = Rect(canvas->FindChild("DecorNought"));
     layout->confetti = Rect(confetti->gameObject());
+    if (SceneObject* panel = guide->panel.Get())
+        if (SceneObject* card = panel->FindChild("GuideCard")) layout->guideCard = Rect(card);
 }
