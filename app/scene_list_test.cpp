@@ -21,13 +21,14 @@ CanvasRect WorldRectOf(SceneObject* object) {
 }
 
 // Every game opens under the same top bar: its title, and home in the same place at the top-right
-// corner of the game's own width, on a tall phone as on the reference shape and a wide window; the
-// menu keeps its settings gear in that same place.
+// corner of the game's own width, on a tall phone as on the reference shape; on a wide window a game
+// that puts its board beside a column heads the column with it, home at the column's top-right
+// corner, and the others keep it centred. The menu keeps its settings gear where the centred bars
+// have home.
 TEST(GameScenes, EveryGameHasTheSameTopBar) {
     const CanvasRect windows[] = {{0, 0, 1080, 1920}, {0, -210, 1080, 2340}, {-1166.67f, 0, 3413.33f, 1920}};
     for (const CanvasRect& window : windows) {
         std::optional<CanvasRect> firstHome;
-        const float columnRight = 540 + std::min(window.width, 1080.0f) / 2;
         for (const GameInfo& game : GameCatalog()) {
             SCOPED_TRACE(game.sceneName + " in a window " + std::to_string(window.height) + " tall");
             RuntimeOptions options = SceneDriver::TestOptions();
@@ -42,15 +43,21 @@ TEST(GameScenes, EveryGameHasTheSameTopBar) {
             SceneObject* home = bar->FindChild("btnHome");
             ASSERT_NE(home, nullptr);
             EXPECT_TRUE(home->activeInHierarchy());
-            CanvasRect rect = WorldRectOf(home);
-            if (!firstHome) firstHome = rect;
-            EXPECT_FLOAT_EQ(rect.x, firstHome->x);
-            EXPECT_FLOAT_EQ(rect.y, firstHome->y);
-            EXPECT_FLOAT_EQ(rect.width, firstHome->width);
-            EXPECT_NEAR(window.y + window.height - (rect.y + rect.height), 45, 1);
-            EXPECT_NEAR(columnRight - (rect.x + rect.width), 40, 1);
+            const CanvasRect rect = WorldRectOf(home);
             const CanvasRect barRect = WorldRectOf(bar);
-            EXPECT_NEAR(barRect.x + barRect.width / 2, 540, 1) << "the bar centred on the game";
+            EXPECT_FLOAT_EQ(barRect.width, 1080) << "the game's own width";
+            EXPECT_GE(barRect.x, window.x);
+            EXPECT_LE(barRect.x + barRect.width, window.x + window.width);
+            EXPECT_NEAR(window.y + window.height - (rect.y + rect.height), 45, 1);
+            EXPECT_NEAR(barRect.x + barRect.width - (rect.x + rect.width), 40, 1);
+            const bool centred = std::fabs(barRect.x + barRect.width / 2 - 540) < 1;
+            EXPECT_TRUE(centred || window.width > 1080) << "the bar centred on the game";
+            if (centred && !firstHome) firstHome = rect;
+            if (centred) {
+                EXPECT_FLOAT_EQ(rect.x, firstHome->x);
+                EXPECT_FLOAT_EQ(rect.y, firstHome->y);
+                EXPECT_FLOAT_EQ(rect.width, firstHome->width);
+            }
 
             // The bar has a title: the game's name, or what the game shows in its place (the level).
             bool titled = false;
@@ -58,6 +65,7 @@ TEST(GameScenes, EveryGameHasTheSameTopBar) {
                 if (Text* text = child->GetComponent<Text>()) titled = titled || !text->text.empty();
             EXPECT_TRUE(titled);
         }
+        if (!firstHome) continue;
         RuntimeOptions options = SceneDriver::TestOptions();
         options.openWindow = false;
         SceneDriver driver(RegisterScenes, options);

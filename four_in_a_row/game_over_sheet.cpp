@@ -37,7 +37,7 @@ void LayOutGameOverSheet(SceneObject& sheet, bool row) {
     SceneObject* card = sheet.FindChild("Card");
     if (!rt || !card) return;
     if (row) {
-        rt->sizeDelta = {1320, game_over_sheet::rowHeight};
+        rt->sizeDelta = {1320, 250};
         Place(card, 0, 20, 1320, 210);
         PlaceChild(*card, "txtGameOver", -440, 0, 360, 90);
         PlaceChild(*card, "btnPlayAgain", 120, 0, 600, 170);

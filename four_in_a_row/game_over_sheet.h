@@ -10,7 +10,3 @@ class SceneObject;
 platform::SceneObject* CreateGameOverSheet(platform::SceneObject* parent);
 // Lays a sheet's parts out in either form; its height above the bottom edge is its animation's.
 void LayOutGameOverSheet(platform::SceneObject& sheet, bool row);
-
-namespace game_over_sheet {
-inline constexpr float rowHeight = 250;  // the low form's reach above the bottom edge, card and gap
-}  // namespace game_over_sheet

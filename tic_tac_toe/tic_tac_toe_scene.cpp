@@ -208,7 +208,9 @@ void BuildTicTacToeScene(Engine& engine) {
     guide->ready = [&engine] { return GameManager::Instance.Get(engine) && GameManager::Instance.Get(engine)->isGameStart; };
 
     auto* layout = canvas->AddComponent<TicTacToeLayout>();
-    layout->boardSize = kBoardSize;
+    layout->boardWidth = kBoardSize;
+    layout->boardBottom = -kBoardSize / 2;
+    layout->boardTop = kBoardSize / 2;
     layout->board = Rect(board->Parent());  // the panel with its shadow, not only its face
     layout->topBar = Rect(built.bar);
     layout->txtTurn = Rect(turn->gameObject());
