@@ -23,7 +23,7 @@ constexpr float kGrownFooterGap = 45;
 constexpr float kGrownGuideY = 170;
 // Beside the board: the legend under the turn line (hidden by the game's menu card while that shows,
 // as on a phone).
-constexpr float kBesideLegendY = 440;
+constexpr float kBesideLegendY = 390;
 
 bool IsLine(const SceneObject* part) { return part->name != "Face" && part->name != "Shadow"; }
 
