@@ -11,6 +11,7 @@
 #include "platform/ui/closable.h"
 #include "shell/access_toggles.h"
 #include "shell/back_key.h"
+#include "shell/key_navigation.h"
 #include "shell/backdrop.h"
 #include "shell/button_anim.h"
 #include "shell/dialog_face.h"
@@ -208,6 +209,7 @@ void BuildMenuScene(Engine& engine) {
     CreateSceneLoader(engine);
     // In the menu the back key only closes what is open.
     root->AddComponent<BackKey>()->goesHome = false;
+    root->AddComponent<KeyNavigation>();
     if (engine.Extension<Advertising>().GetMode() != AdsMode::None)
         engine.CreateObject("GoogleAdManager")->AddComponent<GoogleAdManager>();
 }

@@ -45,8 +45,14 @@ public:
     void RecordDailyMaze(int32_t day, int32_t date, bool cleared, float seconds);
 
     nlohmann::json ToJson() const;
+    // Two copies' records of one file as one (another tab's, in the browser): the counts of both
+    // added up, the best of both kept, the recent scores of both.
+    std::string MergeTexts(const std::string& base, const std::string& ours, const std::string& theirs) const {
+        return file.MergeTexts(base, ours, theirs);
+    }
 
 private:
+    void DeclareMergeRules();
     void Add(const std::string& key, int32_t by = 1);
     void Streak(const std::string& game, bool extended);
     void Keep();
