@@ -190,3 +190,21 @@ TEST_F(KeyFocusScreens, FallingBallStartsAndPlaysAgainByKeys) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(KeyFocusScreens, DISABLED_PrintOrder) {
+    auto print = [&](const char* what) {
+        std::string line = what;
+        for (auto* c : KeyNavigation::Reachable(engine)) line += " " + c->gameObject()->name;
+        printf("%s\n", line.c_str());
+    };
+    driver->LoadScene(0);
+    driver->Wait(11);
+    print("menu");
+    for (const char* scene : {"FourInARow", "TicTakToe", "UnlockPuzzle", "PaintMaze", "Plummet"}) {
+        driver->LoadScene(scene);
+        driver->Wait(2);
+        print(scene);
+    }
+}
+}  // namespace

@@ -25,10 +25,13 @@ KeyboardPlay* PlayingBoard(Engine& engine) {
 }  // namespace
 
 std::vector<Selectable*> KeyNavigation::Reachable(Engine& engine) {
-    const KeyboardPlay* board = PlayingBoard(engine);
+    const std::vector<KeyboardPlay*> boards = engine.FindObjectsOfType<KeyboardPlay>();
+    auto ownedByABoard = [&boards](const Selectable* control) {
+        return std::any_of(boards.begin(), boards.end(), [control](const KeyboardPlay* board) { return board->Owns(control); });
+    };
     std::vector<Selectable*> controls;
     for (Selectable* control : engine.FindObjectsOfType<Selectable>())
-        if ((dynamic_cast<Button*>(control) || dynamic_cast<Toggle*>(control)) && !(board && board->Owns(control)) &&
+        if ((dynamic_cast<Button*>(control) || dynamic_cast<Toggle*>(control)) && !ownedByABoard(control) &&
             !FocusRing::IsCatcher(control->gameObject()) && ReachableByTap(engine, control))
             controls.push_back(control);
     // Reading order: from the top (canvas y grows upwards), a row being the controls whose middles lie
@@ -69,6 +72,8 @@ void KeyNavigation::Update() {
     const KeyboardPlay* board = PlayingBoard(engine);
     if (board && !board->SharesTab()) return Release();
     const std::vector<Selectable*> controls = Reachable(engine);
+    std::vector<Handle<Selectable>> before(controls.begin(), controls.end());
+    std::swap(before, lastReachable);
     const int count = static_cast<int>(controls.size());
     const auto found = std::find(controls.begin(), controls.end(), focused.Get());
     int at = found == controls.end() || !ring.Target() ? -1 : static_cast<int>(found - controls.begin());
@@ -76,11 +81,24 @@ void KeyNavigation::Update() {
     if (count == 0 || (board && at < 0 && !tab && !backTab)) return Release();  // the board plays
     if (board && ((tab && at == count - 1) || (backTab && at == 0))) return Release();  // back to the board
 
+    auto isNew = [&before](Selectable* control) {
+        return std::none_of(before.begin(), before.end(), [control](const Handle<Selectable>& old) { return old.Get() == control; });
+    };
+    const auto fresh = std::find_if(controls.begin(), controls.end(), isNew);
+    // A panel or dialog that came up takes the focus, even where what it left uncovered still holds it.
+    if (at >= 0 && !before.empty() && fresh != controls.end() && !isNew(controls[static_cast<size_t>(at)]) && !tab && !backTab)
+        at = -1;
     if (at < 0) {
-        // The first key, Tab away from the board, or the focused control went out of reach (a panel
-        // opened or closed): start at the top, or at the end for Shift+Tab, and press nothing unseen.
-        const int kept = found == controls.end() ? -1 : static_cast<int>(found - controls.begin());
-        at = kept >= 0 && !board ? kept : backTab ? count - 1 : 0;
+        // The first key, Tab away from the board, the focused control out of reach or a panel come up:
+        // back on the control that opened a panel now closed, else on the first control that came
+        // into reach (the panel just opened), else at the top (the end for Shift+Tab). Nothing
+        // unseen is pressed.
+        const int kept = found == controls.end() || fresh != controls.end() ? -1 : static_cast<int>(found - controls.begin());
+        const auto opener = std::find(controls.begin(), controls.end(), pressed.Get());
+        if (kept >= 0 && !board) at = kept;
+        else if (!tab && !backTab && opener != controls.end() && isNew(*opener)) at = static_cast<int>(opener - controls.begin());
+        else if (backTab) at = count - 1;
+        else at = tab || fresh == controls.end() ? 0 : static_cast<int>(fresh - controls.begin());
     } else {
         std::vector<SceneObject*> objects;
         for (Selectable* control : controls) objects.push_back(control->gameObject());
@@ -91,7 +109,7 @@ void KeyNavigation::Update() {
         if (input.GetKeyDown(KeyCode::Up)) at = NeighbourTowards(objects, at, 0, 1);
         if (input.GetKeyDown(KeyCode::Down)) at = NeighbourTowards(objects, at, 0, -1);
         if (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Space)) {
-            focused = controls[static_cast<size_t>(at)];
+            focused = pressed = controls[static_cast<size_t>(at)];
             PressLikeTap(engine, controls[static_cast<size_t>(at)]);
             // The press may have closed the screen the control was on; the next frame finds the focus.
             if (!ReachableByTap(engine, focused.Get())) return ring.Hide();

@@ -1,5 +1,6 @@
 #include "shell/keyboard_grid.h"
 
+#include "shell/game_manager.h"
 #include "shell/key_navigation.h"
 
 #include "platform/core/engine.h"
@@ -8,6 +9,8 @@
 using namespace platform;
 
 bool KeyboardGrid::TakesKeys() {
+    // A board whose game is over leaves the keys to its game-over panel.
+    if (GameManager* game = GameManager::Instance.Get(GetEngine()); game && game->isGameOver) return false;
     for (auto& button : buttons)
         if (ReachableByTap(GetEngine(), button.Get())) return true;
     return false;

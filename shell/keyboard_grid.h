@@ -19,7 +19,7 @@ public:
     int Focused() const { return focused; }
     // The focus ring shows (the keyboard is in use).
     bool FocusShown() const { return ring.Target() != nullptr; }
-    // Some button of the board can be pressed now (no panel covers it).
+    // Some button of the board can be pressed now (no panel covers it) and its game is not over.
     bool TakesKeys() override;
     bool Owns(const platform::Selectable* control) const override;
 

@@ -53,6 +53,8 @@ std::string DifficultyName(int32_t depth) {
     }
 }
 
+Statistics::Statistics() { DeclareMergeRules(); }
+
 Statistics::Statistics(platform::Engine& engine) {
     const std::filesystem::path& settings = engine.settings.FilePath();
     if (!settings.empty()) file = StatsFile(settings.parent_path());

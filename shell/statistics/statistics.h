@@ -23,7 +23,7 @@ public:
     static constexpr int kMazeLevels = 100;   // levels the paint maze builds, numbered from 1
     static constexpr int kGuessBuckets = 12;  // cracked codes counted by guesses, the last "or more"
 
-    Statistics() = default;
+    Statistics();
     // Beside the engine's settings file; in memory only when the settings are.
     explicit Statistics(platform::Engine& engine);
     explicit Statistics(const std::filesystem::path& directory);
