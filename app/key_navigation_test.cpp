@@ -84,6 +84,8 @@ TEST_F(KeyFocusScreens, TheMenuItsPanelsAndItsCards) {
 
     // The settings panel: the focus moves into it, each switch flips on Enter and on Space.
     Open("btnSetting");
+    EXPECT_TRUE(driver->Find("toggleSound")) << "the panel is open";
+    EXPECT_NE(FocusedName(), "btnSetting") << "the panel took the focus";
     ExpectRoundOf({"toggleSound", "toggleVibration", "toggleReducedMotion", "toggleColourShapes", "btnCross"});
     EXPECT_EQ(ReachableNames().count("allGameButtons0"), 0u) << "the panel covers the cards";
     ASSERT_TRUE(FocusOn("toggleSound"));
@@ -96,6 +98,7 @@ TEST_F(KeyFocusScreens, TheMenuItsPanelsAndItsCards) {
     driver->Key(KeyCode::Escape);
     driver->Wait(1);
     EXPECT_TRUE(ReachableNames().count("allGameButtons0")) << "Escape closes the panel as its cross does";
+    EXPECT_EQ(FocusedName(), "btnSetting") << "the focus goes back to the control that opened the panel";
 
     // The statistics panel, closed by its own button.
     Open("btnStatistics");
@@ -186,25 +189,7 @@ TEST_F(KeyFocusScreens, FallingBallStartsAndPlaysAgainByKeys) {
     driver->Wait(1);
     ExpectRoundOf({"btnPlayAgain"});
     Open("btnPlayAgain");
-    EXPECT_NE(driver->Find("tapToPlayButton"), nullptr) << "play again, through the advertisement's close";
+    EXPECT_NE(driver->Find("tapToPlayButton"), nullptr) << "played again";
 }
 
-}  // namespace
-
-namespace {
-TEST_F(KeyFocusScreens, DISABLED_PrintOrder) {
-    auto print = [&](const char* what) {
-        std::string line = what;
-        for (auto* c : KeyNavigation::Reachable(engine)) line += " " + c->gameObject()->name;
-        printf("%s\n", line.c_str());
-    };
-    driver->LoadScene(0);
-    driver->Wait(11);
-    print("menu");
-    for (const char* scene : {"FourInARow", "TicTakToe", "UnlockPuzzle", "PaintMaze", "Plummet"}) {
-        driver->LoadScene(scene);
-        driver->Wait(2);
-        print(scene);
-    }
-}
 }  // namespace
