@@ -88,6 +88,7 @@ TEST_F(KeyFocusScreens, TheMenuItsPanelsAndItsCards) {
     EXPECT_NE(FocusedName(), "btnSetting") << "the panel took the focus";
     ExpectRoundOf({"toggleSound", "toggleVibration", "toggleReducedMotion", "toggleColourShapes", "btnCross"});
     EXPECT_EQ(ReachableNames().count("allGameButtons0"), 0u) << "the panel covers the cards";
+    EXPECT_EQ(ReachableNames().count("btnStatistics"), 0u) << "and the statistics button";
     ASSERT_TRUE(FocusOn("toggleSound"));
     auto* sound = driver->Find("toggleSound")->GetComponent<Toggle>();
     const bool was = sound->isOn();
@@ -100,11 +101,15 @@ TEST_F(KeyFocusScreens, TheMenuItsPanelsAndItsCards) {
     EXPECT_TRUE(ReachableNames().count("allGameButtons0")) << "Escape closes the panel as its cross does";
     EXPECT_EQ(FocusedName(), "btnSetting") << "the focus goes back to the control that opened the panel";
 
-    // The statistics panel, closed by its own button.
+    // The statistics panel, closed by its own button: the focus goes back to the button that opened it.
     Open("btnStatistics");
     ExpectRoundOf({"btnCloseStatistics"});
     Open("btnCloseStatistics");
     EXPECT_TRUE(ReachableNames().count("btnSetting"));
+    EXPECT_EQ(FocusedName(), "btnStatistics");
+    Open("btnSetting");
+    Open("btnCross");
+    EXPECT_EQ(FocusedName(), "btnSetting");
 
     // A pointer press hides the ring; the next key brings it back.
     driver->TapAt({540, 1000});

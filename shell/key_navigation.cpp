@@ -109,10 +109,15 @@ void KeyNavigation::Update() {
         if (input.GetKeyDown(KeyCode::Up)) at = NeighbourTowards(objects, at, 0, 1);
         if (input.GetKeyDown(KeyCode::Down)) at = NeighbourTowards(objects, at, 0, -1);
         if (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Space)) {
-            focused = pressed = controls[static_cast<size_t>(at)];
+            focused = controls[static_cast<size_t>(at)];
+            const bool inOpenedPanel = pressed.Get() && !ReachableByTap(engine, pressed.Get());
             PressLikeTap(engine, controls[static_cast<size_t>(at)]);
-            // The press may have closed the screen the control was on; the next frame finds the focus.
-            if (!ReachableByTap(engine, focused.Get())) return ring.Hide();
+            // The press may have opened a panel over the control or closed the screen it was on; the next
+            // frame finds the focus. A press inside a panel keeps the control that opened the panel.
+            if (!ReachableByTap(engine, focused.Get())) {
+                if (!inOpenedPanel) pressed = focused;
+                return ring.Hide();
+            }
         }
     }
     focused = controls[static_cast<size_t>(at)];

@@ -36,7 +36,7 @@ private:
     // What the keys could reach in the last frame: a focus that starts afresh starts on what is new
     // (the panel that just opened), not back at the top bar.
     std::vector<platform::Handle<platform::Selectable>> lastReachable;
-    // The control Enter last pressed: when a panel it opened closes, the focus goes back to it.
+    // The control whose press opened the panel now open: when the panel closes, the focus goes back to it.
     platform::Handle<platform::Selectable> pressed;
     FocusRing ring;
     int shownSinceFrame = -1;

@@ -203,8 +203,9 @@ void BuildMenuScene(Engine& engine) {
     Canvas* canvas = CreateCanvas(engine, "Canvas", 0);
     SceneObject* root = canvas->gameObject();
     CreateGameMenu(root);
-    CreateSettingsPanel(root);
+    // Before the settings panel, so that its dimmer covers the statistics button as it covers the gear.
     BuildStatisticsPanel(root);
+    CreateSettingsPanel(root);
     CreateLoadingBar(root);
     CreateSceneLoader(engine);
     // In the menu the back key only closes what is open.
