@@ -98,6 +98,7 @@ export async function storedFileAttacks({ context, origin, cdp, figures }) {
   // The paint maze's first level cleared by the arrow keys in its five rolls, and its record stored.
   async function clearFirstLevel(p) {
     const before = await stored(p);
+    await p.bringToFront();
     await tap(p, 'allGameButtons3');
     await waitFor('the paint maze', async () => (await probe(p, '')).scene === 'PaintMaze', 10000);
     await sleep(1500);
