@@ -1,8 +1,10 @@
 // Every game's help brings its first-time guide back, and the guide leaves the game as it found it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/scene_list.h"
 #include "code_breaking/main_game_contoller.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/controls.h"
 #include "shell/first_move_guide.h"
 #include "shell/key_focus.h"
+#include "shell/key_navigation.h"
 #include "shell/panel_loading_bar.h"
 #include "shell/shell_assets.h"
 #include "tic_tac_toe/tic_tac_toe.h"
@@ -123,6 +126,9 @@ TEST_P(GameHelpGuide, TheHelpCardOpensByKeyAndTheBackKeyClosesIt) {
     if (HasFatalFailure()) return;
     SceneObject* help = driver.Find(c.help);
     ASSERT_NE(help, nullptr);
+    const std::vector<Selectable*> reachable = KeyNavigation::Reachable(engine);
+    EXPECT_NE(std::find(reachable.begin(), reachable.end(), help->GetComponent<Button>()), reachable.end())
+        << "the keys' focus goes through the \"?\" with the other controls";
     ASSERT_TRUE(PressLikeTap(engine, help->GetComponent<Button>()));
     driver.Wait(0.5);
     ASSERT_NE(driver.Find("panelGameHelp"), nullptr);
