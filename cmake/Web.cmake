@@ -4,6 +4,7 @@
 set(PASTIME_WEB_PREFIX "" CACHE PATH "Prefix holding the WebAssembly builds of the libraries")
 set(PASTIME_WEB_OUTPUT "${PROJECT_BINARY_DIR}" CACHE PATH "Where pastime.js and its files go")
 set(PASTIME_WEB_ASSETS "${PROJECT_SOURCE_DIR}/assets" CACHE PATH "The assets packed into pastime.data")
+set(PASTIME_WEB_CLOSURE "" CACHE FILEPATH "The Closure Compiler the script is shrunk with (none: not shrunk)")
 if(NOT EXISTS "${PASTIME_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "No WebAssembly SDL2 under PASTIME_WEB_PREFIX='${PASTIME_WEB_PREFIX}': run ./scripts/web")
 endif()

@@ -212,7 +212,7 @@ FolderLock::~FolderLock() {
 
 #ifdef __EMSCRIPTEN__
 EM_JS(void, ShowStorageNotice, (const char* line), {
-    if (Module.pastimeNotice) Module.pastimeNotice(UTF8ToString(line));
+    if (Module['pastimeNotice']) Module['pastimeNotice'](UTF8ToString(line));
 });
 #endif
 
