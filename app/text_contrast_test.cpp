@@ -19,10 +19,14 @@
 #include "four_in_a_row/testing/board_picture.h"
 #include "paint_maze/ground_piece.h"
 #include "paint_maze/level_complete_time.h"
+#include "platform/core/accessibility.h"
 #include "platform/core/engine.h"
+#include "platform/render/renderer.h"
+#include "platform/runtime/draw_service.h"
 #include "platform/testing/scene_driver.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/constant.h"
 #include "shell/game_catalog.h"
@@ -138,9 +142,10 @@ private:
             if (ch == '\n') line = 0;
             else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) longest = std::max(longest, ++line);
         }
-        float width = std::min(rect.width, 0.55f * text.fontSize * static_cast<float>(longest));
+        const float size = text.fontSize * Accessibility::Of(text.GetEngine()).TextGrowth(text.fontSize);
+        float width = std::min(rect.width, 0.55f * size * static_cast<float>(longest));
         int lines = 1 + static_cast<int>(std::count(text.text.begin(), text.text.end(), '\n'));
-        float height = std::min(rect.height, 1.2f * text.fontSize * static_cast<float>(lines));
+        float height = std::min(rect.height, 1.2f * size * static_cast<float>(lines));
         int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
         Vec2 at = rect.Center();
         if (column == 0) at.x = rect.x + width / 2;
@@ -301,6 +306,7 @@ std::vector<ScreenState> States() {
              d.Wait(1.0);
          },
          false, {"txtHint"}},
+        {"CodeHelp", [](SceneDriver& d) { Open(d, 3); Tapped(d, "btnGameHelp"); d.Wait(1.0); }},
         {"CodeFailed", [](SceneDriver& d) {
              Open(d, 3);
              for (int i = 0; i < 5; ++i) Guess(d, std::string(4, static_cast<char>('0' + i)));
@@ -344,6 +350,7 @@ std::vector<ScreenState> States() {
         {"FallingBallStart", [](SceneDriver& d) { Open(d, 5); d.Wait(1.0); }, false, {}, kBallYellow},
         {"FallingBallPlaying", [](SceneDriver& d) { Open(d, 5); Tapped(d, "tapToPlayButton"); d.Wait(1.0); }, false, {},
          kBallYellow},
+        {"FallingBallHelp", [](SceneDriver& d) { Open(d, 5); Tapped(d, "btnGameHelp"); d.Wait(1.0); }, false, {}, kBallYellow},
         {"FallingBallGameOver", [](SceneDriver& d) {
              Open(d, 5);
              Tapped(d, "tapToPlayButton");
@@ -378,7 +385,10 @@ struct Window {
 };
 const Window kWindows[] = {{"Tall", {0, -210, 1080, 2340}}, {"Reference", {0, 0, 1080, 1920}}};
 
-class TextContrast : public ::testing::TestWithParam<std::tuple<size_t, size_t>> {};
+// Every screen is checked with the player's larger text off and on.
+const char* LargerTextName(bool larger) { return larger ? "LargerText" : ""; }
+
+class TextContrast : public ::testing::TestWithParam<std::tuple<size_t, size_t, bool>> {};
 
 TEST_P(TextContrast, EveryTextReadsOnWhatLiesBeneathIt) {
     const std::vector<ScreenState> states = States();
@@ -394,6 +404,7 @@ TEST_P(TextContrast, EveryTextReadsOnWhatLiesBeneathIt) {
         },
         options);
     CanvasArea::Of(driver.GetEngine()).visible = window.visible;
+    Accessibility::Of(driver.GetEngine()).largerText = std::get<2>(GetParam());
     state.reach(driver);
     if (HasFatalFailure()) return;
 
@@ -411,9 +422,11 @@ TEST_P(TextContrast, EveryTextReadsOnWhatLiesBeneathIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextContrast,
-                         ::testing::Combine(::testing::Range<size_t>(0, States().size()), ::testing::Range<size_t>(0, 2)),
-                         [](const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
-                             return StateName(States(), std::get<0>(info.param)) + kWindows[std::get<1>(info.param)].name;
+                         ::testing::Combine(::testing::Range<size_t>(0, States().size()), ::testing::Range<size_t>(0, 2),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<size_t, size_t, bool>>& info) {
+                             return StateName(States(), std::get<0>(info.param)) + kWindows[std::get<1>(info.param)].name +
+                                    LargerTextName(std::get<2>(info.param));
                          });
 
 }  // namespace
@@ -429,8 +442,10 @@ struct SizedWindow {
 const SizedWindow kSizedWindows[] = {{"Phone390x844", 390, 844}, {"Phone450x975", 450, 975}, {"Phone540x960", 540, 960},
                                      {"Tablet720x960", 720, 960}, {"Wide1280x720", 1280, 720}, {"Wide1680x720", 1680, 720}};
 constexpr int kSmallestTextPixels = 14;
+// The narrowest phone, the app's own shape and a wide window, where boxes are tightest.
+const SizedWindow kFitWindows[] = {{"Phone390x844", 390, 844}, {"Phone540x960", 540, 960}, {"Wide1280x720", 1280, 720}};
 
-class TextSize : public ::testing::TestWithParam<std::tuple<size_t, size_t>> {};
+class TextSize : public ::testing::TestWithParam<std::tuple<size_t, size_t, bool>> {};
 
 // Read from the drawn frame: every text the renderer drew, at the size it drew it.
 TEST_P(TextSize, NoTextIsDrawnSmallerThanItsMinimum) {
@@ -447,6 +462,7 @@ TEST_P(TextSize, NoTextIsDrawnSmallerThanItsMinimum) {
             RegisterShellAssets(e.resources);
         },
         options);
+    Accessibility::Of(driver.GetEngine()).largerText = std::get<2>(GetParam());
     state.reach(driver);
     if (HasFatalFailure()) return;
     // A whole frame, so every text on the screen is drawn in it, not only those where something changed.
@@ -460,9 +476,86 @@ TEST_P(TextSize, NoTextIsDrawnSmallerThanItsMinimum) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextSize,
                          ::testing::Combine(::testing::Range<size_t>(0, States().size()),
-                                            ::testing::Range<size_t>(0, std::size(kSizedWindows))),
+                                            ::testing::Range<size_t>(0, std::size(kSizedWindows)), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<size_t, size_t, bool>>& info) {
+                             return StateName(States(), std::get<0>(info.param)) + kSizedWindows[std::get<1>(info.param)].name +
+                                    LargerTextName(std::get<2>(info.param));
+                         });
+
+// Plays a frame's picture through the window's drawing and compares, for each text larger text grows,
+// where it lands with where it lands at its own size.
+class LargerTextCheck : public Picture::Target {
+public:
+    explicit LargerTextCheck(Renderer& renderer) : renderer(renderer), service(renderer) {}
+
+    void DrawText(const TextSnapshot& text, const CanvasRect& rect, Color) override {
+        if (text.larger <= 1) return;
+        TextSnapshot own = text;
+        own.larger = 1;
+        const PixelBox at = service.TextBounds(text, rect), atOwn = service.TextBounds(own, rect);
+        if (at.Empty() || atOwn.Empty()) return;
+        const SDL_FRect box = renderer.CanvasRectToPixels(rect.x, rect.y, rect.width, rect.height);
+        auto inside = [&](const PixelBox& b) {
+            // The bounds carry a pixel of margin, and placing and bounding round by up to a pixel each.
+            constexpr float kSlack = 3;
+            return b.x0 + kSlack >= box.x && b.y0 + kSlack >= box.y && b.x1 - kSlack <= box.x + box.w && b.y1 - kSlack <= box.y + box.h;
+        };
+        const std::string where = "\"" + text.look.text + "\" at (" + std::to_string(at.x0) + ", " + std::to_string(at.y0) + ")-(" +
+                                  std::to_string(at.x1) + ", " + std::to_string(at.y1) + ") in (" + std::to_string(box.x) + ", " +
+                                  std::to_string(box.y) + ") " + std::to_string(box.w) + " x " + std::to_string(box.h);
+        // A text that fits its box at its own size still fits it larger; one that did not keeps its own size.
+        if (inside(atOwn)) EXPECT_TRUE(inside(at)) << where << " runs out of its box";
+        else EXPECT_EQ(at.y1 - at.y0, atOwn.y1 - atOwn.y0) << where << " grows out of a box it did not fit";
+        EXPECT_GE(at.y1 - at.y0, atOwn.y1 - atOwn.y0) << where << " is drawn smaller than its own size";
+    }
+    void DrawImage(const ImageLook&, const CanvasRect&, Color) override {}
+    void PushClip(const CanvasRect&) override {}
+    void PopClip() override {}
+    void DrawTriangles(const Vec2*, const Color*, int) override {}
+    void SetHidden(std::optional<CanvasRect>) override {}
+    PixelBox ImageBounds(const ImageLook&, const CanvasRect&) override { return {}; }
+    PixelBox TextBounds(const TextSnapshot&, const CanvasRect&) override { return {}; }
+    PixelBox TriangleBounds(const Vec2*, int) override { return {}; }
+    PixelBox ClipBounds(const CanvasRect&) override { return {}; }
+
+private:
+    Renderer& renderer;
+    DrawService service;
+};
+
+class LargerTextFit : public ::testing::TestWithParam<std::tuple<size_t, size_t>> {};
+
+TEST_P(LargerTextFit, EveryTextStaysInItsBoxAndNeverShrinksBelowItsOwnSize) {
+    const std::vector<ScreenState> states = States();
+    const ScreenState& state = states[std::get<0>(GetParam())];
+    const SizedWindow& window = kFitWindows[std::get<1>(GetParam())];
+    RuntimeOptions options = SceneDriver::TestOptions();
+    options.windowWidth = window.width;
+    options.windowHeight = window.height;
+    SceneDriver driver(
+        [&](Engine& e) {
+            if (state.placeholders) RegisterGameScenes(e);
+            else RegisterScenes(e);
+            RegisterShellAssets(e.resources);
+        },
+        options);
+    Accessibility::Of(driver.GetEngine()).largerText = true;
+    state.reach(driver);
+    if (HasFatalFailure()) return;
+    driver.Frames(1);
+    Renderer* renderer = driver.GetRuntime().GetRenderer();
+    ASSERT_NE(renderer, nullptr);
+    Picture picture;
+    PaintCanvases(driver.GetEngine(), picture);
+    LargerTextCheck check(*renderer);
+    picture.PlayInto(check);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LargerTextFit,
+                         ::testing::Combine(::testing::Range<size_t>(0, States().size()),
+                                            ::testing::Range<size_t>(0, std::size(kFitWindows))),
                          [](const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
-                             return StateName(States(), std::get<0>(info.param)) + kSizedWindows[std::get<1>(info.param)].name;
+                             return StateName(States(), std::get<0>(info.param)) + kFitWindows[std::get<1>(info.param)].name;
                          });
 
 }  // namespace

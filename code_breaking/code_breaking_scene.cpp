@@ -373,6 +373,9 @@ void BuildCodeBreakingScene(Engine& engine) {
 
     TopBarOptions bar;
     bar.title = "Unlock Puzzle";
+    bar.help = GameHelp{"Crack it within your attempts!",
+                        "Turn the wheels to four different digits and press Submit.\nKeys: Left and Right choose a wheel, Up, "
+                        "Down or a digit turns it, Enter submits."};
     layout->topBar = BuildTopBar(engine, canvas->gameObject(), bar).bar;
     FirstMoveGuide* guide =
         CreateFirstMoveGuide(canvas->gameObject(), "UnlockPuzzle", GuideGesture::Tap, "Tap an arrow to turn a wheel");

@@ -211,6 +211,13 @@ TopBar BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
     options.backKeyGoesHome = false;
     options.extras.push_back({"mute", SpriteShape::Speaker});
     options.extras.push_back({"btnPause", SpriteShape::Pause});
+    // The "?" takes the pause's place before the round: the card would not hold the bars, and the game-over
+    // panel keeps the keys' focus on its own buttons.
+    options.help = GameHelp{"Avoid the red spikes, grab hearts", "Hold left or right to steer.\nKeys: the Left and Right arrows.", 1,
+                            [&engine] {
+                                const GameManager* game = GameManager::Instance.Get(engine);
+                                return game && game->isGameStarted;
+                            }};
     TopBar built = BuildTopBar(engine, canvas, options);
     SceneObject* bar = built.bar;
     // The arrows steer while a round shows; on the cards the keyboard's focus takes them.

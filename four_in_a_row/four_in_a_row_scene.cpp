@@ -327,6 +327,7 @@ void BuildFourInARowScene(Engine& engine) {
     TopBarOptions bar;
     bar.title = "Four in a Row";
     bar.back = TopBarButton{"btnBackToMain", SpriteShape::Arrow, 90};
+    bar.help = GameHelp{"Line up four before the AI does", "Tap a column to drop your piece.\nKeys: 1 to 7, or the arrows and Enter."};
     TopBar built = BuildTopBar(engine, canvas, bar);
     menus->btnBackToMain = built.back;
     // The game-over sheet carries its own home button; one is enough on the screen.

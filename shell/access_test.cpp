@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/effects/screen_particles.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/access_settings.h"
 #include "shell/access_toggles.h"
@@ -75,6 +76,38 @@ TEST(ColourShapes, AMarkShowsOnlyWhileAskedForAndTheSwitchStoresIt) {
     again.settings.SetInt(access_settings::ColourShapes, 1);
     access_settings::Load(again, false);
     EXPECT_TRUE(Accessibility::Of(again).colourShapes) << "a stored choice comes back with the next launch";
+}
+
+TEST(LargerText, TheSwitchAppliesAtOnceAndComesBackWithTheNextLaunch) {
+    Engine engine;
+    access_settings::Load(engine, false);
+    Canvas* canvas = CreateCanvas(engine, "Canvas");
+    CreateText("txtNote", canvas->gameObject(), "Your choices are kept for next time.", 40, palette::darkText, 0, 0, 800, 200);
+    Toggle* larger = CreateToggle("toggleLargerText", canvas->gameObject(), false, 0, -300);
+    canvas->gameObject()->AddComponent<AccessToggles>()->toggleLargerText = larger;
+    auto signature = [&] {
+        Picture picture;
+        PaintCanvases(engine, picture);
+        return picture.Signature();
+    };
+    engine.Tick(kFrame);
+    const uint64_t own = signature();
+    EXPECT_FALSE(engine.settings.HasKey(access_settings::LargerText)) << "off until chosen, and loading stores nothing";
+
+    larger->SetIsOn(true);
+    EXPECT_TRUE(Accessibility::Of(engine).largerText);
+    EXPECT_EQ(engine.settings.GetInt(access_settings::LargerText, -1), 1);
+    const uint64_t grown = signature();
+    EXPECT_NE(grown, own) << "the next frame draws the words larger";
+    larger->SetIsOn(false);
+    EXPECT_EQ(signature(), own);
+
+    Engine again;
+    again.settings.SetInt(access_settings::LargerText, 1);
+    access_settings::Load(again, false);
+    EXPECT_TRUE(Accessibility::Of(again).largerText) << "a stored choice comes back with the next launch";
+    EXPECT_GT(Accessibility::Of(again).TextGrowth(40), 1.0f);
+    EXPECT_EQ(Accessibility::Of(again).TextGrowth(84), 1.0f) << "titles keep their size";
 }
 
 // A lost game's result line under both motion choices: the confetti of a win and the shake of a loss

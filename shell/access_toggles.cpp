@@ -11,10 +11,13 @@ void AccessToggles::Start() {
         motion->onValueChanged.AddListener(this, [this](bool on) { access_settings::SetReducedMotion(GetEngine(), on); });
     if (Toggle* shapes = toggleColourShapes.Get())
         shapes->onValueChanged.AddListener(this, [this](bool on) { access_settings::SetColourShapes(GetEngine(), on); });
+    if (Toggle* larger = toggleLargerText.Get())
+        larger->onValueChanged.AddListener(this, [this](bool on) { access_settings::SetLargerText(GetEngine(), on); });
 }
 
 void AccessToggles::OnEnable() {
     if (Toggle* motion = toggleReducedMotion.Get())
         motion->SetIsOnWithoutNotify(Accessibility::Of(GetEngine()).reducedMotion);
     if (Toggle* shapes = toggleColourShapes.Get()) shapes->SetIsOnWithoutNotify(Accessibility::Of(GetEngine()).colourShapes);
+    if (Toggle* larger = toggleLargerText.Get()) larger->SetIsOnWithoutNotify(Accessibility::Of(GetEngine()).largerText);
 }

@@ -11,6 +11,7 @@ class AccessToggles : public platform::Component {
 public:
     platform::Handle<platform::Toggle> toggleReducedMotion;
     platform::Handle<platform::Toggle> toggleColourShapes;
+    platform::Handle<platform::Toggle> toggleLargerText;
 
 protected:
     void Start() override;

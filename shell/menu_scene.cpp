@@ -127,18 +127,21 @@ void CreateSettingsPanel(SceneObject* canvas) {
     rule->raycastTarget = false;
 
     Toggle* sound = CreateToggle("toggleSound", background, true, 270, 250);
-    Toggle* vibration = CreateToggle("toggleVibration", background, true, 270, 70);
-    Toggle* motion = CreateToggle("toggleReducedMotion", background, false, 270, -110);
-    Toggle* shapes = CreateToggle("toggleColourShapes", background, false, 270, -290);
+    Toggle* vibration = CreateToggle("toggleVibration", background, true, 270, 90);
+    Toggle* motion = CreateToggle("toggleReducedMotion", background, false, 270, -70);
+    Toggle* shapes = CreateToggle("toggleColourShapes", background, false, 270, -230);
+    Toggle* larger = CreateToggle("toggleLargerText", background, false, 270, -390);
     CreateSettingRow(background, "Sound", 250, sound, "txtSoundState");
-    CreateSettingRow(background, "Vibration", 70, vibration, "txtVibrationState");
-    CreateSettingRow(background, "Reduced motion", -110, motion, "txtReducedMotionState");
-    CreateSettingRow(background, "Colour shapes", -290, shapes, "txtColourShapesState");
+    CreateSettingRow(background, "Vibration", 90, vibration, "txtVibrationState");
+    CreateSettingRow(background, "Reduced motion", -70, motion, "txtReducedMotionState");
+    CreateSettingRow(background, "Colour shapes", -230, shapes, "txtColourShapesState");
+    CreateSettingRow(background, "Larger text", -390, larger, "txtLargerTextState");
     auto* access = panel->AddComponent<AccessToggles>();
     access->toggleReducedMotion = motion;
     access->toggleColourShapes = shapes;
+    access->toggleLargerText = larger;
     CreateText("txtSettingsNote", background, "Your choices are kept for next time.", 40,
-               ReadableOn(palette::darkText.WithAlpha(0.5f), palette::panelShown), 0, -460, 800, 80);
+               ReadableOn(palette::darkText.WithAlpha(0.5f), palette::panelShown), 0, -505, 800, 80);
 
     Button* cross = CreateIconButton("btnCross", background, SpriteShape::Cross, palette::danger, 370, 530, 120);
     cross->gameObject()->AddComponent<Closable>();

@@ -45,7 +45,12 @@ TopBar BuildTopBar(Engine& engine, SceneObject* canvas, const TopBarOptions& opt
     // The title keeps clear of the buttons on each side, centred in the room between them, on one line.
     const float buttonEdge = top_bar::edgeInset + top_bar::buttonSize / 2 + 20;
     const float leftRoom = options.back ? buttonEdge : buttonEdge - top_bar::buttonGap / 2;
-    const float rightRoom = buttonEdge + top_bar::buttonGap * static_cast<float>(options.extras.size());
+    std::vector<TopBarButton> extras = options.extras;
+    // The help card covers the canvas; a bar of its own (no canvas) has none.
+    const bool withHelp = options.help && canvas;
+    const bool helpOfItsOwn = withHelp && !(options.help->inPlaceOfExtra && *options.help->inPlaceOfExtra < extras.size());
+    if (helpOfItsOwn) extras.push_back({"btnGameHelp", SpriteShape::Square});
+    const float rightRoom = buttonEdge + top_bar::buttonGap * static_cast<float>(extras.size());
     const float room = std::max(leftRoom, rightRoom);
     const bool centred = Canvas::width - 2 * room >= 480;  // keep the title in the middle while it fits
     result.title = CreateText(options.titleName, bar, options.title, top_bar::titleSize, palette::lightText, 0, 0,
@@ -58,9 +63,19 @@ TopBar BuildTopBar(Engine& engine, SceneObject* canvas, const TopBarOptions& opt
     titleRect->anchoredPosition = {centred ? 0 : (leftRoom - rightRoom) / 2, 0};
 
     if (options.back) result.back = BarButton(bar, *options.back, top_bar::edgeInset, 0);
-    for (size_t i = 0; i < options.extras.size(); ++i)
-        result.extras.push_back(BarButton(bar, options.extras[i], 0,
-                                          top_bar::edgeInset + top_bar::buttonGap * static_cast<float>(i + 1)));
+    for (size_t i = 0; i < extras.size(); ++i)
+        result.extras.push_back(BarButton(bar, extras[i], 0, top_bar::edgeInset + top_bar::buttonGap * static_cast<float>(i + 1)));
+    if (withHelp) {
+        if (helpOfItsOwn) {
+            result.help = result.extras.back();
+            result.extras.pop_back();
+        } else {
+            const size_t place = *options.help->inPlaceOfExtra;
+            result.help = BarButton(bar, {"btnGameHelp", SpriteShape::Square}, 0,
+                                    top_bar::edgeInset + top_bar::buttonGap * static_cast<float>(place + 1));
+        }
+        BuildGameHelp(canvas, result.help, *options.help);  // over the whole canvas, above the bar
+    }
     result.home = BarButton(bar, TopBarButton{options.homeName, SpriteShape::Home}, 0, top_bar::edgeInset);
     if (options.homeThroughSceneLoader) result.home->gameObject()->AddComponent<HomeCallBack>();
     bar->AddComponent<BackKey>()->goesHome = options.backKeyGoesHome;

@@ -8,6 +8,7 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
+#include "shell/game_help.h"
 
 namespace platform {
 class Engine;
@@ -33,6 +34,8 @@ struct TopBarOptions {
     // With nothing open, the back key (Escape) goes home like the home button; a game whose own rule
     // takes the back key sets this false.
     bool backKeyGoesHome = true;
+    // A "?" that opens the game's help card (GameHelp), leftmost of the extras unless it says where.
+    std::optional<GameHelp> help;
 };
 
 struct TopBar {
@@ -41,6 +44,7 @@ struct TopBar {
     platform::Button* home = nullptr;  // goes to the menu through the scene loader
     platform::Button* back = nullptr;
     std::vector<platform::Button*> extras;  // in the order given
+    platform::Button* help = nullptr;       // the "?", when the options ask for help
 };
 
 // The bar every game scene shows: the title in the middle, home at the right edge (always), an

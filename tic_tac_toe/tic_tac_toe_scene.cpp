@@ -191,6 +191,7 @@ void BuildTicTacToeScene(Engine& engine) {
     bar.title = "Tic Tac Toe";
     bar.titleName = "Title";
     bar.back = TopBarButton{"BtnBackToMain", SpriteShape::Arrow, 90};
+    bar.help = GameHelp{"Get three in a row to win", "Tap a free cell to place your O.\nKeys: the arrows and Enter."};
     TopBar built = BuildTopBar(engine, canvas, bar);
     ui->BtnBackToMain = built.back;
     // The game-over sheet carries its own home button; one is enough on the screen.

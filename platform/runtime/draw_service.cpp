@@ -57,6 +57,11 @@ std::optional<DrawService::PlacedText> DrawService::Place(const TextSnapshot& sh
     int row = static_cast<int>(text.alignment) / 3;
     request.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
     request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround(box.w / grown.x))) : 0;
+    if (shown.larger > 1) {
+        std::optional<int> size = LargerSize(request, shown.larger, {box.w / grown.x, box.h / grown.y});
+        if (!size) return std::nullopt;  // its words are not made yet: a later frame draws it
+        request.pixelSize = *size;
+    }
     if (text.shrinkToFit && !text.wrap) {
         // The size that fits the line to the rectangle's width; measuring again catches the rounding.
         const float room = box.w / grown.x;
@@ -73,6 +78,22 @@ std::optional<DrawService::PlacedText> DrawService::Place(const TextSnapshot& sh
     float x = column == 0 ? box.x : column == 1 ? box.x + (box.w - w) / 2 : box.x + box.w - w;
     float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - h) / 2 : box.y + box.h - h;
     return PlacedText{texture, SDL_FRect{std::round(x), std::round(y), w, h}};
+}
+
+std::optional<int> DrawService::LargerSize(TextRequest request, float larger, Vec2 room) {
+    // Tried from the size asked for down towards the text's own, each new size in proportion to how far
+    // the last overflowed; wrapped words can take a line more at a smaller size, so each is measured.
+    const int own = request.pixelSize;
+    int size = std::max(own, static_cast<int>(std::lround(static_cast<float>(own) * larger)));
+    for (int tries = 0; tries < 4 && size > own; ++tries) {
+        request.pixelSize = size;
+        const SDL_Point measured = renderer.Texts().MeasureText(request);
+        if (measured.x <= 0 || measured.y <= 0) return std::nullopt;
+        const float fits = std::min(room.x / static_cast<float>(measured.x), room.y / static_cast<float>(measured.y));
+        if (fits >= 1) return size;
+        size = std::min(size - 1, static_cast<int>(std::floor(static_cast<float>(size) * fits)));
+    }
+    return own;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/render/renderer.h"
@@ -37,6 +38,10 @@ private:
     };
     PlacedImage Place(const ImageLook& image, const CanvasRect& rect) const;
     std::optional<PlacedText> Place(const TextSnapshot& text, const CanvasRect& rect);
+    // The pixel size for a text the player asked to be `larger`: the largest up to that which its room
+    // (pixels before the object's scale) holds, never below the request's own; none while the words
+    // that would tell are not made yet.
+    std::optional<int> LargerSize(TextRequest request, float larger, Vec2 room);
     SDL_FRect ToPixels(const CanvasRect& rect) const;
     Renderer& renderer;
     std::vector<SDL_FRect> clips;

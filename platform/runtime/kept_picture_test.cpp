@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/core/accessibility.h"
 #include "platform/core/fields.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
@@ -41,7 +42,9 @@ struct Card {
     Wedge* wedge = nullptr;
     RectTransform* list = nullptr;  // clips a bar wider than itself
 
-    explicit Card(Engine& engine) {
+    Engine* engine = nullptr;
+
+    explicit Card(Engine& engine) : engine(&engine) {
         SceneObject* canvas = ui::CreateCanvas(engine, "Canvas")->gameObject();
         panel = ui::CreateImage("panel", canvas, Sprite{SpriteShape::RoundedRect}, Color(0.9f, 0.5f, 0.2f, 1), -200, 600, 320, 180);
         panel->cornerRadius = 30;
@@ -80,7 +83,7 @@ struct FieldChange {
 };
 
 // One row per field a draw keeps: a new field fails to compile here until it has its row.
-static_assert(FieldCount<ImageLook> == 8 && FieldCount<Sprite> == 3 && FieldCount<TextLook> == 6 && FieldCount<TextSnapshot> == 2,
+static_assert(FieldCount<ImageLook> == 8 && FieldCount<Sprite> == 3 && FieldCount<TextLook> == 6 && FieldCount<TextSnapshot> == 3,
               "every field of a kept draw needs its row in kFieldChanges");
 const FieldChange kFieldChanges[] = {
     {"image sprite.shape", [](Card& c) { c.mark->sprite.shape = SpriteShape::Star; }},
@@ -100,6 +103,7 @@ const FieldChange kFieldChanges[] = {
     {"text wrap", [](Card& c) { c.words->wrap = false; }},
     {"text shrinkToFit", [](Card& c) { c.line->shrinkToFit = true; }},
     {"text scale", [](Card& c) { c.line->transform()->localScale = {0.8f, 0.8f, 1}; }},
+    {"text larger", [](Card& c) { Accessibility::Of(*c.engine).largerText = true; }},
     {"draw colour", [](Card& c) { c.ring->color = Color(0.9f, 0.2f, 0.6f, 1); }},
     {"draw place", [](Card& c) { ui::Rect(c.mark->gameObject())->anchoredPosition.x += 30; }},
     {"triangle points", [](Card& c) { c.wedge->points[2].y += 40; }},

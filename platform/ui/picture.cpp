@@ -6,7 +6,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/core/accessibility.h"
 #include "platform/core/fields.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/sprite_raster.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/rect_transform.h"
@@ -90,7 +92,10 @@ std::vector<CanvasRect> CoversOf(const ImageLook& image, const CanvasRect& rect,
 }
 
 // Where a draw may put pixels.
-CanvasRect BoundsOf(const TextSnapshot& text, const CanvasRect& rect) { return Inset(rect, -text.look.fontSize, -text.look.fontSize); }
+CanvasRect BoundsOf(const TextSnapshot& text, const CanvasRect& rect) {
+    const float margin = text.look.fontSize * text.larger;
+    return Inset(rect, -margin, -margin);
+}
 
 CanvasRect BoundsOf(const ImageLook& image, const CanvasRect& rect, float pixelsPerUnit) {
     float grow = 0;
@@ -172,6 +177,7 @@ void Picture::DrawText(const Text& text, const CanvasRect& rect, Color color) {
     kept.look = text.Look();
     // Words are drawn at the object's own size and scaled with it.
     kept.scale = text.rectTransform() ? text.rectTransform()->WorldScale() : Vec2{1, 1};
+    kept.larger = Accessibility::Of(text.GetEngine()).TextGrowth(text.fontSize);
     Command command{Kind::Text, rect, color};
     command.first = textCount++;
     commands.push_back(command);

@@ -10,10 +10,12 @@
 namespace platform {
 
 // A text as a picture keeps it: its look and the scale of its object, since words are laid out at the
-// object's own size and scaled with it.
+// object's own size and scaled with it; and how much larger the player asked it to be, which it is drawn
+// at as far as its rectangle holds it (never smaller than its own size).
 struct TextSnapshot {
     TextLook look;
     Vec2 scale{1, 1};
+    float larger = 1;
 
     bool operator==(const TextSnapshot&) const = default;
 };
