@@ -13,6 +13,7 @@
 #include "paint_maze/stored_level.h"
 #include "paint_maze/tap_to_play.h"
 #include "platform/render/renderer.h"
+#include "platform/render/world_builder.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_builder.h"
@@ -141,9 +142,30 @@ void BM_PaintMazeFrame(benchmark::State& state) {
 BENCHMARK(BM_PaintMazeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The falling ball mid-game: its bars scrolling, the ball steering, and a fresh death burst every 40
-// frames, so one is always flying; lives never run out, so the game never ends. Argument 0: the frame
-// without drawing (our own work), 1: drawn by SDL's software renderer, 2: drawn in a real window by
-// the accelerated renderer where the display has one (run with DISPLAY set, for example under Xvfb).
+// frames, so one is always flying; lives never run out, so the game never ends.
+void StartPlummet(Runtime& runtime) {
+    RegisterShellAssets(runtime.engine.resources);
+    RegisterScenes(runtime.engine);
+    runtime.engine.scenes.LoadScene("Plummet");
+    runtime.engine.scenes.ApplyPendingLoad();
+    runtime.Tick(1.0 / 60);
+    Plummet::GameManager::Instance.Get(runtime.engine)->StartPlay();
+    Plummet::UIManager::Instance.Get(runtime.engine)->health = 1000000;
+    runtime.input.SetAxisTarget(1);
+    for (int i = 0; i < 120; ++i) runtime.Tick(1.0 / 60);
+}
+
+void PlummetFrame(Runtime& runtime, int& frame) {
+    if (frame++ % 40 == 0)
+        if (auto* ball = runtime.engine.FindObjectOfType<Plummet::PlayerController>())
+            Plummet::UIManager::Instance.Get(runtime.engine)->DeathEffect(*ball->transform());
+    runtime.input.SetAxisTarget((frame / 90) % 2 ? 1.0f : -1.0f);
+    runtime.Tick(1.0 / 60);
+}
+
+// Argument 0: the frame without drawing (our own work), 1: drawn by SDL's software renderer, 2: drawn
+// in a real window by the accelerated renderer where the display has one (run with DISPLAY set, for
+// example under Xvfb).
 void BM_PlummetMidGame(benchmark::State& state) {
     RuntimeOptions options = HeadlessOptions();
     options.openWindow = state.range(0) != 0;
@@ -156,28 +178,34 @@ void BM_PlummetMidGame(benchmark::State& state) {
         options.headless = false;
     }
     Runtime runtime(options);
-    RegisterShellAssets(runtime.engine.resources);
-    RegisterScenes(runtime.engine);
-    runtime.engine.scenes.LoadScene("Plummet");
-    runtime.engine.scenes.ApplyPendingLoad();
-    runtime.Tick(1.0 / 60);
-    Plummet::GameManager::Instance.Get(runtime.engine)->StartPlay();
-    Plummet::UIManager::Instance.Get(runtime.engine)->health = 1000000;
-    runtime.input.SetAxisTarget(1);
-    for (int i = 0; i < 120; ++i) runtime.Tick(1.0 / 60);
+    StartPlummet(runtime);
     int frame = 0;
-    for (auto _ : state) {
-        if (frame++ % 40 == 0)
-            if (auto* ball = runtime.engine.FindObjectOfType<Plummet::PlayerController>())
-                Plummet::UIManager::Instance.Get(runtime.engine)->DeathEffect(*ball->transform());
-        runtime.input.SetAxisTarget((frame / 90) % 2 ? 1.0f : -1.0f);
-        runtime.Tick(1.0 / 60);
-    }
+    for (auto _ : state) PlummetFrame(runtime, frame);
     int bars = 0;
     for (auto& object : runtime.engine.Objects()) bars += object->name == "Bar";
     state.counters["bars"] = bars;
 }
 BENCHMARK(BM_PlummetMidGame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The falling ball's 3D world built alone, frame after frame as the camera follows the ball, at a
+// phone's pixels (390 x 844 points at pixel ratio 3).
+void BM_PlummetWorldBuild(benchmark::State& state) {
+    RuntimeOptions options = HeadlessOptions();
+    options.openWindow = false;
+    Runtime runtime(options);
+    StartPlummet(runtime);
+    WorldBuilder& builder = runtime.engine.Extension<WorldBuilder>();
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlummetFrame(runtime, frame);
+        state.ResumeTiming();
+        builder.Build(runtime.engine, 1170, 2532);
+    }
+    state.counters["pieces"] = static_cast<double>(builder.Pieces().size());
+    state.counters["triangles"] = builder.TriangleCount();
+}
+BENCHMARK(BM_PlummetWorldBuild)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // From nothing to the first drawn frame of the menu: window, audio, sounds, scene.
 void BM_StartToFirstFrame(benchmark::State& state) {

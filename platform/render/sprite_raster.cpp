@@ -25,14 +25,21 @@ float ShadowCoverage(float distance, float blur) {
     return 1.0f - t * t * (3.0f - 2.0f * t);
 }
 
-float StarDistance(Vec2 p) {
+struct StarPoints {
     Vec2 v[10];
-    for (int i = 0; i < 10; ++i) {
-        float radius = (i % 2 == 0) ? 0.97f : 0.42f;
-        float angle = Degrees(90.0f + 36.0f * i);
-        v[i] = {radius * std::cos(angle), radius * std::sin(angle) - 0.06f};
+    StarPoints() {
+        for (int i = 0; i < 10; ++i) {
+            float radius = (i % 2 == 0) ? 0.97f : 0.42f;
+            float angle = Degrees(90.0f + 36.0f * i);
+            v[i] = {radius * std::cos(angle), radius * std::sin(angle) - 0.06f};
+        }
     }
-    return sdf::Polygon(p, v) - 0.02f;
+};
+
+float StarDistance(Vec2 p) {
+    // Worked out once: twenty sines and cosines a pixel made a large star the slowest picture to make.
+    static const StarPoints star;
+    return sdf::Polygon(p, star.v) - 0.02f;
 }
 
 float ArrowDistance(Vec2 p) {

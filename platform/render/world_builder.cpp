@@ -25,6 +25,7 @@ float Axis(const Vec3& v, int k) { return k == 0 ? v.x : k == 1 ? v.y : v.z; }
 // v (0..1) as a colour byte, halves rounded up as std::lround rounds them: a double holds p + 0.5
 // exactly, and the browser build then makes no libc call per vertex and channel.
 uint8_t Byte(float v) { return static_cast<uint8_t>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255.0f) + 0.5); }
+SDL_Color Bytes(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 // True when a sphere in view space lies wholly outside the view.
 bool OutsideView(const CameraView& v, Vec3 c, float r) {
@@ -67,9 +68,21 @@ void WorldBuilder::Begin(const CameraView& v) {
     // The pieces just built become the ones the next build may copy.
     std::swap(pieces, lastPieces);
     std::swap(raw, lastRaw);
-    IndexLastPieces();
+    IndexByKey(lastPieces, lastSlots);
     pieces.clear();
     raw.clear();
+    std::swap(litMeshes, lastLitMeshes);
+    std::swap(litTurned, lastLitTurned);
+    std::swap(litShade, lastLitShade);
+    std::swap(litShadeBytes, lastLitShadeBytes);
+    std::swap(litFaces, lastLitFaces);
+    IndexByKey(lastLitMeshes, lastLitSlots);
+    litMeshes.clear();
+    litTurned.clear();
+    litSlots.assign(16, KeySlot{});
+    litShade.clear();
+    litShadeBytes.clear();
+    litFaces.clear();
     background.reset();
     SetLight(kDefaultLightDirection, Color{1.0f, 0.97f, 0.92f, 1}, 1, Color{0.42f, 0.44f, 0.54f, 1});
 }
@@ -79,6 +92,11 @@ void WorldBuilder::SetLight(Vec3 direction, Color color, float intensity, Color 
     toLight = d.Length() > 0 ? -d : -kDefaultLightDirection;
     lightColor = {color.r * intensity, color.g * intensity, color.b * intensity, 1};
     ambientColor = ambient;
+    KeyMix k;
+    k.Vec(toLight);
+    k.Rgba(lightColor);
+    k.Rgba(ambientColor);
+    lightKey = k.value;
     UpdateContextKey();
 }
 
@@ -102,31 +120,46 @@ namespace {
 size_t SlotOf(uint64_t key, size_t mask) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask; }
 }  // namespace
 
-void WorldBuilder::IndexLastPieces() {
-    // Open addressing in a table at least twice the pieces' number, kept between builds: no allocation
-    // per piece, and the first piece of a key is the one found.
+template <typename Keyed>
+void WorldBuilder::IndexByKey(const std::vector<Keyed>& items, std::vector<KeySlot>& slots) {
+    // No allocation per item, and the first item of a key is the one found.
     size_t size = 16;
-    while (size < lastPieces.size() * 2) size *= 2;
-    lastSlots.assign(size, KeySlot{});
+    while (size < items.size() * 2) size *= 2;
+    slots.assign(size, KeySlot{});
     const size_t mask = size - 1;
-    for (size_t i = 0; i < lastPieces.size(); ++i) {
-        const uint64_t key = lastPieces[i].key;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const uint64_t key = items[i].key;
         size_t at = SlotOf(key, mask);
-        while (lastSlots[at].index >= 0 && lastSlots[at].key != key) at = (at + 1) & mask;
-        if (lastSlots[at].index < 0) lastSlots[at] = {key, static_cast<int>(i)};
+        while (slots[at].index >= 0 && slots[at].key != key) at = (at + 1) & mask;
+        if (slots[at].index < 0) slots[at] = {key, static_cast<int>(i)};
     }
 }
 
-int WorldBuilder::LastPieceOf(uint64_t key) const {
-    const size_t mask = lastSlots.size() - 1;
+void WorldBuilder::AddKey(std::vector<KeySlot>& slots, uint64_t key, int index) {
+    if (static_cast<size_t>(index + 1) * 2 > slots.size()) {
+        // Grown to keep it at most half full; the entries are indices 0 to index - 1.
+        std::vector<KeySlot> old;
+        old.swap(slots);
+        slots.assign(old.size() * 2, KeySlot{});
+        for (const KeySlot& slot : old)
+            if (slot.index >= 0) AddKey(slots, slot.key, slot.index);
+    }
+    const size_t mask = slots.size() - 1;
+    size_t at = SlotOf(key, mask);
+    while (slots[at].index >= 0 && slots[at].key != key) at = (at + 1) & mask;
+    if (slots[at].index < 0) slots[at] = {key, index};
+}
+
+int WorldBuilder::FindKey(const std::vector<KeySlot>& slots, uint64_t key) {
+    const size_t mask = slots.size() - 1;
     for (size_t at = SlotOf(key, mask);; at = (at + 1) & mask) {
-        if (lastSlots[at].index < 0) return -1;
-        if (lastSlots[at].key == key) return lastSlots[at].index;
+        if (slots[at].index < 0) return -1;
+        if (slots[at].key == key) return slots[at].index;
     }
 }
 
 bool WorldBuilder::ReusePiece(uint64_t key) {
-    const int found = LastPieceOf(key);
+    const int found = FindKey(lastSlots, key);
     if (found < 0) return false;
     const WorldPiece& old = lastPieces[static_cast<size_t>(found)];
     WorldPiece& piece = pieces.back();
@@ -178,7 +211,7 @@ void WorldBuilder::EmitVertex(const ViewVertex& v) {
     piece.right = std::max(piece.right, p.x);
     piece.top = std::min(piece.top, p.y);
     piece.bottom = std::max(piece.bottom, p.y);
-    raw.push_back(SDL_Vertex{{p.x, p.y}, {Byte(v.c.r), Byte(v.c.g), Byte(v.c.b), Byte(v.c.a)}, {v.uv.x, v.uv.y}});
+    raw.push_back(SDL_Vertex{{p.x, p.y}, v.bytes, {v.uv.x, v.uv.y}});
 }
 
 // Clips a view-space triangle at the near plane (keeping z >= near) and emits what is left.
@@ -206,6 +239,7 @@ void WorldBuilder::EmitTriangle(const ViewVertex& a, const ViewVertex& b, const 
             m.p = Lerp(p.p, q.p, t);
             m.p.z = n;
             m.c = p.c.Lerp(q.c, t);
+            m.bytes = Bytes(m.c);
             m.uv = p.uv + (q.uv - p.uv) * t;
             poly[count++] = m;
         }
@@ -230,56 +264,98 @@ void WorldBuilder::AddMesh(const Mesh& mesh, const Material& material, Vec3 posi
               std::fabs(ax.z) * extent.x + std::fabs(ay.z) * extent.y + std::fabs(az.z) * extent.z};
     const bool blend = material.color.a < 1.0f;
     // The same mesh, colour and placement under the same view and light is built the same: copied.
+    KeyMix shape;
+    shape.Word(mesh.Serial());
+    shape.Rgba(material.color);
+    shape.Word(material.smooth);
+    shape.Float(rotation.x);
+    shape.Float(rotation.y);
+    shape.Float(rotation.z);
+    shape.Float(rotation.w);
+    shape.Vec(scale);
     KeyMix key;
     key.Word(contextKey);
-    key.Word(mesh.Serial());
-    key.Rgba(material.color);
-    key.Word(material.smooth);
+    key.Word(shape.value);
     key.Vec(position);
-    key.Float(rotation.x);
-    key.Float(rotation.y);
-    key.Float(rotation.z);
-    key.Float(rotation.w);
-    key.Vec(scale);
     if (!OpenPiece(centre - half, centre + half, WorldLook::Solid, blend, source, key.value)) return;
     if (ReusePiece(key.value)) {
         ClosePiece();
         return;
     }
-
-    const auto& vertices = mesh.Vertices();
-    meshView.resize(vertices.size());
-    meshWorld.resize(vertices.size());
-    meshShade.resize(vertices.size());
-    const Vec3 inverseScale{scale.x != 0 ? 1 / scale.x : 0, scale.y != 0 ? 1 / scale.y : 0, scale.z != 0 ? 1 / scale.z : 0};
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        Vec3 w = position + rotation.Rotate(vertices[i].position.Scaled(scale));
-        meshWorld[i] = w;
-        meshView[i].p = view.ToView(w);
+    // The same without the view or the place: what a moving camera or a sliding piece leaves as it was.
+    KeyMix litKey;
+    litKey.Word(lightKey);
+    litKey.Word(shape.value);
+    const LitMesh lit = LightMesh(mesh, material, rotation, scale, litKey.value);
+    const size_t vertexCount = mesh.Vertices().size();
+    meshView.resize(vertexCount);
+    meshWorld.resize(vertexCount);
+    const Vec3* turned = litTurned.data() + lit.firstVertex;
+    const Color* shade = litShade.data() + lit.firstVertex;
+    const SDL_Color* shadeBytes = litShadeBytes.data() + lit.firstVertex;
+    const Vec3* world = meshWorld.data();
+    for (size_t i = 0; i < vertexCount; ++i) {
+        meshWorld[i] = position + turned[i];
+        meshView[i].p = view.ToView(meshWorld[i]);
         meshView[i].uv = {0, 0};
-        if (material.smooth) meshShade[i] = Shade(rotation.Rotate(vertices[i].normal.Scaled(inverseScale)).Normalized(), material.color);
-    }
-    // A mirrored scale turns the winding over.
-    const bool mirrored = scale.x * scale.y * scale.z < 0;
-    const auto& indices = mesh.Indices();
-    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-        const uint16_t i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
-        const Vec3 &w0 = meshWorld[i0], &w1 = meshWorld[i1], &w2 = meshWorld[i2];
-        Vec3 g = (w1 - w0).Cross(w2 - w0);
-        if (mirrored) g = -g;
-        float facing = view.orthographic ? g.Dot(view.forward) : g.Dot(w0 - view.eye);
-        if (facing >= 0) continue;
         if (material.smooth) {
-            meshView[i0].c = meshShade[i0];
-            meshView[i1].c = meshShade[i1];
-            meshView[i2].c = meshShade[i2];
-        } else {
-            Color flat = Shade(g.Normalized(), material.color);
-            meshView[i0].c = meshView[i1].c = meshView[i2].c = flat;
+            meshView[i].c = shade[i];
+            meshView[i].bytes = shadeBytes[i];
+        }
+    }
+    const auto& indices = mesh.Indices();
+    const LitFace* face = litFaces.data() + lit.firstFace;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3, ++face) {
+        const uint16_t i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
+        float facing = view.orthographic ? face->normal.Dot(view.forward) : face->normal.Dot(world[i0] - view.eye);
+        if (facing >= 0) continue;
+        if (!material.smooth) {
+            for (uint16_t i : {i0, i1, i2}) {
+                meshView[i].c = face->flat;
+                meshView[i].bytes = face->flatBytes;
+            }
         }
         EmitTriangle(meshView[i0], meshView[i1], meshView[i2]);
     }
     ClosePiece();
+}
+
+WorldBuilder::LitMesh WorldBuilder::LightMesh(const Mesh& mesh, const Material& material, Quat rotation, Vec3 scale, uint64_t key) {
+    // Pieces of one mesh, colour and turn (a row of bars) share one lit form.
+    if (const int found = FindKey(litSlots, key); found >= 0) return litMeshes[static_cast<size_t>(found)];
+    const auto& vertices = mesh.Vertices();
+    const auto& indices = mesh.Indices();
+    const size_t faceCount = indices.size() / 3;
+    litMeshes.push_back({key, static_cast<int>(litTurned.size()), static_cast<int>(litFaces.size())});
+    AddKey(litSlots, key, static_cast<int>(litMeshes.size()) - 1);
+    if (const int found = FindKey(lastLitSlots, key); found >= 0) {
+        const LitMesh& old = lastLitMeshes[static_cast<size_t>(found)];
+        auto copy = [](const auto& from, auto& to, int first, size_t count) { to.insert(to.end(), from.begin() + first, from.begin() + first + static_cast<long>(count)); };
+        copy(lastLitTurned, litTurned, old.firstVertex, vertices.size());
+        copy(lastLitShade, litShade, old.firstVertex, vertices.size());
+        copy(lastLitShadeBytes, litShadeBytes, old.firstVertex, vertices.size());
+        copy(lastLitFaces, litFaces, old.firstFace, faceCount);
+        return litMeshes.back();
+    }
+    const Vec3 inverseScale{scale.x != 0 ? 1 / scale.x : 0, scale.y != 0 ? 1 / scale.y : 0, scale.z != 0 ? 1 / scale.z : 0};
+    for (const auto& vertex : vertices) {
+        litTurned.push_back(rotation.Rotate(vertex.position.Scaled(scale)));
+        const Color shade = material.smooth ? Shade(rotation.Rotate(vertex.normal.Scaled(inverseScale)).Normalized(), material.color) : Color{};
+        litShade.push_back(shade);
+        litShadeBytes.push_back(Bytes(shade));
+    }
+    // A mirrored scale turns the winding over.
+    const bool mirrored = scale.x * scale.y * scale.z < 0;
+    // Normals from the turned mesh, before it is placed, so a piece's faces light the same wherever it is.
+    const Vec3* turned = litTurned.data() + litMeshes.back().firstVertex;
+    for (size_t t = 0; t < faceCount; ++t) {
+        const Vec3 &w0 = turned[indices[3 * t]], &w1 = turned[indices[3 * t + 1]], &w2 = turned[indices[3 * t + 2]];
+        Vec3 g = (w1 - w0).Cross(w2 - w0);
+        if (mirrored) g = -g;
+        const Color flat = material.smooth ? Color{} : Shade(g.Normalized(), material.color);
+        litFaces.push_back({g, flat, Bytes(flat)});
+    }
+    return litMeshes.back();
 }
 
 namespace {
@@ -311,7 +387,8 @@ void WorldBuilder::AddBillboard(Vec3 centre, float size, Color color, WorldLook 
     ViewVertex q[4];
     const Vec2 corners[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     const Vec3 offsets[4] = {-r - u, -r + u, r + u, r - u};
-    for (int i = 0; i < 4; ++i) q[i] = {c + offsets[i], color, DiscUv(look, corners[i].x, corners[i].y)};
+    const SDL_Color bytes = Bytes(color);
+    for (int i = 0; i < 4; ++i) q[i] = {c + offsets[i], color, DiscUv(look, corners[i].x, corners[i].y), bytes};
     EmitTriangle(q[0], q[1], q[2]);
     EmitTriangle(q[0], q[2], q[3]);
     ClosePiece();
@@ -328,12 +405,13 @@ void WorldBuilder::AddGroundDisc(Vec3 centre, float radius, Color color, const v
     if (!OpenPiece(centre - Vec3{radius, 0, radius}, centre + Vec3{radius, 0, radius}, WorldLook::SoftDisc, true, source, key.value)) return;
     // Seen from above a level disc is a trapezoid; a 4 x 4 grid keeps the texture's affine mapping true.
     constexpr int kCells = 4;
+    const SDL_Color bytes = Bytes(color);
     ViewVertex grid[kCells + 1][kCells + 1];
     for (int i = 0; i <= kCells; ++i) {
         for (int j = 0; j <= kCells; ++j) {
             float u = static_cast<float>(i) / kCells, v = static_cast<float>(j) / kCells;
             Vec3 w = centre + Vec3{(u - 0.5f) * 2 * radius, 0, (0.5f - v) * 2 * radius};
-            grid[i][j] = {view.ToView(w), color, DiscUv(WorldLook::SoftDisc, u, v)};
+            grid[i][j] = {view.ToView(w), color, DiscUv(WorldLook::SoftDisc, u, v), bytes};
         }
     }
     // Only the top side is shown.
@@ -360,6 +438,8 @@ bool WorldBuilder::Build(Engine& engine, int pixelWidth, int pixelHeight) {
         pieces.clear();
         lastPieces.clear();
         lastKeys.clear();
+        litMeshes.clear();
+        lastLitMeshes.clear();
         output.clear();
         order.clear();
         batches.clear();

@@ -87,7 +87,23 @@ private:
         Vec3 p;
         Color c;
         Vec2 uv;
+        SDL_Color bytes;  // c as the vertex's colour bytes
     };
+    // A mesh piece before the view and its place: its vertices turned and scaled, lit, and its faces'
+    // normals and flat colours. The same mesh, colour, turn, scale and light give the same wherever the
+    // piece and the camera are, so a camera that moves every frame (one following the falling ball) and
+    // what rides with it are only placed and projected again.
+    struct LitMesh {
+        uint64_t key = 0;
+        int firstVertex = 0, firstFace = 0;
+    };
+    struct LitFace {
+        Vec3 normal;  // not normalised; turned over for a mirrored scale
+        Color flat;
+        SDL_Color flatBytes;
+    };
+    // This build's lit form of the mesh, copied from the last build's when its key is there, else made.
+    LitMesh LightMesh(const Mesh& mesh, const Material& material, Quat rotation, Vec3 scale, uint64_t key);
     Color Shade(Vec3 normal, const Color& base) const;
     void EmitTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c);
     void EmitVertex(const ViewVertex& v);
@@ -95,14 +111,22 @@ private:
     // Copies the triangles of the last build's piece with this key, when there is one.
     bool ReusePiece(uint64_t key);
     void UpdateContextKey();
+    struct KeySlot {
+        uint64_t key = 0;
+        int index = -1;  // none
+    };
+    // Open addressing in a table at least twice the items' number, kept between builds.
+    template <typename Keyed>
+    static void IndexByKey(const std::vector<Keyed>& items, std::vector<KeySlot>& slots);
+    // The first item with this key in a table IndexByKey made; -1 when none.
+    static int FindKey(const std::vector<KeySlot>& slots, uint64_t key);
+    // Adds a key at an index one past the last added, growing the table to stay at most half full.
+    static void AddKey(std::vector<KeySlot>& slots, uint64_t key, int index);
     void ClosePiece();
     bool DrawnBefore(const WorldPiece& a, const WorldPiece& b) const;
     // The pairs of pieces whose screen rectangles overlap, each with the order it needs, into edges.
     void FindOverlaps();
     void Sort();
-    void IndexLastPieces();
-    // The last build's first piece with this key; -1 when none.
-    int LastPieceOf(uint64_t key) const;
     // The pieces' triangles back to front, in batches.
     void Lay();
 
@@ -117,19 +141,22 @@ private:
     // order: the same keys give the same order and output, so sorting is skipped.
     std::vector<WorldPiece> lastPieces;
     std::vector<SDL_Vertex> lastRaw;
-    struct KeySlot {
-        uint64_t key = 0;
-        int index = -1;  // none
-    };
     std::vector<KeySlot> lastSlots;  // the last pieces by key
     std::vector<uint64_t> lastKeys;
     uint64_t contextKey = 0;  // the view and the light every piece is built under
+    uint64_t lightKey = 0;    // the light alone
+    // The lit meshes of this build and of the last, kept the same way as the pieces.
+    std::vector<LitMesh> litMeshes, lastLitMeshes;
+    std::vector<Vec3> litTurned, lastLitTurned;
+    std::vector<Color> litShade, lastLitShade;  // per vertex, for smooth materials
+    std::vector<SDL_Color> litShadeBytes, lastLitShadeBytes;
+    std::vector<LitFace> litFaces, lastLitFaces;
+    std::vector<KeySlot> litSlots, lastLitSlots;
     uint64_t signature = 0;
     std::vector<SDL_Vertex> output;  // the same, back to front
     std::vector<int> order;
     std::vector<Batch> batches;
     std::vector<ViewVertex> meshView;
-    std::vector<Color> meshShade;
     std::vector<Vec3> meshWorld;
     // Sorting scratch.
     struct CellSpan {

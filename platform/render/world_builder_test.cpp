@@ -402,8 +402,17 @@ TEST(WorldBuilderTest, CopiedPiecesBuildWhatAFreshBuilderBuilds) {
         {"a box grows", [&] { box->transform()->localScale = {1, 2, 1}; }},
         {"a box changes colour", [&] { box->material().color = Color{0.1f, 0.2f, 0.9f, 1}; }},
         {"a box becomes a ball", [&] { box->mesh = Mesh::Sphere(); }},
+        {"the camera moves down its own axis, as one following a falling ball",
+         [&] { camera->transform()->localPosition += camera->transform()->localRotation.Rotate({0, -0.37f, 0}); }},
+        {"it moves again while the box moves", [&] {
+             camera->transform()->localPosition += camera->transform()->localRotation.Rotate({0, -0.37f, 0});
+             box->transform()->localPosition = {1.2f, 0.3f, 0.5f};
+         }},
+        {"the box is lit flat", [&] { box->material().smooth = false; }},
+        {"the box is mirrored", [&] { box->transform()->localScale = {-1, 1, 1}; }},
         {"a box is hidden", [&] { box->gameObject()->SetActive(false); }},
         {"the camera moves", [&] { camera->transform()->localPosition = {0.5f, 6, -9}; }},
+        {"it comes so close that the floor is clipped", [&] { camera->transform()->localPosition = {0, 0.2f, -3}; }},
         {"the light turns", [&] { lamp->transform()->localRotation = Quat::Euler(70, 10, 0); }},
         {"the background changes", [&] { camera->backgroundColor = Color{0.1f, 0.1f, 0.2f, 1}; }},
     };

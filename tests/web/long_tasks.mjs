@@ -5,7 +5,8 @@
 // level through several of the computer's moves, tic-tac-toe, a guess in the code puzzle, the paint
 // maze through its first level, the falling ball steered by touch for 30 s, home after each. For that
 // session it prints every main-thread task over 50 ms with what the app was doing, the longest, the
-// total blocking time (the sum of each task's time beyond 50 ms), and the falling ball's frame times.
+// total blocking time (the sum of each task's time beyond 50 ms), and the falling ball's frame times
+// with the app's own part of them.
 //   node tests/web/long_tasks.mjs SITE-FOLDER [--slowdown=N] [--profile=FILE.cpuprofile] [--gpu]
 // --gpu puts the page together on the (software) GPU, as a phone does, instead of reading every frame
 // of the canvas back into software compositing: that read-back costs this machine ~10 ms a frame at
@@ -119,6 +120,7 @@ await mark('menu');
 await sleep(1500);
 
 let ballFrames = [];
+let ballWork = { frames: 0, meanMs: 0, maxMs: 0 };  // the app's own part of each frame, from its counters
 const games = await page.evaluate(() => JSON.parse(Module.ccall('pastime_games', 'string', [], [])));
 for (const game of games) {
   await mark(`open ${game.scene}`);
@@ -172,7 +174,7 @@ for (const game of games) {
   } else if (game.scene === 'Plummet') {
     await tap('tapToPlayButton');
     await mark('falling ball: 30 s by touch');
-    await page.evaluate(() => { window.pastimeFrameTimes = []; });
+    await page.evaluate(() => { window.pastimeFrameTimes = []; Module.ccall('pastime_frame_stats', 'string', [], []); });
     const end = Date.now() + 30000;
     for (let side = 0; Date.now() < end; side ^= 1) {
       if ((await probe('gameOverPanel')).found) {
@@ -185,6 +187,7 @@ for (const game of games) {
     }
     const times = await page.evaluate(() => { const t = window.pastimeFrameTimes; window.pastimeFrameTimes = null; return t; });
     ballFrames = times.slice(1).map((t, i) => t - times[i]);
+    ballWork = await page.evaluate(() => JSON.parse(Module.ccall('pastime_frame_stats', 'string', [], [])));
   }
   await mark(`home from ${game.scene}`);
   // A game-over screen without a way home: play again, then home.
@@ -227,4 +230,5 @@ console.log(`session through every game: ${after.length} tasks over 50 ms, longe
             `total blocking time ${blocking.toFixed(0)} ms (CPU slowdown ${slowdown}x, 390x844 at pixel ratio 3${gpu ? ', composited on the GPU' : ''})`);
 console.log(`falling ball: ${ballFrames.length} frames, frame time median ${at(0.5).toFixed(1)} ms, p95 ${at(0.95).toFixed(1)} ms, ` +
             `p99 ${at(0.99).toFixed(1)} ms, max ${(sorted[sorted.length - 1] || 0).toFixed(1)} ms; ` +
-            `${slow} over 33 ms (${ballFrames.length ? ((100 * slow) / ballFrames.length).toFixed(1) : '0'} %)`);
+            `${slow} over 33 ms (${ballFrames.length ? ((100 * slow) / ballFrames.length).toFixed(1) : '0'} %); ` +
+            `the app's own work a frame: mean ${ballWork.meanMs.toFixed(1)} ms, max ${ballWork.maxMs.toFixed(1)} ms`);
