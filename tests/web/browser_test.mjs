@@ -422,9 +422,6 @@ try {
   await waitScene('Menu', 8000);
   await located('PanelAllGame');
 
-  step = "a 3D game tapped before its module arrives";
-  await lateModule();
-
   step = 'a frozen page';
   // Frozen as a phone freezes a page in the background, the game holds, and the frame after counts
   // one frame of time, not the longest a frame may count (a third of a second: a falling ball's life).
@@ -561,6 +558,11 @@ try {
   // Last: the attacks leave pages of their own behind them in the browser's history.
   step = 'stored files under attack';
   await storedFileAttacks({ context, origin, cdp, figures });
+
+  // In a browser of its own, after the rest (a second browser starting and closing must not weigh on
+  // the timed steps above).
+  step = "a 3D game tapped before its module arrives";
+  await lateModule();
 } catch (error) {
   failed = true;
   console.log(`browser test failed at "${step}": ${error.message}`);
