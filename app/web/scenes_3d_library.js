@@ -21,11 +21,13 @@ mergeInto(LibraryManager.library, {
       }).then(function (bytes) {
         return WebAssembly.compile(bytes);
       }).then(function (module) {
+        status.linkFromMs = performance.now();
         return loadWebAssemblyModule(module, { loadAsync: true, global: true, nodelete: true });
       }).then(function (exports) {
         exports['pastime_provide_3d_scenes'](engine);
         status.state = 'arrived';
         status.arrivedMs = performance.now();
+        status.linkMs = status.arrivedMs - status.linkFromMs;  // on the main thread: instantiate, constructors, scenes
       }).catch(function (e) {
         status.state = 'failed';
         status.failures++;

@@ -401,9 +401,10 @@ try {
   // The 3D games' module came after the menu's first frame, by itself.
   const arrived = await waitFor("the 3D games' module", () => page.evaluate(() => {
     const m = Module.pastime3d;
-    return m && m.state === 'arrived' && { after: m.arrivedMs - Module.pastimeFirstFrameMs, took: m.arrivedMs - m.startedMs };
+    return m && m.state === 'arrived' && { after: m.arrivedMs - Module.pastimeFirstFrameMs, took: m.arrivedMs - m.startedMs, link: m.linkMs };
   }), 20000);
-  figures.push(`the 3D games' module arrived ${arrived.after.toFixed(0)} ms after the first frame (fetched and linked in ${arrived.took.toFixed(0)} ms)`);
+  figures.push(`the 3D games' module arrived ${arrived.after.toFixed(0)} ms after the first frame (fetched, compiled and linked in ` +
+               `${arrived.took.toFixed(0)} ms, of which linking it in on the main thread ${arrived.link.toFixed(1)} ms)`);
   const mazeTapped = Date.now();
   await tap('allGameButtons3', 'touch');
   await waitScene('PaintMaze', 8000);
