@@ -20,9 +20,10 @@ CanvasRect WorldRectOf(SceneObject* object) {
     return dynamic_cast<RectTransform*>(object->transform())->WorldRect();
 }
 
-// Every game opens under the same top bar: its title, and home in the same place at the top-right
-// corner of the game's own width, on a tall phone as on the reference shape and a wide window; the
-// menu keeps its settings gear in that same place.
+// Every game opens under the same top bar: its title, and home at the bar's top-right corner, the bar
+// across the game's own width at the window's top. On a phone shape home is in the same place in every
+// game; a wide window may stand the bar in a column beside the game's board, inside the window. The
+// menu keeps its settings gear where the first game has home.
 TEST(GameScenes, EveryGameHasTheSameTopBar) {
     const CanvasRect windows[] = {{0, 0, 1080, 1920}, {0, -210, 1080, 2340}, {-1166.67f, 0, 3413.33f, 1920}};
     for (const CanvasRect& window : windows) {
@@ -44,13 +45,22 @@ TEST(GameScenes, EveryGameHasTheSameTopBar) {
             EXPECT_TRUE(home->activeInHierarchy());
             CanvasRect rect = WorldRectOf(home);
             if (!firstHome) firstHome = rect;
-            EXPECT_FLOAT_EQ(rect.x, firstHome->x);
+            const bool phone = window.width <= 1080;
+            if (phone) {
+                EXPECT_FLOAT_EQ(rect.x, firstHome->x);
+            }
             EXPECT_FLOAT_EQ(rect.y, firstHome->y);
-            EXPECT_FLOAT_EQ(rect.width, firstHome->width);
+            EXPECT_NEAR(rect.width, firstHome->width, 0.01f);
             EXPECT_NEAR(window.y + window.height - (rect.y + rect.height), 45, 1);
-            EXPECT_NEAR(columnRight - (rect.x + rect.width), 40, 1);
             const CanvasRect barRect = WorldRectOf(bar);
-            EXPECT_NEAR(barRect.x + barRect.width / 2, 540, 1) << "the bar centred on the game";
+            EXPECT_NEAR(barRect.width, 1080, 1);
+            EXPECT_NEAR(barRect.x + barRect.width - (rect.x + rect.width), 40, 1) << "home at the bar's right";
+            EXPECT_GE(barRect.x, window.x - 1);
+            EXPECT_LE(barRect.x + barRect.width, window.x + window.width + 1);
+            if (phone) {
+                EXPECT_NEAR(columnRight - (rect.x + rect.width), 40, 1);
+                EXPECT_NEAR(barRect.x + barRect.width / 2, 540, 1) << "the bar centred on the game";
+            }
 
             // The bar has a title: the game's name, or what the game shows in its place (the level).
             bool titled = false;

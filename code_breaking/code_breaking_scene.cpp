@@ -16,6 +16,7 @@
 #include "code_breaking/main_game_contoller.h"
 #include "code_breaking/master_manager.h"
 #include "code_breaking/panel_completed.h"
+#include "code_breaking/puzzle_layout.h"
 #include "code_breaking/row_layout.h"
 #include "code_breaking/scroll_to_newest.h"
 #include "code_breaking/so_prefabs.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/ui_tweens.h"
 #include "shell/first_move_guide.h"
 #include "shell/hide_while.h"
-#include "shell/first_move_guide.h"
 #include "shell/top_bar.h"
 
 using namespace platform;
@@ -34,20 +34,12 @@ using namespace platform::ui;
 
 namespace {
 
-// Canvas rows of the layout (y of centres, canvas units from the bottom).
-constexpr float kSubtitleY = 1660;  // just below the top bar
-constexpr float kLockY = 1185;  // lock body 925..1445, shackle up to 1631: clear of the subtitle
-constexpr float kLockWidth = 920;
-constexpr float kLockHeight = 520;
-constexpr float kHintY = 880;
-constexpr float kSubmitY = 765;
-constexpr float kHistoryY = 370;  // history card 110..630
+// The history card's phone size; its place and the padlock's are the layout's (PuzzleLayout).
 constexpr float kHistoryWidth = 1000;
 constexpr float kHistoryHeight = 520;
-constexpr float kLegendY = 60;
-
-// Offsets from the centre of the full-screen root.
-constexpr float Y(float canvasY) { return canvasY - Canvas::height / 2; }
+constexpr float kLockWidth = 920;
+constexpr float kLockHeight = 520;
+constexpr float kLegendBelow = 50;  // the legend's line below the card
 
 const Color kSteel = Color::FromHex(0xB8C0E0);
 const Color kLockBody = Color::FromHex(0x434B86);
@@ -57,17 +49,15 @@ const Color kHistoryCard = Color::FromHex(0x0E1230, 0.55f);
 const Color kDim = Color::FromHex(0x0B0D1F, 0.72f);
 
 constexpr float kWheelWidth = 190;
-constexpr float kArrowHeight = 120;
-constexpr float kDrumHeight = 220;
 
 Text* Label(const std::string& name, SceneObject* parent, const std::string& text, float size, Color color, float x,
             float y, float width, float height, bool bold = false) {
     return CreateText(name, parent, text, size, color, x, y, width, height, bold);
 }
 
-// A wide rounded arrow key; the drawn arrow points up unless turned.
-Button* ArrowKey(const std::string& name, SceneObject* parent, float y, float turn) {
-    Button* key = CreateButton(name, parent, "", kArrow, 0, y, kWheelWidth - 20, kArrowHeight);
+// A wide rounded arrow key; the drawn arrow points up unless turned. PuzzleLayout sizes and places it.
+Button* ArrowKey(const std::string& name, SceneObject* parent, float turn) {
+    Button* key = CreateButton(name, parent, "", kArrow, 0, 0, kWheelWidth - 20, 120);
     Image* glyph =
         CreateImage("Icon", key->gameObject(), Sprite{SpriteShape::Arrow}, LabelColorOn(kArrow), 0, 0, 76, 76);
     glyph->rotation = turn;
@@ -75,26 +65,26 @@ Button* ArrowKey(const std::string& name, SceneObject* parent, float y, float tu
     return key;
 }
 
-// One digit wheel: an arrow key above and below a dark drum with the digit in large type.
+// One digit wheel: an arrow key above and below a dark drum with the digit in large type, at the
+// phone's size (PuzzleLayout::PlaceWheel places its parts).
 SceneObject* BuildWheel(SceneObject* parent, int index) {
     const std::string n = std::to_string(index);
     SceneObject* root = CreateUIObject("inputHandlderList" + n, parent);
-    Place(root, 0, 0, kWheelWidth, 2 * kArrowHeight + kDrumHeight + 40);
     auto* wheel = root->AddComponent<InputHandler>();
     wheel->index = index;
 
-    wheel->btnUpper = ArrowKey("btnUpper" + n, root, (kDrumHeight + kArrowHeight) / 2 + 20, 0);
+    wheel->btnUpper = ArrowKey("btnUpper" + n, root, 0);
 
-    SceneObject* drum = CreatePanel("Drum" + n, root, kDrum, 0, 0, kWheelWidth, kDrumHeight, 30)->gameObject()->Parent();
+    SceneObject* drum = CreatePanel("Drum" + n, root, kDrum, 0, 0, kWheelWidth, 220, 30)->gameObject()->Parent();
     // Faint seams between the neighbour digits and the shown one make the drum read as a roller.
-    for (float seamY : {52.0f, -52.0f}) {
-        Image* seam = CreateImage("Seam", drum, Sprite{}, palette::lightText.WithAlpha(0.10f), 0, seamY, kWheelWidth - 36, 3);
+    for (int seams = 0; seams < 2; ++seams) {
+        Image* seam = CreateImage("Seam", drum, Sprite{}, palette::lightText.WithAlpha(0.10f), 0, 0, kWheelWidth - 36, 3);
         seam->raycastTarget = false;
     }
     // The neighbour digits are faded, but no further than still reads on the drum.
     const Color neighbour = ReadableOn(palette::lightText.WithAlpha(0.28f), kDrum);
-    Text* above = Label("txtAbove" + n, drum, "", 40, neighbour, 0, 80, kWheelWidth, 56, true);
-    Text* below = Label("txtBelow" + n, drum, "", 40, neighbour, 0, -80, kWheelWidth, 56, true);
+    Text* above = Label("txtAbove" + n, drum, "", 40, neighbour, 0, 0, kWheelWidth, 56, true);
+    Text* below = Label("txtBelow" + n, drum, "", 40, neighbour, 0, 0, kWheelWidth, 56, true);
     wheel->txtNum = Label("txtNum" + n, drum, "?", 112, palette::lightText, 0, 0, kWheelWidth, 110, true);
     auto* digits = drum->AddComponent<code_breaking::DrumDigits>();
     digits->wheel = wheel;
@@ -102,7 +92,8 @@ SceneObject* BuildWheel(SceneObject* parent, int index) {
     digits->txtAbove = above;
     digits->txtBelow = below;
 
-    wheel->btnLower = ArrowKey("btnLower" + n, root, -(kDrumHeight + kArrowHeight) / 2 - 20, 180);
+    wheel->btnLower = ArrowKey("btnLower" + n, root, 180);
+    code_breaking::PuzzleLayout::PlaceWheel(*root, 1);
     return root;
 }
 
@@ -285,21 +276,22 @@ void BuildCodeBreakingScene(Engine& engine) {
     auto* controller = root->AddComponent<MainGameContoller>();
     root->AddComponent<KeyboardWheels>();
 
-    Label("txtSubtitle", root, "Find the code of four different digits", 40, palette::lightText.WithAlpha(0.7f), 0,
-          Y(kSubtitleY), 900, 56);
+    // Sizes and places are set by PuzzleLayout at the end, for the window's shape.
+    auto* layout = root->AddComponent<code_breaking::PuzzleLayout>();
+    layout->subtitle = Label("txtSubtitle", root, "Find the code of four different digits", 40,
+                             palette::lightText.WithAlpha(0.7f), 0, 0, 900, 56)->gameObject();
 
     // The padlock: a shackle half hidden behind the body that holds the wheels.
-    const float lockTop = Y(kLockY) + kLockHeight / 2;
     auto* padlock = root->AddComponent<code_breaking::Padlock>();
-    padlock->lift = 120;
+    layout->padlock = padlock;
     for (float diameter : {372.0f, 316.0f}) {
-        Image* shackle = CreateImage("Shackle", root, Sprite{SpriteShape::Ring}, kSteel, 0, lockTop, diameter, diameter);
+        Image* shackle = CreateImage("Shackle", root, Sprite{SpriteShape::Ring}, kSteel, 0, 0, diameter, diameter);
         shackle->raycastTarget = false;
         padlock->shackles.emplace_back(shackle->rectTransform());
+        layout->shackles.emplace_back(shackle->rectTransform());
     }
-    SceneObject* lock = CreatePanel("LockBody", root, kLockBody, 0, Y(kLockY), kLockWidth, kLockHeight, 56)
-                            ->gameObject()
-                            ->Parent();
+    SceneObject* lock = CreatePanel("LockBody", root, kLockBody, 0, 0, kLockWidth, kLockHeight, 56)->gameObject()->Parent();
+    layout->lock = lock;
     Image* rim = CreateImage("LockRim", lock, Sprite{SpriteShape::RoundedRect}, palette::lightText.WithAlpha(0.08f), 0,
                              kLockHeight / 2 - 14, kLockWidth - 60, 8);
     rim->raycastTarget = false;
@@ -310,18 +302,21 @@ void BuildCodeBreakingScene(Engine& engine) {
     auto wheelCount = std::make_shared<int>(0);
     controller->cellPrefabs = [wheelCount](SceneObject* parent) { return BuildWheel(parent, (*wheelCount)++); };
 
-    controller->txtHint = Label("txtHint", root, "Attempts Remaining: 5", 58, palette::accent, 0, Y(kHintY), 900, 80, true);
-    controller->btnSubmit = CreateButton("btnSubmit", root, "Submit", palette::primary, 0, Y(kSubmitY), 520, 130, 60);
+    controller->txtHint = Label("txtHint", root, "Attempts Remaining: 5", 58, palette::accent, 0, 0, 900, 80, true);
+    controller->btnSubmit = CreateButton("btnSubmit", root, "Submit", palette::primary, 0, 0, 520, 130, 60);
+    layout->hint = controller->txtHint->gameObject();
+    layout->submit = controller->btnSubmit->gameObject();
 
     // The history: a card with the rows, its heading above and the hint legend below.
     SceneObject* history = CreateUIObject("History", root);
-    Place(history, 0, Y(kHistoryY), kHistoryWidth, kHistoryHeight);
+    Place(history, 0, 0, kHistoryWidth, kHistoryHeight);
+    layout->history = history;
     SceneObject* legendAndCard = CreateUIObject("panelValidInvalid", history);
     Fill(legendAndCard);
     Image* cardFace = AddImage(legendAndCard, Sprite{SpriteShape::RoundedRect}, kHistoryCard);
     cardFace->cornerRadius = 40;
     cardFace->raycastTarget = false;
-    BuildLegend(legendAndCard, kLegendY - kHistoryY);
+    BuildLegend(legendAndCard, -kHistoryHeight / 2 - kLegendBelow);
     controller->panelValidInvalid = legendAndCard;
 
     // Until the first guess the history's place tells a new player what to do and what the colours
@@ -374,11 +369,13 @@ void BuildCodeBreakingScene(Engine& engine) {
     };
 
     controller->faildpanel = BuildFailedPanel(root, content);
+    layout->failedPanel = controller->faildpanel;
 
     TopBarOptions bar;
     bar.title = "Unlock Puzzle";
-    BuildTopBar(engine, canvas->gameObject(), bar);
+    layout->topBar = BuildTopBar(engine, canvas->gameObject(), bar).bar;
     FirstMoveGuide* guide =
         CreateFirstMoveGuide(canvas->gameObject(), "UnlockPuzzle", GuideGesture::Tap, "Tap an arrow to turn a wheel");
     guide->overName = "btnUpper0";
+    if (SceneObject* words = guide->panel ? guide->panel->FindChild("GuideCard") : nullptr) layout->guideCard = words;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/testing/scene_driver.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/google_ad_manager.h"
@@ -48,9 +51,13 @@ protected:
     }
 
     // From the menu into the puzzle, past the frames in which the wheels are made and bound.
-    void Open() {
+    void Open(std::optional<CanvasRect> visible = std::nullopt) {
         driver.reset();
-        driver = std::make_unique<SceneDriver>([this](Engine& e) { RegisterScenes(e); });
+        // A given shape is the visible canvas alone, without a window to set it back.
+        RuntimeOptions options = SceneDriver::TestOptions();
+        options.openWindow = !visible;
+        driver = std::make_unique<SceneDriver>([this](Engine& e) { RegisterScenes(e); }, options);
+        if (visible) CanvasArea::Of(driver->GetEngine()).visible = *visible;
         driver->LoadScene(0);
         driver->Frames(1);
         driver->LoadScene("UnlockPuzzle");
@@ -496,3 +503,115 @@ TEST_F(CodeBreakingSceneTest, TheStatisticsCountEachCodeAtItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+CanvasRect RectOf(SceneObject* object) {
+    auto* rect = object ? dynamic_cast<RectTransform*>(object->transform()) : nullptr;
+    return rect ? rect->WorldRect() : CanvasRect{};
+}
+
+bool Inside(const CanvasRect& inner, const CanvasRect& outer) {
+    constexpr float slack = 0.5f;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+bool Apart(const CanvasRect& a, const CanvasRect& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+}
+
+CanvasRect Union(const CanvasRect& a, const CanvasRect& b) {
+    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+struct Shape {
+    const char* name;
+    CanvasRect visible;
+    bool wide;
+};
+
+// The visible canvas of each window shape: the reference canvas fitted whole, extended along the
+// window's longer side.
+const Shape kShapes[] = {
+    {"9:16", {0, 0, 1080, 1920}, false},
+    {"9:19.5", {0, -210, 1080, 2340}, false},
+    {"3:4", {-180, 0, 1440, 1920}, false},
+    {"16:10", {-996, 0, 3072, 1920}, true},
+    {"16:9", {-1166.7f, 0, 3413.3f, 1920}, true},
+    {"21:9", {-1700, 0, 4480, 1920}, true},
+};
+
+// The phone's padlock body, where every phone-shaped window keeps it.
+constexpr CanvasRect kPhoneLock{80, 925, 920, 520};
+
+}  // namespace
+
+// On a wide window the padlock takes the height and the bar, hint, submit, history and result cards
+// stand beside it; on a phone (and a 3:4 window) the padlock keeps the phone's place. Every piece
+// stays inside the visible canvas, with the shackle lifted too.
+TEST_F(CodeBreakingSceneTest, OnAWideWindowThePadlockTakesTheHeightAndEverythingElseStandsBesideIt) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        for (bool solve : {false, true}) {
+            Open(shape.visible);
+            if (solve) {
+                Guess(Pin());
+                driver->Wait(1.5);  // the shackle lifts, the card pops in
+                ASSERT_TRUE(Shown("panelComplete"));
+            } else {
+                WrongGuesses(5);
+                driver->Frames(2);
+                ASSERT_TRUE(Shown("faildpanel"));
+            }
+            const CanvasRect lock = RectOf(driver->Find("LockBody"));
+            CanvasRect play = lock;
+            for (SceneObject* part : driver->Find("MainGameContoller")->Children())
+                if (part->name == "Shackle") play = Union(play, RectOf(part));
+            EXPECT_TRUE(Inside(play, shape.visible)) << "the padlock leaves the screen";
+            const std::string card = solve ? "panelComplete" : "faildpanel";
+            std::vector<std::pair<std::string, CanvasRect>> side = {
+                {"txtSubtitle", RectOf(driver->Find("txtSubtitle"))},   {"txtHint", RectOf(driver->Find("txtHint"))},
+                {"btnSubmit", RectOf(driver->Find("btnSubmit"))},       {"History", RectOf(driver->Find("History"))},
+                {"legendAbsentText", RectOf(driver->Find("legendAbsentText"))}, {"TopBar", RectOf(driver->Find("TopBar"))},
+                {card, RectOf(driver->Find(card)->FindChild("Card"))},
+            };
+            for (const auto& [name, rect] : side) {
+                EXPECT_GT(rect.width, 0) << name;
+                EXPECT_TRUE(Inside(rect, shape.visible)) << name << " leaves the screen";
+                if (shape.wide) {
+                    EXPECT_TRUE(Apart(rect, play)) << name << " overlaps the padlock";
+                }
+            }
+            if (shape.wide) {
+                EXPECT_GT(lock.height, kPhoneLock.height * 1.1f) << "the padlock is not grown";
+                EXPECT_GE(play.height, 0.65f * shape.visible.height) << "the padlock does not take the height";
+            } else {
+                EXPECT_FLOAT_EQ(lock.x, kPhoneLock.x);
+                EXPECT_FLOAT_EQ(lock.y, kPhoneLock.y);
+                EXPECT_FLOAT_EQ(lock.width, kPhoneLock.width);
+                EXPECT_FLOAT_EQ(lock.height, kPhoneLock.height);
+            }
+        }
+    }
+}
+
+// A window that turns wide while the puzzle is played grows the padlock and its wheels, digits
+// included, and turning back gives the phone's places again.
+TEST_F(CodeBreakingSceneTest, AWindowThatChangesShapeLaysThePuzzleOutAgain) {
+    Open(kShapes[0].visible);
+    auto digitSize = [&] { return driver->Find("txtNum0")->GetComponent<Text>()->fontSize; };
+    const float phoneDigit = digitSize();
+    CanvasArea::Of(driver->GetEngine()).visible = kShapes[4].visible;
+    driver->Frames(1);
+    EXPECT_GT(RectOf(driver->Find("LockBody")).height, kPhoneLock.height * 1.1f);
+    EXPECT_GT(digitSize(), phoneDigit * 1.1f);
+    EXPECT_TRUE(Apart(RectOf(driver->Find("History")), RectOf(driver->Find("LockBody"))));
+    CanvasArea::Of(driver->GetEngine()).visible = kShapes[0].visible;
+    driver->Frames(1);
+    const CanvasRect lock = RectOf(driver->Find("LockBody"));
+    EXPECT_FLOAT_EQ(lock.y, kPhoneLock.y);
+    EXPECT_FLOAT_EQ(lock.height, kPhoneLock.height);
+    EXPECT_FLOAT_EQ(digitSize(), phoneDigit);
+}

@@ -13,6 +13,12 @@ void Padlock::Start() {
     for (const Handle<RectTransform>& shackle : shackles) closedY.push_back(shackle ? shackle->anchoredPosition.y : 0.0f);
 }
 
+void Padlock::TakeRestingPlaces(float liftedBy) {
+    closedY.clear();
+    for (const Handle<RectTransform>& shackle : shackles)
+        closedY.push_back(shackle ? shackle->anchoredPosition.y - liftedBy : 0.0f);
+}
+
 void Padlock::MoveShackles(float offset) {
     if (closedY.size() != shackles.size()) Start();
     for (size_t i = 0; i < shackles.size(); ++i)

@@ -19,6 +19,8 @@ public:
     // Opens for as long as `by` exists.
     void Open(platform::SceneObject* by);
     bool isOpen() const { return open; }
+    // The shackles were placed anew (the window changed shape), lifted by this much: they close to there.
+    void TakeRestingPlaces(float liftedBy);
 
 protected:
     void Start() override;

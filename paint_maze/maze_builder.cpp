@@ -3,19 +3,16 @@
 #include <string>
 
 #include "paint_maze/ball_prefab.h"
-#include "paint_maze/camera_controller.h"
 #include "paint_maze/dustparticle_system.h"
 #include "paint_maze/ground_piece.h"
 #include "paint_maze/level.h"
 #include "paint_maze/level_file.h"
 #include "paint_maze/level_prefabs.h"
-#include "paint_maze/maze_framing.h"
-#include "platform/ui/canvas.h"
+#include "paint_maze/maze_view.h"
 #include "paint_maze/sc.h"
 #include "paint_maze/wall_random_color.h"
 #include "platform/core/log.h"
 #include "platform/effects/particle_system.h"
-#include "platform/core/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_material.h"
 #include "platform/render/mesh_renderer.h"
@@ -101,24 +98,6 @@ void AddFloor(Engine& engine, SceneObject* root, const MazeLook& look, float wid
     floor->AddComponent<PhysicsMaterial>()->friction = 0;
 }
 
-// Canvas units the level bar and its clock take from the top of the screen, with a little air.
-constexpr float kBarRoom = 370;
-
-float ScreenAspect(const Engine& engine) {
-    const float w = static_cast<float>(engine.input.screenWidth);
-    const float h = static_cast<float>(engine.input.screenHeight);
-    return w > 0 && h > 0 ? w / h : 9.0f / 16.0f;
-}
-
-// The part of the screen the maze may fill: below the bar with its clock (a share of the screen that
-// shrinks as a tall window shows more canvas) and out to the sides less a slim margin.
-FramingLook LookFor(Engine& engine) {
-    FramingLook look;
-    const float visibleHeight = CanvasArea::Of(engine).visible.height;
-    if (visibleHeight > 0) look.top = 1 - 2 * kBarRoom / visibleHeight;
-    return look;
-}
-
 }  // namespace
 
 Vec3 CellCentre(const Level& level, int column, int row) {
@@ -153,14 +132,12 @@ SceneObject* BuildMaze(Engine& engine, const Level& level, const MazeLook& look,
         apart->walls = draw;
     }
 
-    // The camera glides in from higher up to the place that shows the whole maze.
-    if (auto* glide = engine.FindObjectOfType<CameraController>()) {
-        const CameraPlace place = FrameMaze(static_cast<float>(level.width), static_cast<float>(level.depth),
-                                            ScreenAspect(engine), LookFor(engine));
-        glide->position = place.position;
-        glide->transform()->SetRotation(place.rotation);
-        glide->transform()->SetPosition(place.position * 1.35f + Vec3{0, 2, 0});
-    }
+    // The camera glides in from higher up to the place that shows the whole maze, and follows the
+    // window's shape after.
+    auto* view = root->AddComponent<MazeView>();
+    view->width = static_cast<float>(level.width);
+    view->depth = static_cast<float>(level.depth);
+    view->Frame(true);
     return root;
 }
 

@@ -5,13 +5,16 @@
 namespace PM {
 
 // How the camera looks at the maze: tilted from straight down, a vertical field of view, and the part
-// of the screen the maze may fill (normalised -1..1, y up), which leaves room for the top bar.
+// of the screen the maze may fill (normalised -1..1, y up), which leaves room for the top bar: across
+// the middle, or on a wide window the part beside the bar's column (`centre` its middle, `side` its
+// half-width).
 struct FramingLook {
     float pitchDegrees = 78;
     float fieldOfView = 40;
     float top = 0.62f;
     float bottom = -0.86f;
     float side = 0.95f;
+    float centre = 0;
 };
 
 struct CameraPlace {

@@ -18,6 +18,7 @@
 #include "paint_maze/load_manager.h"
 #include "paint_maze/maze_builder.h"
 #include "paint_maze/maze_framing.h"
+#include "paint_maze/maze_layout.h"
 #include "paint_maze/play_pause.h"
 #include "paint_maze/pop_in.h"
 #include "paint_maze/stars.h"
@@ -26,7 +27,9 @@
 #include "paint_maze/tap_to_play.h"
 #include "paint_maze/text_random_color.h"
 #include "paint_maze/wall_random_color.h"
+#include "paint_maze/hint.h"
 #include "paint_maze/hint_screen.h"
+#include "paint_maze/level_map.h"
 #include "paint_maze/level_map_screen.h"
 #include "paint_maze/level_prefabs.h"
 #include "paint_maze/level_replay.h"
@@ -255,8 +258,9 @@ SceneObject* BuildLevelNotComplete(SceneObject* root, PM::GameManager* manager) 
                                LabelColorOn(palette::danger), 0, 0, 100, 100);
     glyph->raycastTarget = false;
     CreateText("txtTimeUp", card, "Time's Up!", 88, palette::darkText, 0, 70, 780, 120, true);
+    // As wide as the card allows: at a landscape window's scale the line is a little wider and kept whole.
     CreateText("txtTimeUpBody", card, "Paint every tile within 90 seconds.", 44, palette::darkText.WithAlpha(0.72f), 0,
-               -45, 760, 70);
+               -45, 784, 70);
     Button* again = CreateButton("btnPlayAgain", card, "Try Again", palette::primary, 0, -225, 560, 140);
     OnClick(again, manager, &PM::GameManager::PlayAganin);
     return cover;
@@ -385,6 +389,36 @@ void BuildConfetti(SceneObject* canvasRoot) {
     }
 }
 
+SceneObject* ChildOf(SceneObject* parent, const char* name) { return parent ? parent->FindChild(name) : nullptr; }
+
+// On a wide window the bar, the clock, the prompts and every card move into the column beside the
+// maze (PM::MazeLayout); the prompts and the hint take places of their own there.
+void LayOutForShape(SceneObject* mainMenu, SceneObject* canvasRoot, SceneObject* bar, LevelMap* levelMap, MazeHint* hint,
+                    FirstMoveGuide* guide) {
+    auto* layout = mainMenu->AddComponent<PM::MazeLayout>();
+    layout->Add(bar);
+    layout->Add(ChildOf(ChildOf(mainMenu, "LevelHud"), "LevelStrip"));
+    SceneObject* tap = ChildOf(mainMenu, "TapToPlay");
+    layout->Add(ChildOf(tap, "TapPill"), {0, 120});
+    layout->Add(ChildOf(tap, "btnLevels"), {-190, -90});
+    layout->Add(ChildOf(tap, "btnDailyMaze"), {190, -90});
+    if (Button* button = hint ? hint->btnHint.Get() : nullptr) layout->Add(button->gameObject(), {0, 120});
+    SceneObject* complete = ChildOf(mainMenu, "LevelComplete");
+    for (const char* part : {"imgCompleteRibbon", "txtComplete", "Card"}) layout->Add(ChildOf(complete, part));
+    for (const char* panel : {"LevelNotComplete", "helpPanel", "infoPanel"}) layout->Add(ChildOf(ChildOf(mainMenu, panel), "Card"));
+    if (levelMap) layout->Add(ChildOf(levelMap->panel.Get(), "LevelMapCard"));
+    for (const char* cannon : {"Confetti_FX", "Confetti_FX1"}) layout->Add(ChildOf(canvasRoot, cannon));
+    // The guide's words, under the hint button: the column is empty there once play has started.
+    if (guide) layout->Add(ChildOf(guide->panel.Get(), "GuideCard"), {0, -150});
+    // The swipe is shown over the maze, wherever the maze stands.
+    layout->onMazeMoved = [guide = Handle<FirstMoveGuide>(guide)](Vec2 middle) {
+        if (FirstMoveGuide* shown = guide.Get()) {
+            shown->from = {middle.x - 220, -150};
+            shown->to = {middle.x + 220, -150};
+        }
+    };
+}
+
 }  // namespace
 
 void BuildPaintMazeScene(Engine& engine) { BuildPaintMazeScene(engine, {}); }
@@ -445,8 +479,8 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
 
     auto* canvasManager = canvasRoot->AddComponent<CanvasManager>();
     BuildHelpAndInfo(mainMenu, canvasManager);
-    BuildLevelMap(mainMenu, tapToPlay);
-    BuildMazeHint(engine, mainMenu, complete.panel);
+    LevelMap* levelMap = BuildLevelMap(mainMenu, tapToPlay);
+    MazeHint* hint = BuildMazeHint(engine, mainMenu, complete.panel);
     BuildLoadScreen(canvasRoot, mainMenu);
     BuildConfetti(canvasRoot);
 
@@ -456,5 +490,6 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     FirstMoveGuide* guide = CreateFirstMoveGuide(canvasRoot, "PaintMaze", GuideGesture::Swipe, "Swipe to roll the ball");
     guide->from = {-220, -150};
     guide->to = {220, -150};
+    LayOutForShape(mainMenu, canvasRoot, top.bar, levelMap, hint, guide);
     guide->ready = [tapToPlay = Handle<SceneObject>(tapToPlay)] { return tapToPlay && !tapToPlay->activeInHierarchy(); };
 }

@@ -31,6 +31,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/testing/scene_driver.h"
 #include "platform/testing/screenshot_pixels.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/google_ad_manager.h"
@@ -71,6 +72,14 @@ const char* kTiny =
     "#S..#\n"
     "#####\n";
 
+// A window's shape without the window: its pixels and the canvas it shows.
+struct Shape {
+    const char* name;
+    int width, height;
+    CanvasRect visible;
+    bool wide;
+};
+
 class PaintMazeSceneTest : public ::testing::Test {
 protected:
     // The menu at 0 holds the advertising manager, as the app's does; the maze at its build number.
@@ -88,6 +97,7 @@ protected:
     void Open(std::vector<PM::Level> mazes, std::optional<int> stored = std::nullopt) {
         levels = std::move(mazes);
         driver = std::make_unique<SceneDriver>([this](Engine& e) { Register(e); }, options);
+        if (shape) ShowAs(*shape);
         if (stored) Engine_().settings.SetInt(PM::levelKey, *stored);
         driver->LoadScene(0);
         driver->Frames(1);
@@ -152,8 +162,14 @@ protected:
     }
 
     std::shared_ptr<ScriptedAdService> ads = std::make_shared<ScriptedAdService>();
+    void ShowAs(const Shape& window) {
+        CanvasArea::Of(Engine_()).visible = window.visible;
+        Engine_().input.SetScreenSize(window.width, window.height);
+    }
+
     std::vector<PM::Level> levels;
     RuntimeOptions options = SceneDriver::TestOptions();
+    std::optional<Shape> shape;  // set with options.openWindow = false
     std::unique_ptr<SceneDriver> driver;
 };
 
@@ -618,7 +634,140 @@ TEST_F(PaintMazeSceneTest, CameraFramesTheWholeMaze) {
     }
 }
 
+CanvasRect RectOf(SceneObject* object) {
+    auto* rect = object ? dynamic_cast<RectTransform*>(object->transform()) : nullptr;
+    return rect ? rect->WorldRect() : CanvasRect{};
+}
+
+bool Apart(float a0, float a1, float b0, float b1) { return a1 <= b0 || b1 <= a0; }
+
+int LargestLevel() {
+    int largest = 0;
+    size_t largestArea = 0;
+    for (int i = 0; i < PM::levelFileCount; ++i) {
+        auto level = PM::LoadLevelFile(PM::LevelFilePath(i), nullptr);
+        const size_t area = level ? static_cast<size_t>(level->width * level->depth) : 0;
+        if (area > largestArea) largestArea = area, largest = i;
+    }
+    return largest;
+}
+
+const Shape kShapes[] = {
+    {"9:16", 540, 960, {0, 0, 1080, 1920}, false},
+    {"9:19.5", 450, 975, {0, -210, 1080, 2340}, false},
+    {"3:4", 720, 960, {-180, 0, 1440, 1920}, false},
+    {"16:10", 1280, 800, {-996, 0, 3072, 1920}, true},
+    {"16:9", 1280, 720, {-1166.67f, 0, 3413.33f, 1920}, true},
+    {"21:9", 1680, 720, {-1700, 0, 4480, 1920}, true},
+};
+
+// Where the maze shows on the canvas: the box round every tile's and wall's corners, seen by the
+// camera at rest.
+CanvasRect MazeOnCanvas(Engine& engine, const Shape& shape) {
+    auto* camera = engine.FindObjectOfType<Camera>();
+    if (!camera) return {};
+    camera->SetPixelSize(shape.width, shape.height);
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    auto see = [&](Vec3 centre, float low, float high) {
+        for (float dx : {-0.5f, 0.5f})
+            for (float dz : {-0.5f, 0.5f})
+                for (float dy : {low, high}) {
+                    const Vec2 s = camera->WorldToScreenPoint({centre.x + dx, dy, centre.z + dz});
+                    const float x = shape.visible.x + s.x / static_cast<float>(shape.width) * shape.visible.width;
+                    const float y = shape.visible.y + s.y / static_cast<float>(shape.height) * shape.visible.height;
+                    left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
+                }
+    };
+    for (GroundPiece* piece : engine.FindObjectsOfType<GroundPiece>()) see(piece->transform()->GetPosition(), 0.15f, 0.15f);
+    for (MeshRenderer* part : engine.FindObjectsOfType<MeshRenderer>())
+        if (part->gameObject()->name == "Wall") see(part->transform()->GetPosition(), -0.5f, 0.5f);
+    return {left, bottom, right - left, top - bottom};
+}
+
 }  // namespace
+
+// On a wide window the maze takes the height at the left and the bar, the clock, the prompts and
+// every card stand in the column beside it; on every window the maze stays on the screen, clear of
+// the bar and its clock, and the cards inside the screen's width.
+TEST_F(PaintMazeSceneTest, OnAWideWindowTheMazeTakesTheHeightAndTheColumnStandsBesideIt) {
+    options.openWindow = false;
+    const int largest = LargestLevel();
+    for (const Shape& window : kShapes) {
+        shape = window;
+        for (int stored : {0, largest}) {
+            SCOPED_TRACE(std::string(window.name) + " level " + std::to_string(stored + 1));
+            Open({}, stored);
+            driver->Wait(2);  // the glide settles
+            const CanvasRect maze = MazeOnCanvas(Engine_(), window);
+            const CanvasRect& v = window.visible;
+            EXPECT_GE(maze.x, v.x);
+            EXPECT_LE(maze.x + maze.width, v.x + v.width);
+            EXPECT_GE(maze.y, v.y);
+            EXPECT_LE(maze.y + maze.height, v.y + v.height);
+            if (window.wide) {
+                EXPECT_GE(maze.height, 0.8f * v.height) << "the maze does not take the height";
+            }
+
+            SceneObject* menu = driver->Find("MainMenu");
+            ASSERT_NE(menu, nullptr);
+            // Shown now: the bar, the clock and the prompts, clear of the maze on a wide window and
+            // the bar and clock on every window.
+            for (const char* name : {"TopBar", "Slider", "TapPill", "btnLevels", "btnDailyMaze"}) {
+                const CanvasRect r = RectOf(driver->Find(name));
+                EXPECT_GT(r.width, 0) << name;
+                EXPECT_GE(r.x, v.x) << name;
+                EXPECT_LE(r.x + r.width, v.x + v.width) << name;
+                const bool apart = Apart(r.x, r.x + r.width, maze.x, maze.x + maze.width) ||
+                                   Apart(r.y, r.y + r.height, maze.y, maze.y + maze.height);
+                if (window.wide || std::string(name) == "TopBar" || std::string(name) == "Slider") {
+                    EXPECT_TRUE(apart) << name << " overlaps the maze";
+                }
+            }
+            // The cards, shown later (some wait below the screen): within the width, beside the maze.
+            auto cardOf = [&](const char* panel, const char* card) {
+                SceneObject* cover = menu->FindChild(panel);
+                return cover ? cover->FindChild(card) : nullptr;
+            };
+            SceneObject* levelMap = menu->FindChild("LevelMap");
+            const std::pair<const char*, SceneObject*> cards[] = {
+                {"LevelComplete", cardOf("LevelComplete", "Card")},
+                {"LevelNotComplete", cardOf("LevelNotComplete", "Card")},
+                {"helpPanel", cardOf("helpPanel", "Card")},
+                {"infoPanel", cardOf("infoPanel", "Card")},
+                {"LevelMapCard", levelMap ? levelMap->FindChild("LevelMapPanel")->FindChild("LevelMapCard") : nullptr},
+            };
+            for (const auto& [name, card] : cards) {
+                ASSERT_NE(card, nullptr) << name;
+                const CanvasRect r = RectOf(card);
+                EXPECT_GE(r.x, v.x) << name;
+                EXPECT_LE(r.x + r.width, v.x + v.width) << name;
+                if (window.wide) {
+                    EXPECT_TRUE(Apart(r.x, r.x + r.width, maze.x, maze.x + maze.width)) << name << " overlaps the maze";
+                }
+            }
+        }
+    }
+}
+
+// A window that turns wide while the maze waits frames the maze again and moves the bar and prompts
+// beside it; turning back gives the phone's places.
+TEST_F(PaintMazeSceneTest, AWindowThatChangesShapeFramesTheMazeAgain) {
+    options.openWindow = false;
+    shape = kShapes[0];
+    Open({Parse(kRoom)});
+    driver->Wait(2);
+    const CanvasRect phonePill = RectOf(driver->Find("TapPill"));
+    ShowAs(kShapes[4]);
+    driver->Wait(2);
+    const CanvasRect maze = MazeOnCanvas(Engine_(), kShapes[4]);
+    const CanvasRect pill = RectOf(driver->Find("TapPill"));
+    EXPECT_GE(maze.height, 0.8f * kShapes[4].visible.height);
+    EXPECT_TRUE(Apart(pill.x, pill.x + pill.width, maze.x, maze.x + maze.width));
+    ShowAs(kShapes[0]);
+    driver->Wait(2);
+    EXPECT_NEAR(RectOf(driver->Find("TapPill")).Center().x, phonePill.Center().x, 0.01f);  // the pill breathes
+    EXPECT_LE(MazeOnCanvas(Engine_(), kShapes[0]).x + 1, kShapes[0].visible.x + kShapes[0].visible.width);
+}
 
 namespace {
 
