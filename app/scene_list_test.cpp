@@ -22,13 +22,13 @@ CanvasRect WorldRectOf(SceneObject* object) {
 
 // Every game opens under the same top bar: its title, and home at the bar's top-right corner, the bar
 // across the game's own width at the window's top. On a phone shape home is in the same place in every
-// game; a wide window may stand the bar in a column beside the game's board, inside the window. The
-// menu keeps its settings gear where the first game has home.
+// game; a wide window may stand the bar in a column beside the game's board, inside the window, and
+// the games that keep it centred share home's place. The menu keeps its settings gear where the
+// centred bars have home.
 TEST(GameScenes, EveryGameHasTheSameTopBar) {
     const CanvasRect windows[] = {{0, 0, 1080, 1920}, {0, -210, 1080, 2340}, {-1166.67f, 0, 3413.33f, 1920}};
     for (const CanvasRect& window : windows) {
         std::optional<CanvasRect> firstHome;
-        const float columnRight = 540 + std::min(window.width, 1080.0f) / 2;
         for (const GameInfo& game : GameCatalog()) {
             SCOPED_TRACE(game.sceneName + " in a window " + std::to_string(window.height) + " tall");
             RuntimeOptions options = SceneDriver::TestOptions();
@@ -43,23 +43,20 @@ TEST(GameScenes, EveryGameHasTheSameTopBar) {
             SceneObject* home = bar->FindChild("btnHome");
             ASSERT_NE(home, nullptr);
             EXPECT_TRUE(home->activeInHierarchy());
-            CanvasRect rect = WorldRectOf(home);
-            if (!firstHome) firstHome = rect;
-            const bool phone = window.width <= 1080;
-            if (phone) {
-                EXPECT_FLOAT_EQ(rect.x, firstHome->x);
-            }
-            EXPECT_FLOAT_EQ(rect.y, firstHome->y);
-            EXPECT_NEAR(rect.width, firstHome->width, 0.01f);
-            EXPECT_NEAR(window.y + window.height - (rect.y + rect.height), 45, 1);
+            const CanvasRect rect = WorldRectOf(home);
             const CanvasRect barRect = WorldRectOf(bar);
-            EXPECT_NEAR(barRect.width, 1080, 1);
-            EXPECT_NEAR(barRect.x + barRect.width - (rect.x + rect.width), 40, 1) << "home at the bar's right";
+            EXPECT_NEAR(barRect.width, 1080, 1) << "the game's own width";
             EXPECT_GE(barRect.x, window.x - 1);
             EXPECT_LE(barRect.x + barRect.width, window.x + window.width + 1);
-            if (phone) {
-                EXPECT_NEAR(columnRight - (rect.x + rect.width), 40, 1);
-                EXPECT_NEAR(barRect.x + barRect.width / 2, 540, 1) << "the bar centred on the game";
+            EXPECT_NEAR(window.y + window.height - (rect.y + rect.height), 45, 1);
+            EXPECT_NEAR(barRect.x + barRect.width - (rect.x + rect.width), 40, 1) << "home at the bar's right";
+            const bool centred = std::fabs(barRect.x + barRect.width / 2 - 540) < 1;
+            EXPECT_TRUE(centred || window.width > 1080) << "the bar centred on the game";
+            if (centred && !firstHome) firstHome = rect;
+            if (centred) {
+                EXPECT_FLOAT_EQ(rect.x, firstHome->x);
+                EXPECT_FLOAT_EQ(rect.y, firstHome->y);
+                EXPECT_NEAR(rect.width, firstHome->width, 0.01f);
             }
 
             // The bar has a title: the game's name, or what the game shows in its place (the level).
@@ -68,6 +65,7 @@ TEST(GameScenes, EveryGameHasTheSameTopBar) {
                 if (Text* text = child->GetComponent<Text>()) titled = titled || !text->text.empty();
             EXPECT_TRUE(titled);
         }
+        if (!firstHome) continue;
         RuntimeOptions options = SceneDriver::TestOptions();
         options.openWindow = false;
         SceneDriver driver(RegisterScenes, options);

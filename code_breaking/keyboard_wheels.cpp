@@ -6,6 +6,7 @@
 #include "code_breaking/main_game_contoller.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "shell/key_navigation.h"
 
 using namespace platform;
 
@@ -14,10 +15,29 @@ namespace {
 constexpr int kMostTurns = 11;
 }  // namespace
 
+bool KeyboardWheels::TakesKeys() {
+    MainGameContoller* controller = MainGameContoller::Instance.Get(GetEngine());
+    if (!controller) return false;
+    for (auto& wheel : controller->inputHandlderList)
+        if (wheel.Get() && ReachableByTap(GetEngine(), wheel->btnUpper.Get())) return true;
+    return false;
+}
+
+bool KeyboardWheels::Owns(const Selectable* control) const {
+    MainGameContoller* controller = MainGameContoller::Instance.Get(GetEngine());
+    if (!controller) return false;
+    if (controller->btnSubmit.Get() == control) return true;
+    for (const auto& wheel : controller->inputHandlderList)
+        if (wheel.Get() && (wheel->btnUpper.Get() == control || wheel->btnLower.Get() == control)) return true;
+    return false;
+}
+
 void KeyboardWheels::Update() {
     Engine& engine = GetEngine();
     MainGameContoller* controller = MainGameContoller::Instance.Get(engine);
     if (!ring.TrackInput(engine) || !controller || controller->inputHandlderList.empty()) return;
+    // The keyboard's focus is on a control beside the lock (Tab took it there).
+    if (KeyNavigation::HoldsKeys(engine)) return ring.Hide();
     const Input& input = engine.input;
     const auto& wheels = controller->inputHandlderList;
     const int last = static_cast<int>(wheels.size()) - 1;

@@ -7,9 +7,12 @@
 // arrows do, a digit key turns the chosen wheel to that digit and moves on to the next wheel, and
 // Enter presses Submit once it shows. Every turn is a press of the wheel's own arrow, so the wheels,
 // their colours and the submit button behave exactly as for taps.
-class KeyboardWheels : public platform::Component {
+class KeyboardWheels : public KeyboardPlay {
 public:
     int Focused() const { return focused; }
+    // A wheel can be turned now (no result panel covers the lock).
+    bool TakesKeys() override;
+    bool Owns(const platform::Selectable* control) const override;
 
 protected:
     void Update() override;

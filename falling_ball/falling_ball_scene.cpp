@@ -32,6 +32,7 @@
 #include "platform/resources/resources.h"
 #include "platform/core/tween.h"
 #include "platform/ui/ui_builder.h"
+#include "shell/whole_screen_keys.h"
 #include "shell/confetti.h"
 #include "shell/first_move_guide.h"
 #include "shell/top_bar.h"
@@ -212,6 +213,8 @@ TopBar BuildGameTopBar(Engine& engine, SceneObject* canvas, UIManager* ui) {
     options.extras.push_back({"btnPause", SpriteShape::Pause});
     TopBar built = BuildTopBar(engine, canvas, options);
     SceneObject* bar = built.bar;
+    // The arrows steer while a round shows; on the cards the keyboard's focus takes them.
+    bar->AddComponent<WholeScreenKeys>();
     // Only bars scroll on up under the bar (the ball dies on the spikes below it): a near-opaque band
     // keeps the score, its caption and the lives readable over the brightest of the world.
     Image* band = AddImage(bar, Sprite{}, palette::backgroundTop.WithAlpha(0.88f));

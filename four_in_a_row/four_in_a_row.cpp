@@ -1,5 +1,6 @@
 #include "four_in_a_row/four_in_a_row.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -99,8 +100,15 @@ void FourInARow::Drop(const Prefab& piece, int32_t r, int32_t c, int32_t value) 
     if (copy && top) {
         copy->transform()->SetPosition(top->GetPosition());
         durationtime = static_cast<float>(row - r) / 10.0f;
-        if (RectTransform* cell = GameBoard[r][c].Get())
-            MoveTo(copy->transform(), cell->GetPosition(), durationtime).SetEase(Ease::OutBounce);
+        auto* rect = dynamic_cast<RectTransform*>(copy->transform());
+        if (RectTransform* cell = GameBoard[r][c].Get(); cell && rect) {
+            // Falls in the board's own units, so that a window resized mid-fall still lands it in its cell.
+            const Vec2 start = rect->anchoredPosition;
+            rect->SetPosition(cell->GetPosition());
+            const Vec2 landed = rect->anchoredPosition;
+            rect->anchoredPosition = start;
+            AnchorPosTo(rect, landed, durationtime).SetEase(Ease::OutBounce);
+        }
     }
     PlayOn(GetEngine(), &SoundManager::dropPiece);
     DropPiece(Board, r, c, value);
@@ -127,9 +135,11 @@ void FourInARow::ShowWinLine(const std::vector<CellPosition>& line) {
     // Fades in as the last piece lands.
     bar->SetOpacity(0);
     FadeTo(bar, winLineOpacity, 0.3f).SetDelay(durationtime);
-    // Past the two end cells by most of a cell, so that the bar reads as running through all four.
+    // Past the two end cells by most of a cell, so that the bar reads as running through all four;
+    // measured on the canvas, sized in the board's own units (a board grown for a wide window).
     const float reach = first->WorldRect().width * 0.8f;
-    rect->sizeDelta = {span.Length() + reach, rect->sizeDelta.y};
+    const float unit = std::max(rect->WorldScale().x, 1e-3f);
+    rect->sizeDelta = {(span.Length() + reach) / unit, rect->sizeDelta.y};
     rect->SetPosition((from + to) * 0.5f);
     bar->rotation = std::atan2(span.y, span.x) * 180.0f / 3.14159265f;
 }

@@ -9,7 +9,9 @@
 #include "four_in_a_row/four_in_a_row_ui.h"
 #include "shell/game_manager.h"
 #include "four_in_a_row/game_over_buttons.h"
+#include "four_in_a_row/game_over_sheet.h"
 #include "four_in_a_row/sound_manager.h"
+#include "four_in_a_row/table_layout.h"
 #include "four_in_a_row/ui_manager.h"
 #include "four_in_a_row/four_in_a_row_tally.h"
 #include "platform/audio/audio_source.h"
@@ -82,25 +84,6 @@ SceneObject* CreatePiece(SceneObject* parent, const std::string& name, Color fac
 
 Prefab PieceTemplate(const std::string& name, Color face, Color groove, SpriteShape mark) {
     return [name, face, groove, mark](SceneObject* parent) { return CreatePiece(parent, name, face, groove, mark); };
-}
-
-// The game-over panel: a sheet resting on the bottom edge, made below it so that it bounces up.
-SceneObject* CreateGameOverPanel(SceneObject* parent) {
-    SceneObject* panel = CreateUIObject("panelGameOverButtons", parent);
-    RectTransform* rt = Rect(panel);
-    rt->SetAnchor({0.5f, 0});
-    rt->pivot = {0.5f, 0};
-    rt->sizeDelta = {1040, 440};
-    rt->anchoredPosition = {0, -640};
-    // Opaque, so that nothing of the table shows through the sheet.
-    SceneObject* card = CreatePanel("Card", panel, Color(1, 1, 1, 1), 0, 20, 1040, 400, 56)->gameObject()->Parent();
-    CreateText("txtGameOver", card, "Game over", 56, palette::darkText.WithAlpha(0.7f), 0, 120, 900, 90, true);
-    Button* again = CreateButton("btnPlayAgain", card, "Play Again", palette::primary, -110, -50, 600, 170, 66);
-    Button* home = CreateIconButton("btnHome", card, SpriteShape::Home, palette::secondary, 330, -50, 170);
-    auto* buttons = panel->AddComponent<GameOverButtons>();
-    buttons->btnPlayAgain = again;
-    buttons->btnHome = home;
-    return panel;
 }
 
 void BuildStatusCard(SceneObject* canvas, FIAR::UiManager* ui) {
@@ -224,7 +207,7 @@ Button* CreateColourButton(SceneObject* parent, int index, Color color, float x,
     return button;
 }
 
-void BuildColourDrawer(SceneObject* canvas, ColorPickerDrawer* drawer, Button* open) {
+RectTransform* BuildColourDrawer(SceneObject* canvas, ColorPickerDrawer* drawer, Button* open) {
     SceneObject* outside = CreateUIObject("btnCloseColorDrawerL", canvas);
     Fill(outside);
     AddImage(outside, Sprite{}, Color(0, 0, 0, 0.2f));
@@ -251,6 +234,7 @@ void BuildColourDrawer(SceneObject* canvas, ColorPickerDrawer* drawer, Button* o
             CreateColourButton(card, static_cast<int>(i), Color::FromHex(kBoardColours[i]), x, y));
     }
     drawer->SetControls(open, close, closeL, rt);
+    return rt;
 }
 
 void BuildDifficultyPanel(SceneObject* canvas, FourInARowUI* menus) {
@@ -307,7 +291,7 @@ void BuildFourInARowScene(Engine& engine) {
     // and the drawer, since the game-over panel is made under it.
     SceneObject* host = CreateUIObject(engine, "UiManager");
     auto* ui = host->AddComponent<FIAR::UiManager>();
-    ui->panelGameOverButtons = CreateGameOverPanel;
+    ui->panelGameOverButtons = CreateGameOverSheet;
 
     BuildStatusCard(canvas, ui);
     BuildBoard(canvas, table);
@@ -326,7 +310,7 @@ void BuildFourInARowScene(Engine& engine) {
     if (SceneObject* caption = level->gameObject()->FindChild("Text"))
         level->gameObject()->AddComponent<FIAR::DifficultyLabel>()->label = caption->GetComponent<Text>();
 
-    BuildColourDrawer(canvas, drawer, open);
+    RectTransform* drawerHolder = BuildColourDrawer(canvas, drawer, open);
 
     host->SetParent(canvas, false);
     Fill(host);
@@ -350,9 +334,29 @@ void BuildFourInARowScene(Engine& engine) {
     hide->target = built.home->gameObject();
     hide->condition = [&engine] { return GameOverButtons::Instance.Get(engine) != nullptr; };
     // Confetti last, over everything else on the canvas.
-    if (Text* winner = ui->txtWinner.Get())
-        winner->GetComponent<ResultFlourish>()->confetti = CreateConfetti(canvas, 0, 600);
+    ScreenParticles* confetti = CreateConfetti(canvas, 0, 600);
+    if (Text* winner = ui->txtWinner.Get()) winner->GetComponent<ResultFlourish>()->confetti = confetti;
     FirstMoveGuide* guide = CreateFirstMoveGuide(canvas, "FourInARow", GuideGesture::Tap, "Tap a column to drop your piece");
     guide->over = Rect(table->Buttons[3]->gameObject());
     guide->ready = [&engine] { return GameManager::Instance.Get(engine) && GameManager::Instance.Get(engine)->isGameStart; };
+
+    auto* layout = canvas->AddComponent<FIAR::TableLayout>();
+    layout->boardWidth = 7 * kPitch + 2 * kRim;
+    layout->boardBottom = kColumnBottom;
+    layout->boardTop = kTopY + kPieceSize / 2;
+    layout->board = Rect(canvas->FindChild("Board"));
+    layout->topBar = Rect(built.bar);
+    layout->statusCard = Rect(canvas->FindChild("StatusCard"));
+    SceneObject* legend = canvas->FindChild("Legend");
+    layout->legend = Rect(legend);
+    layout->legendYou = Rect(legend->FindChild("LegendYou"));
+    layout->legendAi = Rect(legend->FindChild("LegendAi"));
+    layout->btnOpenColorDrawer = Rect(open->gameObject());
+    layout->btnDifficulty = Rect(level->gameObject());
+    layout->colorDrawerHolder = drawerHolder;
+    layout->difficultyCard = Rect(difficulty->FindChild("Card"));
+    layout->menuCard = Rect(menus->panelMenu->FindChild("Card"));
+    layout->confetti = Rect(confetti->gameObject());
+    if (SceneObject* panel = guide->panel.Get())
+        if (SceneObject* card = panel->FindChild("GuideCard")) layout->guideCard = Rect(card);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "four_in_a_row/board.h"
 #include "four_in_a_row/color_picker_drawer.h"
@@ -13,6 +14,7 @@
 #include "four_in_a_row/four_in_a_row_ui.h"
 #include "shell/game_manager.h"
 #include "four_in_a_row/game_over_buttons.h"
+#include "four_in_a_row/table_layout.h"
 #include "four_in_a_row/testing/board_picture.h"
 #include "four_in_a_row/ui_manager.h"
 #include "platform/ads/scripted_ad_service.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/graphics.h"
 #include "shell/constant.h"
 #include "shell/google_ad_manager.h"
+#include "shell/testing/window_shapes.h"
 
 namespace {
 
@@ -487,6 +490,110 @@ TEST(FourInARowWindow, NothingOutsideTheWindowTakesAPress) {
         EXPECT_LE(home.y + home.height, visible.y + visible.height);
         EXPECT_LT(visible.y + visible.height - (home.y + home.height), 120);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using Layout = FIAR::TableLayout::Shape;
+// The layout the table takes at each of kWindowShapes.
+constexpr Layout kLayouts[] = {Layout::Column, Layout::Column, Layout::GrownColumn, Layout::Beside, Layout::Beside};
+
+// The board's reach: its frame and, above it, the pieces waiting to drop.
+CanvasRect BoardReach(SceneObject* board, SceneObject* waiting) {
+    const CanvasRect frame = WorldRectOf(board->FindChild("BoardFrame"));
+    const CanvasRect top = WorldRectOf(waiting);
+    return {frame.x, frame.y, frame.width, top.y + top.height - frame.y};
+}
+
+TEST_F(FourInARowScene, WideWindowsGiveTheBoardTheHeightAndPutEverythingElseBesideItInsideTheScreen) {
+    for (size_t i = 0; i < std::size(kWindowShapes); ++i) {
+        const WindowShape& shape = kWindowShapes[i];
+        const Layout expected = kLayouts[i];
+        SCOPED_TRACE(shape.name);
+        CanvasArea::Of(driver.GetEngine()).visible = shape.visible;
+        StartPlay();
+        const auto* layout = driver.GetEngine().FindObjectOfType<FIAR::TableLayout>();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(static_cast<int>(layout->Current().shape), static_cast<int>(expected));
+        // The player wins along the bottom row: the sheet bounces up and the line runs through four.
+        Table().Board = FIAR::testing::GridFromPicture({".......", ".......", ".......", ".......", "oo.....", "xxx...."});
+        TapColumn(3);
+        driver.Wait(1.5);
+        ASSERT_NE(GameOverButtons::Instance.Get(driver.GetEngine()), nullptr);
+
+        const CanvasRect board = BoardReach(driver.Find("Board"), Table().TopPosCellList[0]->gameObject());
+        EXPECT_TRUE(Inside(board, shape.visible));
+        if (expected == Layout::Column)
+            EXPECT_FLOAT_EQ(WorldRectOf(driver.Find("BoardFrame")).width, 1040);  // as built
+        else if (expected == Layout::GrownColumn)
+            EXPECT_GT(board.width, 1.15f * 1040);
+        else
+            EXPECT_NEAR(board.height, shape.visible.height - 120, 1);  // bound by the height, within margins
+
+        std::vector<std::string> beside = {"TopBar", "StatusCard", "LegendYou", "LegendAi", "btnOpenColorDrawer",
+                                           "btnDifficulty", "Card"};
+        for (const std::string& name : beside) {
+            SCOPED_TRACE(name);
+            SceneObject* part = name == "Card" ? GameOverButtons::Instance.Get(driver.GetEngine())->gameObject()->FindChild("Card")
+                                               : driver.Find(name);
+            ASSERT_NE(part, nullptr);
+            const CanvasRect rect = WorldRectOf(part);
+            EXPECT_TRUE(Inside(rect, shape.visible));
+            EXPECT_FALSE(Overlap(rect, board));
+        }
+
+        // The win line spans its four cells and most of a cell past the two at its ends.
+        const CanvasRect first = Table().GameBoard[0][0]->WorldRect(), last = Table().GameBoard[0][3]->WorldRect();
+        const CanvasRect line = Table().winLine->rectTransform()->WorldRect();
+        EXPECT_NEAR(line.width, last.x - first.x + 0.8f * first.width, 1);
+        EXPECT_NEAR(line.Center().y, first.Center().y, 1);
+    }
+}
+
+TEST_F(FourInARowScene, OnAWideWindowTheDrawerAndTheLevelsOpenBesideTheBoard) {
+    CanvasArea::Of(driver.GetEngine()).visible = kWindowShapes[3].visible;
+    StartPlay();
+    const CanvasRect board = BoardReach(driver.Find("Board"), Table().TopPosCellList[0]->gameObject());
+    ASSERT_TRUE(driver.Tap("btnOpenColorDrawer"));
+    driver.Wait(1.2);
+    const CanvasRect drawer = WorldRectOf(driver.Find("colorDrawerHolder"));
+    ASSERT_TRUE(driver.Tap("btnCloseColorDrawer"));
+    driver.Wait(1.2);
+    ASSERT_TRUE(driver.Tap("btnDifficulty"));
+    driver.Wait(0.5);
+    const CanvasRect levels = WorldRectOf(driver.Find("panelDifficulty")->FindChild("Card"));
+    for (const CanvasRect& panel : {drawer, levels}) {
+        EXPECT_TRUE(Inside(panel, kWindowShapes[3].visible));
+        EXPECT_FALSE(Overlap(panel, board));
+    }
+    ASSERT_TRUE(driver.Tap("btnEasy"));
+    EXPECT_EQ(Constant::ThisLaunch(driver.GetEngine()).difficulty, 2);
+}
+
+// A window turned from a phone's shape to a wide one and back while a piece falls: the piece lands in
+// its cell on the grown board, and the phone gets its board back exactly as built.
+TEST_F(FourInARowScene, AWindowThatChangesShapeMidFallLaysTheTableOutAgainAndThePieceLandsInItsCell) {
+    CanvasArea::Of(driver.GetEngine()).visible = kWindowShapes[0].visible;
+    StartPlay();
+    const CanvasRect phoneFrame = WorldRectOf(driver.Find("BoardFrame"));
+    TapColumn(4);
+    driver.Wait(0.2);
+    CanvasArea::Of(driver.GetEngine()).visible = kWindowShapes[3].visible;
+    driver.Wait(0.6);
+    SceneObject* piece = Table().PieceContainer[0][4].Get();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_LT((piece->transform()->GetPosition() - Table().GameBoard[0][4]->GetPosition()).Length(), 0.01f);
+    EXPECT_GT(WorldRectOf(driver.Find("BoardFrame")).width, 1.5f * phoneFrame.width);
+
+    CanvasArea::Of(driver.GetEngine()).visible = kWindowShapes[0].visible;
+    driver.Frames(1);
+    const CanvasRect frame = WorldRectOf(driver.Find("BoardFrame"));
+    EXPECT_FLOAT_EQ(frame.x, phoneFrame.x);
+    EXPECT_FLOAT_EQ(frame.y, phoneFrame.y);
+    EXPECT_FLOAT_EQ(frame.width, phoneFrame.width);
+    EXPECT_LT((piece->transform()->GetPosition() - Table().GameBoard[0][4]->GetPosition()).Length(), 0.01f);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "platform/core/animator.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_tweens.h"
+#include "shell/whole_screen_keys.h"
 #include "shell/top_bar.h"
 #include "shell/audio_manager.h"
 #include "shell/backdrop.h"
@@ -462,6 +463,8 @@ void BuildPaintMazeScene(Engine& engine, const std::vector<PM::Level>& levels) {
     options.extras.push_back({"btnSkip", SpriteShape::Play});
     // Home leaves like every other game, through the scene loader's transition.
     TopBar top = BuildTopBar(engine, mainMenu, options);
+    // The arrows roll the ball while the maze shows; on its screens and panels the keyboard's focus takes them.
+    top.bar->AddComponent<WholeScreenKeys>();
     top.title->gameObject()->AddComponent<LevelNo>();
     Button* restart = top.back;
     Button* helpButton = top.extras[0];

@@ -4,6 +4,7 @@
 #include "paint_maze/level_complete_time.h"
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
+#include "shell/key_navigation.h"
 
 using namespace platform;
 
@@ -15,5 +16,7 @@ void TapToPlay::Play() {
 
 void TapToPlay::Update() {
     const Input& input = GetEngine().input;
+    // Once the keyboard's focus is on a control of this screen (Levels, Daily maze), Enter is its.
+    if (KeyNavigation::HoldsKeys(GetEngine())) return;
     if (input.GetKeyDown(KeyCode::Space) || input.GetKeyDown(KeyCode::Return)) Play();
 }

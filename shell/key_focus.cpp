@@ -24,17 +24,19 @@ bool IsAbove(SceneObject* object, SceneObject* ancestor) {
 }
 }  // namespace
 
-bool ReachableByTap(Engine& engine, Button* button) {
-    if (!button || !button->interactable || !button->isActiveAndEnabled()) return false;
-    RectTransform* rect = button->gameObject()->GetComponent<RectTransform>();
+bool ReachableByTap(Engine& engine, Selectable* control) {
+    if (!control || !control->interactable || !control->isActiveAndEnabled()) return false;
+    RectTransform* rect = control->gameObject()->GetComponent<RectTransform>();
     if (!rect) return false;
     Graphic* hit = RaycastTopmost(engine, rect->WorldRect().Center());
-    return hit && IsAbove(hit->gameObject(), button->gameObject());
+    return hit && IsAbove(hit->gameObject(), control->gameObject());
 }
 
-bool PressLikeTap(Engine& engine, Button* button) {
-    if (!ReachableByTap(engine, button)) return false;
-    button->onClick.Invoke();
+bool PressLikeTap(Engine& engine, Selectable* control) {
+    if (!ReachableByTap(engine, control)) return false;
+    if (auto* button = dynamic_cast<Button*>(control)) button->onClick.Invoke();
+    else if (auto* toggle = dynamic_cast<Toggle*>(control)) toggle->SetIsOn(!toggle->isOn());
+    else return false;
     return true;
 }
 
@@ -67,14 +69,61 @@ void FocusRing::Show(SceneObject* target) {
     for (Mark& mark : marks)
         if (mark.target.Get() == target) ring = mark.ring.Get();
     if (!ring) {
-        ring = CreateUIObject("KeyFocus", target);
-        Fill(ring, -kRingMargin);
-        AddImage(ring, Sprite{SpriteShape::Ring, kRingThickness}, palette::accent)->raycastTarget = false;
+        ring = MakeMark(MarkedPart(target));
         marks.push_back({target, ring});
     }
     ring->SetActive(true);
     shown = ring;
     shownTarget = target;
+}
+
+bool FocusRing::IsCatcher(SceneObject* target) {
+    RectTransform* rect = target->GetComponent<RectTransform>();
+    if (!rect) return false;
+    const CanvasRect area = CanvasArea::Of(target->GetEngine()).visible;
+    const CanvasRect own = rect->WorldRect();
+    return own.width >= area.width * 0.9f && own.height >= area.height * 0.9f && MarkedPart(target) == target;
+}
+
+SceneObject* FocusRing::MarkedPart(SceneObject* target) {
+    RectTransform* rect = target->GetComponent<RectTransform>();
+    if (!rect) return target;
+    const CanvasRect area = CanvasArea::Of(target->GetEngine()).visible;
+    const CanvasRect own = rect->WorldRect();
+    if (own.width < area.width * 0.9f || own.height < area.height * 0.9f) return target;
+    for (SceneObject* child : target->Children())
+        if (RectTransform* part = child->GetComponent<RectTransform>(); part && child->activeSelf() &&
+                                                                        part->WorldRect().width < area.width * 0.9f)
+            return child;
+    return target;
+}
+
+SceneObject* FocusRing::MakeMark(SceneObject* around) {
+    SceneObject* ring = CreateUIObject("KeyFocus", around);
+    Fill(ring, -kRingMargin);
+    const CanvasRect rect = Rect(around)->WorldRect();
+    const bool round = rect.width > 0 && rect.height > 0 && std::fabs(rect.width - rect.height) < 0.1f * rect.width;
+    if (round) {
+        AddImage(ring, Sprite{SpriteShape::Ring, kRingThickness}, palette::accent)->raycastTarget = false;
+        return ring;
+    }
+    // Four bars along the edges: a ring stretched round a wide card would cut through its words.
+    const struct {
+        const char* name;
+        Vec2 min, max, pivot;
+        bool across;
+    } edges[] = {{"Top", {0, 1}, {1, 1}, {0.5f, 1}, true},
+                 {"Bottom", {0, 0}, {1, 0}, {0.5f, 0}, true},
+                 {"Left", {0, 0}, {0, 1}, {0, 0.5f}, false},
+                 {"Right", {1, 0}, {1, 1}, {1, 0.5f}, false}};
+    for (const auto& edge : edges) {
+        SceneObject* bar = CreateUIObject(edge.name, ring);
+        Rect(bar)->SetAnchors(edge.min, edge.max)->SetPivot(edge.pivot);
+        Rect(bar)->anchoredPosition = Vec2{};
+        Rect(bar)->sizeDelta = edge.across ? Vec2{0, kRingThickness} : Vec2{kRingThickness, 0};
+        AddImage(bar, Sprite{}, palette::accent)->raycastTarget = false;
+    }
+    return ring;
 }
 
 void FocusRing::Hide() {

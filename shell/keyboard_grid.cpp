@@ -1,13 +1,32 @@
 #include "shell/keyboard_grid.h"
 
+#include "shell/game_manager.h"
+#include "shell/key_navigation.h"
+
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 
 using namespace platform;
 
+bool KeyboardGrid::TakesKeys() {
+    // A board whose game is over leaves the keys to its game-over panel.
+    if (GameManager* game = GameManager::Instance.Get(GetEngine()); game && game->isGameOver) return false;
+    for (auto& button : buttons)
+        if (ReachableByTap(GetEngine(), button.Get())) return true;
+    return false;
+}
+
+bool KeyboardGrid::Owns(const Selectable* control) const {
+    for (const auto& button : buttons)
+        if (button.Get() == control) return true;
+    return false;
+}
+
 void KeyboardGrid::Update() {
     Engine& engine = GetEngine();
     if (!ring.TrackInput(engine) || buttons.empty()) return;
+    // The keyboard's focus is on a control beside the board (Tab took it there).
+    if (KeyNavigation::HoldsKeys(engine)) return ring.Hide();
     const Input& input = engine.input;
     std::vector<SceneObject*> targets;
     for (auto& button : buttons) targets.push_back(button.Get() ? button->gameObject() : nullptr);

@@ -11,7 +11,7 @@
 // button as they lie on the screen, Enter or Space presses the focused one, and with digitsPick the
 // digit keys 1..9 press the first to the ninth button at once. Presses go through PressLikeTap, so the
 // game's own rules decide what a press does, exactly as for a tap.
-class KeyboardGrid : public platform::Component {
+class KeyboardGrid : public KeyboardPlay {
 public:
     std::vector<platform::Handle<platform::Button>> buttons;
     bool digitsPick = false;
@@ -19,6 +19,9 @@ public:
     int Focused() const { return focused; }
     // The focus ring shows (the keyboard is in use).
     bool FocusShown() const { return ring.Target() != nullptr; }
+    // Some button of the board can be pressed now (no panel covers it) and its game is not over.
+    bool TakesKeys() override;
+    bool Owns(const platform::Selectable* control) const override;
 
 protected:
     void Update() override;

@@ -11,6 +11,7 @@
 #include "platform/ui/closable.h"
 #include "shell/access_toggles.h"
 #include "shell/back_key.h"
+#include "shell/key_navigation.h"
 #include "shell/backdrop.h"
 #include "shell/button_anim.h"
 #include "shell/dialog_face.h"
@@ -202,12 +203,14 @@ void BuildMenuScene(Engine& engine) {
     Canvas* canvas = CreateCanvas(engine, "Canvas", 0);
     SceneObject* root = canvas->gameObject();
     CreateGameMenu(root);
-    CreateSettingsPanel(root);
+    // Before the settings panel, so that its dimmer covers the statistics button as it covers the gear.
     BuildStatisticsPanel(root);
+    CreateSettingsPanel(root);
     CreateLoadingBar(root);
     CreateSceneLoader(engine);
     // In the menu the back key only closes what is open.
     root->AddComponent<BackKey>()->goesHome = false;
+    root->AddComponent<KeyNavigation>();
     if (engine.Extension<Advertising>().GetMode() != AdsMode::None)
         engine.CreateObject("GoogleAdManager")->AddComponent<GoogleAdManager>();
 }

@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/back_key.h"
+#include "shell/key_navigation.h"
 #include "shell/home_call_back.h"
 
 using namespace platform;
@@ -63,5 +64,6 @@ TopBar BuildTopBar(Engine& engine, SceneObject* canvas, const TopBarOptions& opt
     result.home = BarButton(bar, TopBarButton{options.homeName, SpriteShape::Home}, 0, top_bar::edgeInset);
     if (options.homeThroughSceneLoader) result.home->gameObject()->AddComponent<HomeCallBack>();
     bar->AddComponent<BackKey>()->goesHome = options.backKeyGoesHome;
+    bar->AddComponent<KeyNavigation>();
     return result;
 }

@@ -14,6 +14,7 @@
 #include "shell/top_bar.h"
 #include "tic_tac_toe/board.h"
 #include "tic_tac_toe/tic_tac_toe.h"
+#include "tic_tac_toe/tic_tac_toe_layout.h"
 #include "tic_tac_toe/tic_tac_toe_ui.h"
 #include "tic_tac_toe/tic_tac_toe_tally.h"
 
@@ -200,8 +201,28 @@ void BuildTicTacToeScene(Engine& engine) {
         return shown && shown->activeSelf();
     };
     // Confetti last, over everything else on the canvas.
-    flourish->confetti = CreateConfetti(canvas, 0, 520);
+    ScreenParticles* confetti = CreateConfetti(canvas, 0, 520);
+    flourish->confetti = confetti;
     FirstMoveGuide* guide = CreateFirstMoveGuide(canvas, "TicTakToe", GuideGesture::Tap, "Tap a free cell to place your O");
     guide->over = Rect(game->Cells[4]->gameObject());
     guide->ready = [&engine] { return GameManager::Instance.Get(engine) && GameManager::Instance.Get(engine)->isGameStart; };
+
+    auto* layout = canvas->AddComponent<TicTacToeLayout>();
+    layout->boardWidth = kBoardSize;
+    layout->boardBottom = -kBoardSize / 2;
+    layout->boardTop = kBoardSize / 2;
+    layout->board = Rect(board->Parent());  // the panel with its shadow, not only its face
+    layout->topBar = Rect(built.bar);
+    layout->txtTurn = Rect(turn->gameObject());
+    layout->txtWinner = Rect(winner->gameObject());
+    layout->legend = Rect(legend);
+    layout->legendYou = Rect(legend->FindChild("LegendYou"));
+    layout->legendAi = Rect(legend->FindChild("LegendAi"));
+    layout->gameOverButtons = Rect(ui->gameOverButtons.Get());
+    layout->menuCard = Rect(ui->panelMenu->FindChild("Card"));
+    layout->decorCross = Rect(canvas->FindChild("DecorCross"));
+    layout->decorNought = Rect(canvas->FindChild("DecorNought"));
+    layout->confetti = Rect(confetti->gameObject());
+    if (SceneObject* panel = guide->panel.Get())
+        if (SceneObject* card = panel->FindChild("GuideCard")) layout->guideCard = Rect(card);
 }

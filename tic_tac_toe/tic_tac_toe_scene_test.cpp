@@ -10,9 +10,12 @@
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/testing/scene_driver.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "shell/google_ad_manager.h"
+#include "shell/testing/window_shapes.h"
 #include "tic_tac_toe/tic_tac_toe.h"
+#include "tic_tac_toe/tic_tac_toe_layout.h"
 #include "tic_tac_toe/tic_tac_toe_scene.h"
 #include "tic_tac_toe/tic_tac_toe_ui.h"
 
@@ -89,7 +92,13 @@ protected:
     }
 
     std::shared_ptr<ScriptedAdService> ads = std::make_shared<ScriptedAdService>();
-    SceneDriver driver{[this](Engine& engine) { Register(engine); }};
+    // No window: the tests set the visible canvas of the shape they need, which a window would reset.
+    static RuntimeOptions Options() {
+        RuntimeOptions options = SceneDriver::TestOptions();
+        options.openWindow = false;
+        return options;
+    }
+    SceneDriver driver{[this](Engine& engine) { Register(engine); }, Options()};
 };
 
 TEST_F(TicTacToeScene, BoardIgnoresClicksOutOfTurn) {
@@ -295,6 +304,66 @@ TEST_F(TicTacToeScene, ReloadKeepsLastResultAndResetsDepth) {
     EXPECT_EQ(TextOf("txtTurn"), "Your Turn.Please Play");
     TapCell(4);
     EXPECT_EQ(At(4), H);
+}
+
+using Layout = TicTacToeLayout::Shape;
+// The layout the screen takes at each of kWindowShapes.
+constexpr Layout kLayouts[] = {Layout::Column, Layout::Column, Layout::GrownColumn, Layout::Beside, Layout::Beside};
+
+TEST_F(TicTacToeScene, WideWindowsGiveTheBoardTheHeightAndPutEverythingElseBesideItInsideTheScreen) {
+    for (size_t i = 0; i < std::size(kWindowShapes); ++i) {
+        const WindowShape& shape = kWindowShapes[i];
+        SCOPED_TRACE(shape.name);
+        CanvasArea::Of(driver.GetEngine()).visible = shape.visible;
+        StartPlay();
+        const auto* layout = driver.GetEngine().FindObjectOfType<TicTacToeLayout>();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(static_cast<int>(layout->Current().shape), static_cast<int>(kLayouts[i]));
+        WinAsPlayer();
+        driver.Wait(1.5);
+        ASSERT_TRUE(IsActive("btnPlayAgain"));
+
+        const CanvasRect board = WorldRectOf(driver.Find("Board"));
+        EXPECT_TRUE(Inside(board, shape.visible));
+        if (kLayouts[i] == Layout::Column) EXPECT_FLOAT_EQ(board.width, 940);  // as built
+        else if (kLayouts[i] == Layout::GrownColumn) EXPECT_GT(board.width, 1.15f * 940);
+        else EXPECT_NEAR(board.height, shape.visible.height - 120, 1);  // bound by the height, within margins
+        for (const char* name : {"TopBar", "txtWinner", "LegendYou", "LegendAi", "btnPlayAgain", "btnGameOverHome"}) {
+            SCOPED_TRACE(name);
+            const CanvasRect rect = WorldRectOf(driver.Find(name));
+            EXPECT_TRUE(Inside(rect, shape.visible));
+            EXPECT_FALSE(Overlap(rect, board));
+        }
+        // The winning line still lies across the board it was drawn for.
+        EXPECT_TRUE(Inside(WorldRectOf(driver.Find("HorizontalUp")), board));
+    }
+}
+
+// A window turned wide and back mid-game: the marks stay in their cells and the phone gets its board
+// back exactly as built.
+TEST_F(TicTacToeScene, AWindowThatChangesShapeLaysTheScreenOutAgain) {
+    CanvasArea::Of(driver.GetEngine()).visible = kWindowShapes[0].visible;
+    StartPlay();
+    WaitForPlayersTurn();
+    const CanvasRect phoneBoard = WorldRectOf(driver.Find("Board"));
+    CanvasArea::Of(driver.GetEngine()).visible = kWindowShapes[3].visible;
+    driver.Frames(1);
+    const CanvasRect wideBoard = WorldRectOf(driver.Find("Board"));
+    EXPECT_GT(wideBoard.width, 1.5f * phoneBoard.width);
+    EXPECT_TRUE(Inside(WorldRectOf(driver.Find("Cells8")), wideBoard));
+    EXPECT_TRUE(Inside(WorldRectOf(driver.Find("Cells0")), wideBoard));
+    int free = 0;
+    while (At(free) != E) ++free;
+    TapCell(free);  // a tap on the grown board reaches its cell
+    EXPECT_EQ(At(free), H);
+
+    CanvasArea::Of(driver.GetEngine()).visible = kWindowShapes[0].visible;
+    driver.Frames(1);
+    const CanvasRect board = WorldRectOf(driver.Find("Board"));
+    EXPECT_FLOAT_EQ(board.x, phoneBoard.x);
+    EXPECT_FLOAT_EQ(board.y, phoneBoard.y);
+    EXPECT_FLOAT_EQ(board.width, phoneBoard.width);
+    EXPECT_FLOAT_EQ(WorldRectOf(driver.Find("txtTurn")).Center().x, 540);
 }
 
 }  // namespace

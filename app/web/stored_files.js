@@ -7,7 +7,7 @@
 // own name, said once on the page, and never written over. A write puts the files the app changed
 // and removes those it moved or deleted, never an entry it did not read. Tabs of the page take turns
 // through a Web Lock, and a file another tab stored since this one last saw it is merged (the app's
-// own rule for the settings) before it is written. A write that fails, or does not finish in time
+// own rules for the settings and the statistics) before it is written. A write that fails, or does not finish in time
 // (a full quota), is said on the page and tried again; storage cleared under the page is opened anew
 // and given the whole current state.
 Module.preRun = Module.preRun || [];
@@ -25,10 +25,15 @@ Module.preRun = Module.preRun || [];
   var busy = false, again = false, failures = 0, retryTimer = 0;
 
   // Files another tab may have written too, and how two copies become one.
+  function mergedByTheApp(file) {
+    return function (base, ours, theirs) {
+      return Module.ccall('pastime_merge_stored', 'string', ['string', 'string', 'string', 'string'], [file, base, ours, theirs]);
+    };
+  }
   var mergers = {
-    'settings.json': function (base, ours, theirs) {
-      return Module.ccall('pastime_merge_stored', 'string', ['string', 'string', 'string'], [base, ours, theirs]);
-    }
+    'settings.json': mergedByTheApp('settings.json'),
+    // Each tab's games are added to the other's, not written over them.
+    'statistics.json': mergedByTheApp('statistics.json')
   };
 
   // A one-line notice on the page, as the desktop build writes a line to its log.

@@ -48,7 +48,12 @@ private:
         if (!s || !s->CoversInput()) return;
         InputState& input = GetEngine().input;
         // The back key is the advertisement's own while it covers: it closes it once the cross shows.
-        if (input.keyDown[static_cast<int>(KeyCode::Escape)]) s->PressBackKey();
+        // So are Enter and Space, which press the cross, its one control, as the keyboard's focus shows.
+        for (KeyCode key : {KeyCode::Escape, KeyCode::Return, KeyCode::Space})
+            if (input.keyDown[static_cast<int>(key)]) {
+                s->PressBackKey();
+                break;
+            }
         saved = input;
         for (int i = 0; i < 3; ++i) input.held[i] = input.wentDown[i] = input.wentUp[i] = false;
         for (int i = 0; i < kKeyCodeCount; ++i) input.keyHeld[i] = input.keyDown[i] = input.keyUp[i] = false;

@@ -185,19 +185,27 @@ TEST_F(HouseAdTest, GameSeesNoInputWhileAnAdvertisementShows) {
     input = InputState();
 }
 
-// Once the cross shows, the back key closes the advertisement as the cross would.
+// Once the cross shows, the back key closes the advertisement as the cross would, and so do Enter
+// and Space, which press the cross (its one control) from the keyboard.
 TEST_F(HouseAdTest, BackKeyClosesAnAdvertisementOnceItsCrossShows) {
-    auto ad = Loaded(service->CreateInterstitial("unit"));
-    int closed = 0;
-    ad->OnAdClosed.AddListener(&listening, [&] { ++closed; });
-    ad->Show();
-    Seconds(1.1);
-    engine.input.keyDown[static_cast<int>(KeyCode::Escape)] = true;
-    Frames(1);
-    engine.input.keyDown[static_cast<int>(KeyCode::Escape)] = false;
-    Frames(1);
-    EXPECT_FALSE(service->IsShowing());
-    EXPECT_EQ(closed, 1);
+    for (KeyCode key : {KeyCode::Escape, KeyCode::Return, KeyCode::Space}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        auto ad = Loaded(service->CreateInterstitial("unit"));
+        int closed = 0;
+        ad->OnAdClosed.AddListener(&listening, [&] { ++closed; });
+        ad->Show();
+        engine.input.keyDown[static_cast<int>(key)] = true;
+        Frames(1);
+        engine.input.keyDown[static_cast<int>(key)] = false;
+        EXPECT_TRUE(service->IsShowing()) << "not before the cross shows";
+        Seconds(1.1);
+        engine.input.keyDown[static_cast<int>(key)] = true;
+        Frames(1);
+        engine.input.keyDown[static_cast<int>(key)] = false;
+        Frames(1);
+        EXPECT_FALSE(service->IsShowing());
+        EXPECT_EQ(closed, 1);
+    }
 }
 
 }  // namespace

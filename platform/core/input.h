@@ -7,10 +7,11 @@
 
 namespace platform {
 
-// The digit keys come last, in order, so Digit0 + d names digit d.
+// The digit keys follow each other in order, so Digit0 + d names digit d. Tab with Shift held is a
+// key of its own (ShiftTab), as focus moves the other way on it.
 enum class KeyCode { Escape, Left, Right, A, D, Space, Return, Up, Down, W, S,
-                     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9 };
-inline constexpr int kKeyCodeCount = 21;
+                     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Tab, ShiftTab };
+inline constexpr int kKeyCodeCount = 23;
 inline constexpr KeyCode DigitKey(int digit) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + digit); }
 
 // The frame's input: the primary pointer (left mouse button or a touch) and pointer button 1 (right mouse

@@ -1,10 +1,12 @@
 #include "platform/core/settings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <vector>
 
 #include <unistd.h>
 
@@ -25,6 +27,32 @@ const char* KindOf(const nlohmann::json& value) {
     if (value.is_number()) return "a whole number outside 32 bits";
     if (value.is_boolean()) return "true or false";
     return "null";
+}
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    for (size_t start = 0; start < text.size();) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        items.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return items;
+}
+
+// The entries `ours` added at its end since `base`: after the longest run of base's last entries
+// that ours starts with (the oldest may have been dropped from the front since).
+std::vector<std::string> AddedSince(const std::vector<std::string>& base, const std::vector<std::string>& ours) {
+    for (size_t overlap = std::min(base.size(), ours.size()); overlap > 0; --overlap)
+        if (std::equal(ours.begin(), ours.begin() + static_cast<std::ptrdiff_t>(overlap), base.end() - static_cast<std::ptrdiff_t>(overlap)))
+            return {ours.begin() + static_cast<std::ptrdiff_t>(overlap), ours.end()};
+    return ours;
+}
+
+std::string JoinList(const std::vector<std::string>& items, size_t keep) {
+    const size_t from = keep > 0 && items.size() > keep ? items.size() - keep : 0;
+    std::string text;
+    for (size_t i = from; i < items.size(); ++i) text += (i > from ? "," : "") + items[i];
+    return text;
 }
 
 }  // namespace
@@ -152,11 +180,36 @@ Settings::Values Settings::Merge(const Values& baseValues, const Values& ourValu
         auto rule = rules.find(key);
         const auto* ourNumber = ours ? std::get_if<int32_t>(ours) : nullptr;
         const auto* theirNumber = theirs ? std::get_if<int32_t>(theirs) : nullptr;
-        const Value* kept = same(ours, find(baseValues, key)) ? theirs : ours;
-        if (rule != rules.end() && rule->second == MergeRule::Highest && (ourNumber || theirNumber)) {
+        const Value* baseValue = find(baseValues, key);
+        const bool oursChanged = !same(ours, baseValue);
+        const Value* kept = oursChanged ? ours : theirs;
+        const MergeRule how = rule == rules.end() ? MergeRule::Latest : rule->second.rule;
+        if (how == MergeRule::Highest && (ourNumber || theirNumber)) {
             if (!ourNumber) kept = theirs;
             else if (!theirNumber) kept = ours;
             else kept = *ourNumber >= *theirNumber ? ours : theirs;
+        }
+        if (how == MergeRule::Lowest) {
+            const bool ourBest = ourNumber && *ourNumber > 0, theirBest = theirNumber && *theirNumber > 0;
+            if (ourBest && theirBest) kept = *ourNumber <= *theirNumber ? ours : theirs;
+            else if (ourBest != theirBest) kept = ourBest ? ours : theirs;
+        }
+        // A count or a list that is missing counts as zero or empty; any other kind merges as the latest.
+        auto numberOrNone = [](const Value* v) { return !v || std::holds_alternative<int32_t>(*v); };
+        auto textOrNone = [](const Value* v) { return !v || std::holds_alternative<std::string>(*v); };
+        if (how == MergeRule::Sum && oursChanged && numberOrNone(ours) && numberOrNone(theirs) && numberOrNone(baseValue)) {
+            auto number = [](const Value* v) { return v ? int64_t{std::get<int32_t>(*v)} : int64_t{0}; };
+            const int64_t sum = number(theirs) + number(ours) - number(baseValue);
+            merged[key] = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                                    std::numeric_limits<int32_t>::max()));
+            return;
+        }
+        if (how == MergeRule::Appended && oursChanged && textOrNone(ours) && textOrNone(theirs) && textOrNone(baseValue)) {
+            auto list = [](const Value* v) { return v ? SplitList(std::get<std::string>(*v)) : std::vector<std::string>{}; };
+            std::vector<std::string> items = list(theirs);
+            for (std::string& added : AddedSince(list(baseValue), list(ours))) items.push_back(std::move(added));
+            merged[key] = JoinList(items, rule->second.keep);
+            return;
         }
         if (kept) merged[key] = *kept;
     };

@@ -23,7 +23,10 @@ namespace platform {
 // file and, when another copy wrote it since, merges before writing. A key this copy changed since
 // it last read or wrote the file keeps this copy's value (the latest change wins); any other key
 // takes the file's. A key with MergeRule::Highest keeps the higher of the two whole numbers, so
-// progress never goes back.
+// progress never goes back; Lowest keeps the lower of two numbers above zero (a best time, zero
+// being none yet); Sum adds what this copy counted since it last read to the file's count, so both
+// copies' games are counted; Appended keeps the file's list of comma-separated entries followed by
+// those this copy added since, the last `keep` of them.
 class Settings {
 public:
     // The deepest nesting of lists and objects a file may hold, the file's own object counting as one:
@@ -34,7 +37,7 @@ public:
     // Far above any real settings file (a few hundred bytes); a larger file is set aside unread.
     static constexpr size_t kMaxFileBytes = size_t{1} << 20;
 
-    enum class MergeRule { Latest, Highest };
+    enum class MergeRule { Latest, Highest, Lowest, Sum, Appended };
 
     // Reads the file in the directory (creating the directory when it is missing); another file name
     // keeps a record of its own beside the settings under the same rules.
@@ -49,8 +52,9 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
 
-    // How the key merges with another copy's save; MergeRule::Latest unless set.
-    void SetMergeRule(const std::string& key, MergeRule rule) { rules[key] = rule; }
+    // How the key merges with another copy's save; MergeRule::Latest unless set. `keep` bounds an
+    // Appended list (0: no bound).
+    void SetMergeRule(const std::string& key, MergeRule rule, size_t keep = 0) { rules[key] = {rule, keep}; }
     // The file's text merged from `base` (what both copies last agreed on), `ours` and `theirs` by
     // the rules above; for the browser, whose tabs merge their stored files the same way. Empty when
     // one of them is not a settings file.
@@ -94,7 +98,11 @@ private:
     Values values;
     Values base;           // the file's values as this copy last read or wrote them
     std::string baseText;  // and its text
-    std::map<std::string, MergeRule> rules;
+    struct Rule {
+        MergeRule rule = MergeRule::Latest;
+        size_t keep = 0;
+    };
+    std::map<std::string, Rule> rules;
     bool dirty = false;
     bool persistent = false;
     bool reportedWriteFailure = false;  // the last write failed

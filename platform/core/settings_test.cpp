@@ -460,6 +460,50 @@ TEST_F(SettingsFixture, TwoCopiesMergeInsteadOfRollingBack) {
     }
 }
 
+// The merge rules on file texts, as both copies' saves and the browser's tabs use them: base is
+// what both last agreed on.
+TEST(SettingsMergeRules, EachRuleCombinesBothCopies) {
+    using Rule = Settings::MergeRule;
+    struct Case {
+        const char* name;
+        Rule rule;
+        const char* base;
+        const char* ours;
+        const char* theirs;
+        const char* expected;  // the key's merged value as JSON; "" when the key is gone
+    };
+    const Case cases[] = {
+        {"a count both raised holds both raises", Rule::Sum, "5", "7", "6", "8"},
+        {"a count only they raised is theirs", Rule::Sum, "5", "5", "9", "9"},
+        {"a count new to both files", Rule::Sum, "", "2", "3", "5"},
+        {"a count taken back here", Rule::Sum, "5", "4", "6", "5"},
+        {"a count that would overflow stops at the top", Rule::Sum, "0", "2147483647", "5", "2147483647"},
+        {"a count that is not a number here merges as the latest", Rule::Sum, "5", "\"x\"", "6", "\"x\""},
+        {"the lower best time", Rule::Lowest, "", "900", "1200", "900"},
+        {"a best time beats none", Rule::Lowest, "", "0", "1200", "1200"},
+        {"their lower time stays", Rule::Lowest, "1500", "1400", "1300", "1300"},
+        {"the higher best", Rule::Highest, "3", "2", "5", "5"},
+        {"their scores, then ours", Rule::Appended, "\"1\"", "\"1,7\"", "\"1,5\"", "\"1,5,7\""},
+        {"only the last ones are kept", Rule::Appended, "\"1,2\"", "\"1,2,7\"", "\"1,2,5,6\"", "\"5,6,7\""},
+        {"the oldest fall off the front", Rule::Appended, "\"1,2,3\"", "\"2,3,8\"", "\"2,3,9\"", "\"3,9,8\""},
+        {"a repeated score is added, not merged away", Rule::Appended, "\"4\"", "\"4,4\"", "\"4,4\"", "\"4,4,4\""},
+        {"a list new to both", Rule::Appended, "", "\"7\"", "\"5\"", "\"5,7\""},
+        {"a list only they changed is theirs", Rule::Appended, "\"1\"", "\"1\"", "\"1,2\"", "\"1,2\""},
+        {"the latest change wins", Rule::Latest, "1", "2", "3", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings s;
+        s.SetMergeRule("k", c.rule, 3);
+        auto file = [](const char* value) { return *value ? std::string("{\"k\": ") + value + "}" : std::string("{}"); };
+        const std::string merged = s.MergeTexts(file(c.base), file(c.ours), file(c.theirs));
+        ASSERT_FALSE(merged.empty());
+        const nlohmann::json stored = nlohmann::json::parse(merged);
+        ASSERT_TRUE(stored.contains("k"));
+        EXPECT_EQ(stored["k"], nlohmann::json::parse(c.expected));
+    }
+}
+
 // Two processes saving as fast as they can: the folder's lock keeps every raise of both.
 TEST_F(SettingsFixture, TwoProcessesSavingAtOnceKeepEachOthersProgress) {
     constexpr int kRaises = 40;

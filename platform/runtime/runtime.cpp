@@ -27,8 +27,9 @@ namespace {
 // A tap's haptic tick: just long enough to be felt.
 constexpr float kTapTickSeconds = 0.012f;
 
-std::optional<KeyCode> KeyOf(SDL_Keycode key) {
+std::optional<KeyCode> KeyOf(SDL_Keycode key, Uint16 modifiers) {
     switch (key) {
+        case SDLK_TAB: return (modifiers & KMOD_SHIFT) ? KeyCode::ShiftTab : KeyCode::Tab;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return KeyCode::Escape;
         case SDLK_LEFT: return KeyCode::Left;
@@ -154,10 +155,12 @@ bool Runtime::PollEvents() {
                 break;
             }
             case SDL_KEYDOWN:
-                if (auto key = KeyOf(event.key.keysym.sym)) input.KeyDown(*key);
+                if (auto key = KeyOf(event.key.keysym.sym, event.key.keysym.mod)) input.KeyDown(*key);
                 break;
             case SDL_KEYUP:
-                if (auto key = KeyOf(event.key.keysym.sym)) input.KeyUp(*key);
+                // Shift may be let go before Tab: either Tab lets go.
+                if (event.key.keysym.sym == SDLK_TAB) input.KeyUp(KeyCode::ShiftTab), input.KeyUp(KeyCode::Tab);
+                else if (auto key = KeyOf(event.key.keysym.sym, event.key.keysym.mod)) input.KeyUp(*key);
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window) window->GetRenderer().UpdateOutputSize();

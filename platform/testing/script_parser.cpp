@@ -94,7 +94,7 @@ constexpr Shape kShapes[] = {
     {"tap-at", Kind::TapAt, "tap-at X Y"},
     {"swipe", Kind::Swipe, "swipe X1 Y1 X2 Y2 SECONDS"},
     {"hold-at", Kind::HoldAt, "hold-at X Y SECONDS"},
-    {"key", Kind::Key, "key back|left|right|up|down|space|enter|0..9"},
+    {"key", Kind::Key, "key back|left|right|up|down|space|enter|tab|shift-tab|0..9"},
     {"axis", Kind::Axis, "axis VALUE SECONDS"},
     {"expect-text", Kind::ExpectText, "expect-text NAME \"TEXT\""},
     {"expect-active", Kind::ExpectActive, "expect-active NAME"},
@@ -207,6 +207,8 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
             else if (*key == "down") command.key = KeyCode::Down;
             else if (*key == "space") command.key = KeyCode::Space;
             else if (*key == "enter") command.key = KeyCode::Return;
+            else if (*key == "tab") command.key = KeyCode::Tab;
+            else if (*key == "shift-tab") command.key = KeyCode::ShiftTab;
             else if (key->size() == 1 && (*key)[0] >= '0' && (*key)[0] <= '9') command.key = DigitKey((*key)[0] - '0');
             else return expected;
             break;

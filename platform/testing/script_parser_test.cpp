@@ -74,7 +74,7 @@ TEST(ScriptParser, RejectsWhatItCannotRunAsWritten) {
         {"tap-at 1000000000000000000000000000000 0", "a position must lie within"},
         {"tap-at 5", "expected: tap-at X Y"},
         {"tap a b", "unexpected \"b\""},
-        {"key sideways", "expected: key back|left|right|up|down|space|enter|0..9"},
+        {"key sideways", "expected: key back|left|right|up|down|space|enter|tab|shift-tab|0..9"},
         {"key 10", "expected: key"},
         {"key Enter", "expected: key"},
         {"quit now", "unexpected \"now\""},
@@ -107,7 +107,7 @@ TEST(ScriptParser, AHugeOrBinaryLineGivesAShortMessage) {
 
 TEST(ScriptParser, KeyNamesReachEveryKeyTheGamesRead) {
     const std::pair<const char*, KeyCode> cases[] = {
-        {"back", KeyCode::Escape}, {"enter", KeyCode::Return}, {"space", KeyCode::Space},
+        {"back", KeyCode::Escape}, {"enter", KeyCode::Return}, {"space", KeyCode::Space}, {"tab", KeyCode::Tab}, {"shift-tab", KeyCode::ShiftTab},
         {"0", KeyCode::Digit0},    {"1", KeyCode::Digit1},     {"9", KeyCode::Digit9},
     };
     for (const auto& [name, key] : cases) {

@@ -53,12 +53,44 @@ std::string DifficultyName(int32_t depth) {
     }
 }
 
+Statistics::Statistics() { DeclareMergeRules(); }
+
 Statistics::Statistics(platform::Engine& engine) {
     const std::filesystem::path& settings = engine.settings.FilePath();
     if (!settings.empty()) file = StatsFile(settings.parent_path());
+    DeclareMergeRules();
 }
 
-Statistics::Statistics(const std::filesystem::path& directory) : file(directory) {}
+Statistics::Statistics(const std::filesystem::path& directory) : file(directory) { DeclareMergeRules(); }
+
+// Another copy of the app on the same folder (or another tab) records games too: its counts are
+// added to ours rather than overwritten, bests keep the better, and its recent scores stay with
+// ours after them. A current streak, the day of the daily maze and that day's best time go
+// together and take the latest copy's.
+void Statistics::DeclareMergeRules() {
+    using Rule = platform::Settings::MergeRule;
+    auto sum = [this](const std::string& key) { file.SetMergeRule(key, Rule::Sum); };
+    for (const char* game : kBoardGames) {
+        for (const char* what : {"played", "won", "lost", "drawn"}) {
+            sum(Key(game, what));
+            for (const char* difficulty : kDifficulties) sum(Key(game, std::string(difficulty) + "." + what));
+        }
+    }
+    for (const char* what : {"played", "cracked", "failed", "guesses"}) sum(Key("UnlockPuzzle", what));
+    for (int guesses = 1; guesses <= kGuessBuckets; ++guesses) sum("UnlockPuzzle.guesses." + std::to_string(guesses));
+    for (const char* what : {"played", "cleared", "timedOut", "daily.cleared", "daily.timedOut"}) sum(Key("PaintMaze", what));
+    for (int level = 1; level <= kMazeLevels; ++level) {
+        sum(LevelKey(level, "cleared"));
+        sum(LevelKey(level, "timedOut"));
+        file.SetMergeRule(LevelKey(level, "stars"), Rule::Highest);
+        file.SetMergeRule(LevelKey(level, "bestMs"), Rule::Lowest);
+    }
+    sum("Plummet.played");
+    file.SetMergeRule("Plummet.best", Rule::Highest);
+    file.SetMergeRule("Plummet.recent", Rule::Appended, kRecentScores);
+    for (const char* game : {"FourInARow", "TicTakToe", "UnlockPuzzle", "PaintMaze", "Plummet", "PaintMaze.daily"})
+        file.SetMergeRule(Key(game, "bestStreak"), Rule::Highest);
+}
 
 Statistics& Statistics::Of(platform::Engine& engine) { return engine.Extension<Statistics>(); }
 

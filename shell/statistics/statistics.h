@@ -23,7 +23,7 @@ public:
     static constexpr int kMazeLevels = 100;   // levels the paint maze builds, numbered from 1
     static constexpr int kGuessBuckets = 12;  // cracked codes counted by guesses, the last "or more"
 
-    Statistics() = default;
+    Statistics();
     // Beside the engine's settings file; in memory only when the settings are.
     explicit Statistics(platform::Engine& engine);
     explicit Statistics(const std::filesystem::path& directory);
@@ -45,8 +45,14 @@ public:
     void RecordDailyMaze(int32_t day, int32_t date, bool cleared, float seconds);
 
     nlohmann::json ToJson() const;
+    // Two copies' records of one file as one (another tab's, in the browser): the counts of both
+    // added up, the best of both kept, the recent scores of both.
+    std::string MergeTexts(const std::string& base, const std::string& ours, const std::string& theirs) const {
+        return file.MergeTexts(base, ours, theirs);
+    }
 
 private:
+    void DeclareMergeRules();
     void Add(const std::string& key, int32_t by = 1);
     void Streak(const std::string& game, bool extended);
     void Keep();

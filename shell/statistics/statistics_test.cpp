@@ -181,6 +181,59 @@ TEST(Statistics, HandEditedScoresThatAreNotScoresAreDropped) {
     EXPECT_EQ(Statistics(dir.path).ToJson()["Plummet"]["recent"], json({12, 7}));
 }
 
+// Two copies of the app open on one data folder each record games: the file keeps the games of
+// both, the better of their bests and the recent scores of both.
+TEST(Statistics, TwoCopiesOnOneFolderAddUpTheirGames) {
+    TempDir dir;
+    {
+        Statistics before(dir.path);
+        before.RecordBoardGame("FourInARow", BoardOutcome::Won, "easy");
+        before.RecordFallingBall(50);
+    }
+    Statistics first(dir.path), second(dir.path);
+    first.RecordBoardGame("FourInARow", BoardOutcome::Won, "easy");
+    first.RecordBoardGame("FourInARow", BoardOutcome::Lost, "hard");
+    second.RecordBoardGame("FourInARow", BoardOutcome::Drawn, "easy");
+    first.RecordMazeCleared(3, 2, 40.0f);
+    second.RecordMazeCleared(3, 3, 30.0f);
+    first.RecordMazeCleared(3, 1, 50.0f);
+    second.RecordFallingBall(200);
+    first.RecordFallingBall(120);
+    second.RecordCodeCracked(4);
+    first.RecordCodeCracked(6);
+
+    const json s = Statistics(dir.path).ToJson();
+    const json& board = s["FourInARow"];
+    EXPECT_EQ(board["played"], 4);
+    EXPECT_EQ(board["won"], 2);
+    EXPECT_EQ(board["lost"], 1);
+    EXPECT_EQ(board["drawn"], 1);
+    EXPECT_EQ(board["byDifficulty"]["easy"]["played"], 3);
+    EXPECT_EQ(board["bestStreak"], 2);
+    const json& level = s["PaintMaze"]["levels"]["3"];
+    EXPECT_EQ(level["cleared"], 3);
+    EXPECT_EQ(level["stars"], 3);
+    EXPECT_EQ(level["bestSeconds"], 30.0);
+    EXPECT_EQ(s["PaintMaze"]["played"], 3);
+    EXPECT_EQ(s["Plummet"]["played"], 3);
+    EXPECT_EQ(s["Plummet"]["best"], 200);
+    EXPECT_EQ(s["Plummet"]["recent"], json({50, 200, 120}));
+    EXPECT_EQ(s["UnlockPuzzle"]["cracked"], 2);
+    EXPECT_EQ(s["UnlockPuzzle"]["averageGuesses"], 5.0);
+}
+
+// The browser's tabs merge their stored copies of the file by the same rules.
+TEST(Statistics, TwoTabsCopiesMergeAsTwoCopiesDo) {
+    Statistics tab;
+    const std::string base = R"({"Plummet.played": 2, "Plummet.recent": "10,20", "Plummet.best": 20})";
+    const std::string ours = R"({"Plummet.played": 3, "Plummet.recent": "10,20,35", "Plummet.best": 35})";
+    const std::string theirs = R"({"Plummet.played": 4, "Plummet.recent": "10,20,5,60", "Plummet.best": 60})";
+    const json merged = json::parse(tab.MergeTexts(base, ours, theirs));
+    EXPECT_EQ(merged["Plummet.played"], 5);
+    EXPECT_EQ(merged["Plummet.recent"], "10,20,5,60,35");
+    EXPECT_EQ(merged["Plummet.best"], 60);
+}
+
 [[noreturn]] void RecordForEver(const fs::path& dir) {
     platform::Log::SetSink([](const std::string&) {});
     Statistics statistics(dir);

@@ -23,6 +23,13 @@ public:
     void SetString(const std::string& key, const std::string& value) { file.SetString(key, value); }
     // Writes what changed; a record is kept at once, not at the end of the frame.
     bool Save() { return file.Save(); }
+    // How a key merges with another copy's record of the same folder (or another tab's).
+    void SetMergeRule(const std::string& key, platform::Settings::MergeRule rule, size_t keep = 0) {
+        file.SetMergeRule(key, rule, keep);
+    }
+    std::string MergeTexts(const std::string& base, const std::string& ours, const std::string& theirs) const {
+        return file.MergeTexts(base, ours, theirs);
+    }
 
 private:
     platform::Settings file;

@@ -1,8 +1,10 @@
 // The page's stored files under attack: a stray and a malformed entry, a folder where the settings
-// file belongs, storage cleared while the page is open, two pages at once, writes that fail. Each
+// file belongs, storage cleared while the page is open, two pages at once (their settings and their
+// statistics), writes that fail. Each
 // ends with the progress intact and the notice shown. Called by browser_test.mjs with its browser.
 const DIR = '/home/web_user/.local/share/pastime';
 const SETTINGS = `${DIR}/settings.json`;
+const STATS = `${DIR}/statistics.json`;
 const FILE_MODE = 0o100644;
 const DIR_MODE = 0o40755;
 
@@ -93,6 +95,21 @@ export async function storedFileAttacks({ context, origin, cdp, figures }) {
     return waitFor('the maze card', async () => { const a = await probe(p, 'txtProgress'); return a.found && a.text; });
   }
   async function closeAll() { for (const p of pages.splice(0)) await p.close(); }
+  // The paint maze's first level cleared by the arrow keys in its five rolls, and its record stored.
+  async function clearFirstLevel(p) {
+    const before = await stored(p);
+    await p.bringToFront();
+    await tap(p, 'allGameButtons3');
+    await waitFor('the paint maze', async () => (await probe(p, '')).scene === 'PaintMaze', 10000);
+    await sleep(1500);
+    await tap(p, 'TapToPlay');
+    for (const key of ['ArrowRight', 'ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight']) {
+      await p.keyboard.press(key);
+      await sleep(1000);
+    }
+    await waitFor('the cleared level', async () => (await probe(p, 'LevelComplete')).found);
+    await waitFor('the record stored', async () => (await stored(p)) > before);
+  }
 
   try {
     // A stray entry outside the folder and a malformed one: the rest is read, the two set aside once.
@@ -147,6 +164,18 @@ export async function storedFileAttacks({ context, origin, cdp, figures }) {
     if (settingsIn(await storage(helper)).SoundStatus !== 0) throw new Error('two pages: the sound switch went back on');
     await closeAll();
 
+    // Two pages at once each clear a level: the statistics count the games of both.
+    await storage(helper, [[SETTINGS, file({ level: 0 })],
+      [STATS, file({ 'PaintMaze.played': 3, 'PaintMaze.cleared': 3, 'PaintMaze.level.1.cleared': 3 })]]);
+    const one = await openGame();
+    const two = await openGame();
+    await clearFirstLevel(one);
+    await clearFirstLevel(two);
+    await closeAll();
+    const record = JSON.parse((await storage(helper))[STATS] || '{}');
+    if (record['PaintMaze.played'] !== 5 || record['PaintMaze.cleared'] !== 5 || record['PaintMaze.level.1.cleared'] !== 5)
+      throw new Error(`two pages: the statistics lost a game: ${JSON.stringify(record)}`);
+
     // Writes that fail (a full quota) are said on the page and tried again until one is stored.
     await storage(helper, [[SETTINGS, file({ level: 9, SoundStatus: 1 })]]);
     p = await openGame();
@@ -168,7 +197,7 @@ export async function storedFileAttacks({ context, origin, cdp, figures }) {
     const kept9 = settingsIn(await storage(helper));
     if (kept9.level !== 9) throw new Error(`the retried write lost the level: ${JSON.stringify(kept9)}`);
     await closeAll();
-    figures.push('stored files: stray entries, a folder, cleared storage, two pages and failed writes kept the progress');
+    figures.push('stored files: stray entries, a folder, cleared storage, two pages (settings and statistics) and failed writes kept the progress');
   } finally {
     await closeAll();
     await storage(helper, []);
