@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
 
     // A script is read and checked whole before any window opens.
     std::vector<platform::ScriptCommand> script;
+#ifndef __EMSCRIPTEN__
     if (!o.script.empty()) {
         std::string message;
         if (!platform::ScriptRunner::Load(o.script, &script, &message)) {
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+#endif
 
     platform::RuntimeOptions options;
     options.headless = o.headless;
@@ -204,12 +206,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<platform::Runtime> runtimeOwner = MakeRuntime(o, options);
     platform::Runtime& runtime = *runtimeOwner;
 #ifdef __EMSCRIPTEN__
-    if (!o.monkey && o.script.empty()) {
-        startingRuntime = std::move(runtimeOwner);
-        startingCommandLine = o;
-        emscripten_async_call(BuildFirstSceneAndRun, nullptr, 0);
-        return 0;
-    }
+    // The page passes no flags: it always plays in its own loop, so the script runner and the monkey
+    // (desktop runs) stay out of what a phone downloads.
+    startingRuntime = std::move(runtimeOwner);
+    startingCommandLine = o;
+    emscripten_async_call(BuildFirstSceneAndRun, nullptr, 0);
+    return 0;
 #endif
     OpenFirstScene(runtime, o);
 

@@ -10,8 +10,8 @@ constexpr int kMostFrames = 16384;  // one post at most: a pause of a third of a
 
 // The page's side is in web/native_feel.js.
 extern "C" void pastime_start_page_audio(int rate, int channels);  // web/audio_library.js
-EM_JS(int, FramesWanted, (), { return Module.pastimeAudioWanted ? Module.pastimeAudioWanted() : 0; });
-EM_JS(void, PostFrames, (const float* samples, int count), { Module.pastimeAudioPost(HEAPF32.subarray(samples >> 2, (samples >> 2) + count)); });
+EM_JS(int, FramesWanted, (), { return Module['pastimeAudioWanted'] ? Module['pastimeAudioWanted']() : 0; });
+EM_JS(void, PostFrames, (const float* samples, int count), { Module['pastimeAudioPost'](HEAPF32.subarray(samples >> 2, (samples >> 2) + count)); });
 
 }  // namespace
 

@@ -69,7 +69,7 @@ void Frame(void*) {
     if (!loop->shown && loop->runtime->DrawnFrames() > 0) {
         loop->shown = true;
         // The page's start-up figure: milliseconds from navigation to the first drawn frame.
-        EM_ASM({ Module.pastimeFirstFrameMs = performance.now(); if (Module.onFirstFrame) Module.onFirstFrame(); });
+        EM_ASM({ Module['pastimeFirstFrameMs'] = performance.now(); if (Module['onFirstFrame']) Module['onFirstFrame'](); });
         Fetch3DScenesInBackground(loop->runtime->engine);  // the menu is up: now what only the 3D games use
     }
 }

@@ -19,22 +19,22 @@ constexpr int kVibrateMs = 350;  // as long as the frame's shake
 constexpr int kTapTickMs = 10;   // a tap's tick, just long enough to be felt
 
 // The page's side is in web/native_feel.js.
-EM_JS(void, PageVibrate, (int ms), { if (Module.pastimeVibrate) Module.pastimeVibrate(ms); });
-EM_JS(void, PageLeave, (), { if (Module.pastimeLeave) Module.pastimeLeave(); });
-EM_JS(void, PageKeepAwake, (int on), { if (Module.pastimeKeepAwake) Module.pastimeKeepAwake(!!on); });
-EM_JS(void, PageSetPixelRatio, (double ratio), { if (Module.pastimeSetPixelRatio) Module.pastimeSetPixelRatio(ratio); });
+EM_JS(void, PageVibrate, (int ms), { if (Module['pastimeVibrate']) Module['pastimeVibrate'](ms); });
+EM_JS(void, PageLeave, (), { if (Module['pastimeLeave']) Module['pastimeLeave'](); });
+EM_JS(void, PageKeepAwake, (int on), { if (Module['pastimeKeepAwake']) Module['pastimeKeepAwake'](!!on); });
+EM_JS(void, PageSetPixelRatio, (double ratio), { if (Module['pastimeSetPixelRatio']) Module['pastimeSetPixelRatio'](ratio); });
 // Deleting the old GL context would also drop every event handler on the canvas (SDL's touch and
 // mouse among them), and its objects, made on the lost context, cannot be deleted on the new one:
 // both are left alone while the renderer is made again.
 EM_JS(void, KeepCanvasHandlers, (int on), {
   if (on) {
-    Module.pastimeRemoveHandlers = JSEvents.removeAllHandlersOnTarget;
+    Module['pastimeRemoveHandlers'] = JSEvents.removeAllHandlersOnTarget;
     JSEvents.removeAllHandlersOnTarget = function () {};
     [GL.textures, GL.buffers, GL.programs, GL.shaders, GL.framebuffers, GL.renderbuffers, GL.vaos].forEach(function (table) {
       if (table) for (var i = 0; i < table.length; i++) table[i] = null;
     });
-  } else if (Module.pastimeRemoveHandlers) {
-    JSEvents.removeAllHandlersOnTarget = Module.pastimeRemoveHandlers;
+  } else if (Module['pastimeRemoveHandlers']) {
+    JSEvents.removeAllHandlersOnTarget = Module['pastimeRemoveHandlers'];
   }
 });
 extern "C" double pastime_device_pixel_ratio();  // web/pixel_ratio_library.js

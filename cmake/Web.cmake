@@ -4,6 +4,7 @@
 set(PASTIME_WEB_PREFIX "" CACHE PATH "Prefix holding the WebAssembly builds of the libraries")
 set(PASTIME_WEB_OUTPUT "${PROJECT_BINARY_DIR}" CACHE PATH "Where pastime.js and its files go")
 set(PASTIME_WEB_ASSETS "${PROJECT_SOURCE_DIR}/assets" CACHE PATH "The assets packed into pastime.data")
+set(PASTIME_WEB_CLOSURE "" CACHE FILEPATH "The Closure Compiler the script is shrunk with (none: not shrunk)")
 if(NOT EXISTS "${PASTIME_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "No WebAssembly SDL2 under PASTIME_WEB_PREFIX='${PASTIME_WEB_PREFIX}': run ./scripts/web")
 endif()
@@ -22,11 +23,14 @@ target_link_libraries(PkgConfig::BULLET INTERFACE
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${PASTIME_WEB_PREFIX}/include)
 
-# This libc++ has coroutines only as <experimental/coroutine> (see platform/core/coroutine.h). The
-# stored files are read with a failed allocation caught, so exceptions stay on (JavaScript-made ones:
-# this emscripten's libc++ for WebAssembly's own would need building first).
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine -fconstexpr-steps=20000000)
-add_link_options(-fexceptions)
+# This libc++ has coroutines only as <experimental/coroutine> (see platform/core/coroutine.h).
+# Built without exceptions: nothing the page runs needs to catch one (the stored files are parsed with
+# the JSON parser's non-throwing form; the catches of desktop runs compile only where exceptions are
+# on), and this emscripten's exceptions are JavaScript-made, sending every call that might throw
+# through a JavaScript trampoline. A throw stops the page as an uncaught one would.
+add_compile_options(-fno-exceptions -Wno-deprecated-experimental-coroutine -fconstexpr-steps=20000000)
+add_compile_definitions(JSON_NOEXCEPTION)
+add_link_options(-fno-exceptions)
 # Position-independent throughout: the game is a main module, and the 3D games a side module it links
 # in after the menu is up (app/CMakeLists.txt); scripts/web builds the libraries the same way.
 add_compile_options(-fPIC)

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "paint_maze/solver.h"
 
@@ -164,19 +162,21 @@ std::optional<Level> ParseLevel(std::string_view text, std::string* error) {
 }
 
 std::optional<Level> LoadLevelFile(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
+    // A plain C read: file streams would bring the C++ locale machinery into the browser build.
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) {
         Fail(error, path.string() + ": cannot be read");
         return std::nullopt;
     }
     // One byte past the limit tells a file that is too long from one that just fits.
     std::string text(kMaxLevelFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) {
+    text.resize(std::fread(text.data(), 1, text.size(), in));
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) {
         Fail(error, path.string() + ": cannot be read");
         return std::nullopt;
     }
-    text.resize(static_cast<size_t>(in.gcount()));
     if (text.size() > kMaxLevelFileBytes) {
         Fail(error, path.string() + ": longer than " + std::to_string(kMaxLevelFileBytes) +
                         " bytes, more than the largest level takes");

@@ -154,6 +154,10 @@ TEST(LoadLevelFileTest, NamesTheFileItCannotReadAndStopsReadingAnEndlessOne) {
     std::string error;
     EXPECT_FALSE(LoadLevelFile("/no/such/dir/level_001.txt", &error).has_value());
     EXPECT_NE(error.find("/no/such/dir/level_001.txt"), std::string::npos) << error;
+    // A folder opens but gives no bytes: said as unreadable, not parsed as an empty level.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    EXPECT_FALSE(LoadLevelFile(folder, &error).has_value());
+    EXPECT_NE(error.find(folder.string() + ": cannot be read"), std::string::npos) << error;
     if (!std::filesystem::exists("/dev/zero")) return;
     EXPECT_FALSE(LoadLevelFile("/dev/zero", &error).has_value());
     EXPECT_NE(error.find("longer than"), std::string::npos) << error;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <cstdio>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -25,9 +25,9 @@ Routine LoadManager::LoadAsynchronously(int sceneIndex) {
     if (!operation) co_return;
     while (!operation->isDone) {
         const float progress = ShownProgress(operation->progress);
-        std::ostringstream line;
-        line << progress;
-        Log::Write(line.str());
+        char line[32];
+        std::snprintf(line, sizeof line, "%g", static_cast<double>(progress));
+        Log::Write(line);
         if (Slider* bar = slider.Get()) bar->SetValue(progress);
         if (Text* text = progressText.Get()) text->text = PercentText(progress);
         if (SceneObject* screen = loadScreen.Get()) screen->SetActive(true);

@@ -7,7 +7,7 @@ mergeInto(LibraryManager.library, {
   pastime_fetch_3d_scenes__deps: ['$loadWebAssemblyModule'],
   pastime_fetch_3d_scenes__sig: 'vi',
   pastime_fetch_3d_scenes: function (engine) {
-    var files = typeof pastimeFiles !== 'undefined' ? pastimeFiles : {};
+    var files = self['pastimeFiles'] || {};  // the page's list of the build's files
     var file = files['wasm3d'] ? files['wasm3d']['name'] : 'pastime3d.wasm';
     var retryMs = 2000;
     Module['pastime3d'] = { state: 'waiting', failures: 0 };
@@ -38,7 +38,7 @@ mergeInto(LibraryManager.library, {
         retryMs = Math.min(retryMs * 2, 30000);
       });
     }
-    if (typeof requestIdleCallback === 'function') requestIdleCallback(attempt, { timeout: 1000 });
+    if (typeof self['requestIdleCallback'] === 'function') self['requestIdleCallback'](attempt, { 'timeout': 1000 });
     else setTimeout(attempt, 0);
   },
 });

@@ -22,7 +22,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 void PersistWrittenFiles() {
 #ifdef __EMSCRIPTEN__
-    EM_ASM({ if (Module.pastimePersist) Module.pastimePersist(); });
+    EM_ASM({ if (Module['pastimePersist']) Module['pastimePersist'](); });
 #endif
 }
 

@@ -122,7 +122,7 @@ Settings::Parsed Settings::Parse(const std::string& text, Values& into, bool rep
         if (opens && depth >= kMaxNesting) tooDeep = true;
         return !tooDeep;
     };
-    try {
+    const auto parse = [&]() -> Parsed {
         nlohmann::json document = nlohmann::json::parse(text, bound, false);
         if (tooDeep) return Parsed::TooDeep;
         if (document.is_discarded() || !document.is_object()) return Parsed::Corrupt;
@@ -147,12 +147,21 @@ Settings::Parsed Settings::Parse(const std::string& text, Values& into, bool rep
             if (report)
                 Log::Write("Settings key \"" + key + "\" holds " + KindOf(value) + ", which is not used; keeping it in the file");
         }
+        return Parsed::Ok;
+    };
+#if __cpp_exceptions
+    try {
+        return parse();
     } catch (const std::bad_alloc&) {
         // A file too large for the memory at hand is no settings file this run can use.
         into.clear();
         return Parsed::Corrupt;
     }
-    return Parsed::Ok;
+#else
+    // Built without exceptions (the browser's build), a failed allocation ends the run; the parse
+    // itself reports a corrupt text without throwing.
+    return parse();
+#endif
 }
 
 std::string Settings::Dump(const Values& from) {

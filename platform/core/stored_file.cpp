@@ -48,6 +48,29 @@ std::string WriteDurably(const fs::path& path, const std::string& text) {
     return WriteAll(fd, text);
 }
 
+// Reads the rest of the open file into result.text, at most maxBytes of it, and says how it went.
+void ReadBounded(int fd, size_t maxBytes, StoredFile::ReadResult& result) {
+    char buffer[4096];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.reason = std::strerror(errno);
+            return;
+        }
+        // The file may grow while it is read: the bound holds for what is read, not what was stat'ed.
+        if (result.text.size() + static_cast<size_t>(n) > maxBytes) {
+            result.text.clear();
+            result.status = StoredFile::ReadStatus::TooLarge;
+            result.reason = "it is larger than " + std::to_string(maxBytes) + " bytes";
+            return;
+        }
+        result.text.append(buffer, static_cast<size_t>(n));
+    }
+    result.status = StoredFile::ReadStatus::Read;
+}
+
 }  // namespace
 
 StoredFile::ReadResult StoredFile::Read(size_t maxBytes) const {
@@ -81,36 +104,20 @@ StoredFile::ReadResult StoredFile::Read(size_t maxBytes) const {
         result.reason = "it is larger than " + std::to_string(maxBytes) + " bytes";
         return result;
     }
+#if __cpp_exceptions
     try {
-        char buffer[4096];
-        for (;;) {
-            ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n == 0) break;
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                result.reason = std::strerror(errno);
-                ::close(fd);
-                return result;
-            }
-            // The file may grow while it is read: the bound holds for what is read, not what was stat'ed.
-            if (result.text.size() + static_cast<size_t>(n) > maxBytes) {
-                ::close(fd);
-                result.text.clear();
-                result.status = ReadStatus::TooLarge;
-                result.reason = "it is larger than " + std::to_string(maxBytes) + " bytes";
-                return result;
-            }
-            result.text.append(buffer, static_cast<size_t>(n));
-        }
+        ReadBounded(fd, maxBytes, result);
     } catch (const std::bad_alloc&) {
-        ::close(fd);
         result.text = std::string();
         result.status = ReadStatus::TooLarge;
         result.reason = "there is not enough memory to read it";
-        return result;
     }
+#else
+    // Built without exceptions (the browser's build), a failed allocation ends the run as any other
+    // would; the bound keeps what is read small.
+    ReadBounded(fd, maxBytes, result);
+#endif
     ::close(fd);
-    result.status = ReadStatus::Read;
     return result;
 }
 
@@ -205,7 +212,7 @@ FolderLock::~FolderLock() {
 
 #ifdef __EMSCRIPTEN__
 EM_JS(void, ShowStorageNotice, (const char* line), {
-    if (Module.pastimeNotice) Module.pastimeNotice(UTF8ToString(line));
+    if (Module['pastimeNotice']) Module['pastimeNotice'](UTF8ToString(line));
 });
 #endif
 

@@ -3,7 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 
 #include "platform/core/log.h"
 #include "platform/render/raster_budget.h"
@@ -20,14 +20,19 @@ constexpr size_t kOpenSizes = 12;
 // Body text in a plain, readable sans; titles, buttons and numbers (bold) in a rounded display face.
 const char* const kFontFiles[2] = {"fonts/DejaVuSans.ttf", "fonts/Comfortaa-Bold.ttf"};
 
+// Plain C reads: file streams would bring the whole of the C++ locale machinery into the browser build.
 bool ReadFile(const std::string& path, std::vector<char>& bytes) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return false;
-    std::streamoff size = in.tellg();
-    if (size <= 0) return false;
-    bytes.resize(static_cast<size_t>(size));
-    in.seekg(0);
-    return static_cast<bool>(in.read(bytes.data(), size));
+    bool read = std::fseek(in, 0, SEEK_END) == 0;
+    const long size = read ? std::ftell(in) : -1;
+    read = size > 0 && std::fseek(in, 0, SEEK_SET) == 0;
+    if (read) {
+        bytes.resize(static_cast<size_t>(size));
+        read = std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
+    }
+    std::fclose(in);
+    return read;
 }
 
 int WrapAlign(TextAlign align) {

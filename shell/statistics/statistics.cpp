@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -22,9 +21,10 @@ std::string LevelKey(int32_t level, const std::string& what) {
 // The recent falling-ball scores, oldest first, stored as one text "12,340,88".
 std::vector<int32_t> ParseScores(const std::string& text) {
     std::vector<int32_t> scores;
-    std::istringstream in(text);
-    std::string part;
-    while (std::getline(in, part, ',')) {
+    for (size_t from = 0; from < text.size();) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        const std::string part = text.substr(from, comma - from);
+        from = comma + 1;
         char* end = nullptr;
         const long value = std::strtol(part.c_str(), &end, 10);
         // A hand-edited entry that is not a score is dropped, not guessed at.
