@@ -10,27 +10,27 @@ mergeInto(LibraryManager.library, {
     var files = self['pastimeFiles'] || {};  // the page's list of the build's files
     var file = files['wasm3d'] ? files['wasm3d']['name'] : 'pastime3d.wasm';
     var retryMs = 2000;
-    Module['pastime3d'] = { state: 'waiting', failures: 0 };
+    Module['pastime3d'] = { 'state': 'waiting', 'failures': 0 };  // quoted: read by the tests, kept by Closure
     var status = Module['pastime3d'];
     function attempt() {
-      status.state = 'fetching';
-      status.startedMs = performance.now();
+      status['state'] = 'fetching';
+      status['startedMs'] = performance.now();
       fetch(file).then(function (response) {
         if (!response.ok) throw new Error(file + ' answered ' + response.status);
         return response.arrayBuffer();
       }).then(function (bytes) {
         return WebAssembly.compile(bytes);
       }).then(function (module) {
-        status.linkFromMs = performance.now();
+        status['linkFromMs'] = performance.now();
         return loadWebAssemblyModule(module, { loadAsync: true, global: true, nodelete: true });
       }).then(function (exports) {
         exports['pastime_provide_3d_scenes'](engine);
-        status.state = 'arrived';
-        status.arrivedMs = performance.now();
-        status.linkMs = status.arrivedMs - status.linkFromMs;  // on the main thread: instantiate, constructors, scenes
+        status['state'] = 'arrived';
+        status['arrivedMs'] = performance.now();
+        status['linkMs'] = status['arrivedMs'] - status['linkFromMs'];  // on the main thread: instantiate, constructors, scenes
       }).catch(function (e) {
-        status.state = 'failed';
-        status.failures++;
+        status['state'] = 'failed';
+        status['failures']++;
         console.log('Pastime: the paint maze and the falling ball could not be loaded (' + (e && e.message || e) +
                     '); trying again in ' + retryMs / 1000 + ' s');
         Module['_pastime_3d_failed']();
