@@ -148,4 +148,43 @@ TEST(BackKey, ClosesTheTopmostThingThenGoesHomeFromAGame) {
     EXPECT_EQ(scene(), 0);
 }
 
+// In the browser the 3D games' code arrives after the menu. A tap on the paint maze's card before
+// then holds the transition's full cover over the menu until the code arrives, and opens the game
+// when it does; when the fetch fails, the wait is dropped, the cover lifts off the menu, and the menu
+// works as before.
+TEST(LateScenes, ATapBeforeThe3DCodeArrivesOpensTheGameWhenItDoes) {
+    for (bool arrives : {true, false}) {
+        SCOPED_TRACE(arrives ? "the code arrives" : "the fetch fails");
+        RuntimeOptions options = SceneDriver::TestOptions();
+        options.openWindow = false;
+        SceneDriver driver(RegisterScenesAwaiting3D, options);
+        Engine& engine = driver.GetEngine();
+        auto scene = [&] { return engine.scenes.GetActiveScene().name; };
+        driver.LoadScene(0);
+        driver.Wait(12.5);  // the loading bar
+        ASSERT_TRUE(driver.Tap("allGameButtons3"));
+        driver.Wait(3);
+        EXPECT_EQ(scene(), "Menu");
+        SceneObject* coverObject = driver.Find("imgTransition");
+        ASSERT_NE(coverObject, nullptr);
+        Image* cover = coverObject->GetComponent<Image>();
+        EXPECT_FLOAT_EQ(cover->Opacity(), 1) << "the full cover holds while the code is on its way";
+
+        if (arrives) {
+            Provide3DScenes(engine);
+            driver.Wait(1.5);
+            EXPECT_EQ(scene(), "PaintMaze");
+            EXPECT_LT(cover->Opacity(), 0.01f);
+            continue;
+        }
+        EXPECT_TRUE(engine.scenes.AbandonWaitingLoad());
+        driver.Wait(1);
+        EXPECT_EQ(scene(), "Menu");
+        EXPECT_LT(cover->Opacity(), 0.01f) << "the menu shows again";
+        ASSERT_TRUE(driver.Tap("allGameButtons1"));
+        driver.Wait(1.5);
+        EXPECT_EQ(scene(), "TicTakToe");
+    }
+}
+
 }  // namespace

@@ -9,7 +9,7 @@ constexpr int kChannels = 2;
 constexpr int kMostFrames = 16384;  // one post at most: a pause of a third of a second
 
 // The page's side is in web/native_feel.js.
-EM_JS(void, StartPageAudio, (int rate, int channels), { if (Module['pastimeStartAudio']) Module['pastimeStartAudio'](rate, channels); });
+extern "C" void pastime_start_page_audio(int rate, int channels);  // web/audio_library.js
 EM_JS(int, FramesWanted, (), { return Module['pastimeAudioWanted'] ? Module['pastimeAudioWanted']() : 0; });
 EM_JS(void, PostFrames, (const float* samples, int count), { Module['pastimeAudioPost'](HEAPF32.subarray(samples >> 2, (samples >> 2) + count)); });
 
@@ -17,7 +17,7 @@ EM_JS(void, PostFrames, (const float* samples, int count), { Module['pastimeAudi
 
 WebAudioOutput::WebAudioOutput(platform::Mixer& m) : mixer(m) {
     mixer.UseExternalOutput();
-    StartPageAudio(platform::AudioClip::kSampleRate, kChannels);
+    pastime_start_page_audio(platform::AudioClip::kSampleRate, kChannels);
 }
 
 void WebAudioOutput::Pump() {

@@ -37,7 +37,7 @@ EM_JS(void, KeepCanvasHandlers, (int on), {
     JSEvents.removeAllHandlersOnTarget = Module['pastimeRemoveHandlers'];
   }
 });
-EM_JS(double, DevicePixelRatio, (), { return (typeof devicePixelRatio == 'number' && devicePixelRatio) || 1; });
+extern "C" double pastime_device_pixel_ratio();  // web/pixel_ratio_library.js
 
 // The canvas's size in pixels at a pixel ratio, as SDL sets it on the page's resize: its size on the
 // page times the ratio (a float there), cut to whole pixels.
@@ -62,7 +62,7 @@ NativeFeel::NativeFeel(platform::Runtime& r) : runtime(r) {
     });
     // The shell asks for a tick only while the switch is on.
     engine.Extension<platform::Handheld>().SetTicker([] { PageVibrate(kTapTickMs); });
-    pixelRatio = std::make_unique<PixelRatioGovernor>(DevicePixelRatio());
+    pixelRatio = std::make_unique<PixelRatioGovernor>(pastime_device_pixel_ratio());
 }
 
 NativeFeel::~NativeFeel() {

@@ -31,6 +31,9 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${PASTIME_WEB_
 add_compile_options(-fno-exceptions -Wno-deprecated-experimental-coroutine -fconstexpr-steps=20000000)
 add_compile_definitions(JSON_NOEXCEPTION)
 add_link_options(-fno-exceptions)
+# Position-independent throughout: the game is a main module, and the 3D games a side module it links
+# in after the menu is up (app/CMakeLists.txt); scripts/web builds the libraries the same way.
+add_compile_options(-fPIC)
 # No checkout's own path in what is compiled in (file names in assertions), so two checkouts of the
 # same source build the same bytes.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)

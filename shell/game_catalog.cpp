@@ -45,7 +45,8 @@ const std::vector<GameInfo>& GameCatalog() {
 }
 
 void RegisterGameScenes(platform::Engine& engine,
-                        const std::map<std::string, platform::SceneManager::Builder>& builders) {
+                        const std::map<std::string, platform::SceneManager::Builder>& builders,
+                        const std::set<std::string>& late) {
     engine.settings.SetMergeRule(kMazeLevelKey, platform::Settings::MergeRule::Highest);
     engine.settings.SetMergeRule(kBestScoreKey, platform::Settings::MergeRule::Highest);
     engine.scenes.AddScene("Menu", BuildMenuScene);
@@ -53,6 +54,10 @@ void RegisterGameScenes(platform::Engine& engine,
         auto found = builders.find(game.sceneName);
         if (found != builders.end()) {
             engine.scenes.AddScene(game.sceneName, found->second);
+            continue;
+        }
+        if (late.contains(game.sceneName)) {
+            engine.scenes.AddLateScene(game.sceneName);
             continue;
         }
         engine.scenes.AddScene(game.sceneName, [title = game.title, icon = game.icon](platform::Engine& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct GameInfo {
 const std::vector<GameInfo>& GameCatalog();
 
 // The build's scenes: the menu at 0, then each game of the catalog under its scene name, built by
-// its entry in `builders` or, while a game has none, a placeholder with its title and icon.
+// its entry in `builders` or, while a game has none, a placeholder with its title and icon. A game
+// named in `late` has its place but no builder yet: its code arrives later (SceneManager::ProvideScene).
 void RegisterGameScenes(platform::Engine& engine,
-                        const std::map<std::string, platform::SceneManager::Builder>& builders = {});
+                        const std::map<std::string, platform::SceneManager::Builder>& builders = {},
+                        const std::set<std::string>& late = {});

@@ -108,6 +108,21 @@ void SceneTransition::Play() {
     running = sequence;
 }
 
+void SceneTransition::LateUpdate() {
+    SceneLoader* owner = loader.Get();
+    if (!owner || !running.IsActive() || !GetEngine().scenes.IsWaitingForScene()) {
+        waited = 0;
+        return;
+    }
+    const float grown = std::max(owner->transitionTime, 0.0f);
+    TweenState& state = *running.State();
+    if (state.elapsed - state.delay < grown) return;
+    waited += GetEngine().clock.deltaTime;
+    state.elapsed = state.delay + grown;
+    state.Goto(grown);
+    Grow(1 + (grown > 0 ? waited / grown : waited));
+}
+
 void SceneTransition::Grow(float progress) {
     RectTransform* root = Root();
     if (!root) return;

@@ -44,12 +44,17 @@ public:
     void Grow(float progress);
     void Reveal(float progress);
 
+protected:
+    // A scene whose code is still on its way: the full cover holds, its dots going, until it arrives.
+    void LateUpdate() override;
+
 private:
     void PlaceCover(const platform::CanvasRect& rect, float radius, float alpha);
     platform::RectTransform* Root() const;
     platform::CanvasRect from;
     float fromRadius = 0;
     platform::Tween running;
+    float waited = 0;  // seconds the full cover has held for a scene on its way
 };
 
 // The scene loader with its transition, on a canvas above every scene, kept across scene loads.

@@ -283,8 +283,7 @@ void Engine::Tick(double frameSeconds) {
     ApplyDestructions();
     bool loading = scenes.IsLoading();
     scenes.AdvanceAsync();
-    loadedLastFrame = scenes.HasPendingLoad();
-    scenes.ApplyPendingLoad();
+    loadedLastFrame = scenes.ApplyPendingLoad();
     if (loadedLastFrame) StartLoadedScene();
     objectsChanged = objectsChanged || loading;
 

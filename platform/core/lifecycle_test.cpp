@@ -388,6 +388,73 @@ TEST(Scenes, AsyncLoadReportsProgressThenDone) {
     EXPECT_NE(engine.Find("gameThing"), nullptr);
 }
 
+// A scene whose code comes later keeps its place in the list; a load of it (plain or over frames)
+// leaves the current scene up until it arrives, then builds it; a load abandoned because the code
+// could not be fetched leaves the current scene as it was.
+TEST(Scenes, LateSceneLoadWaitsUntilItArrives) {
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "async" : "plain");
+        Engine engine;
+        int starts = 0;
+        engine.scenes.AddScene("Menu", [&](Engine& e) { e.CreateObject("menuThing"); });
+        engine.scenes.AddLateScene("Maze");
+        engine.scenes.AddScene("Tic", [](Engine& e) { e.CreateObject("ticThing"); });
+        EXPECT_EQ(engine.scenes.IndexOf("Tic"), 2);
+        engine.scenes.LoadScene(0);
+        engine.Tick(1.0 / 60);
+        Lifetime listening;
+        engine.scenes.sceneLoaded.AddListener(&listening, [&](SceneInfo) { ++starts; });
+
+        std::shared_ptr<AsyncOperation> op;
+        if (async) op = engine.scenes.LoadSceneAsync("Maze");
+        else EXPECT_TRUE(engine.scenes.LoadScene("Maze"));
+        for (int i = 0; i < 10; ++i) engine.Tick(1.0 / 60);
+        EXPECT_TRUE(engine.scenes.IsWaitingForScene());
+        EXPECT_NE(engine.Find("menuThing"), nullptr) << "the menu stays up while the scene is on its way";
+        EXPECT_EQ(engine.scenes.GetActiveScene().name, "Menu");
+        EXPECT_EQ(starts, 0);
+
+        EXPECT_FALSE(engine.scenes.ProvideScene("Menu", [](Engine&) {})) << "only a late scene takes a builder";
+        EXPECT_FALSE(engine.scenes.ProvideScene("Nowhere", [](Engine&) {}));
+        EXPECT_TRUE(engine.scenes.ProvideScene("Maze", [](Engine& e) { e.CreateObject("mazeThing"); }));
+        EXPECT_FALSE(engine.scenes.ProvideScene("Maze", [](Engine&) {})) << "a scene arrives once";
+        engine.Tick(1.0 / 60);
+        EXPECT_FALSE(engine.scenes.IsWaitingForScene());
+        EXPECT_EQ(engine.scenes.GetActiveScene().name, "Maze");
+        EXPECT_EQ(engine.scenes.GetActiveScene().buildIndex, 1);
+        EXPECT_NE(engine.Find("mazeThing"), nullptr);
+        EXPECT_EQ(engine.Find("menuThing"), nullptr);
+        EXPECT_EQ(starts, 1);
+        if (op) {
+            EXPECT_TRUE(op->isDone);
+        }
+    }
+}
+
+TEST(Scenes, AbandonedWaitLeavesTheCurrentSceneAndLaterLoadsWork) {
+    Engine engine;
+    engine.scenes.AddScene("Menu", [](Engine& e) { e.CreateObject("menuThing"); });
+    engine.scenes.AddLateScene("Maze");
+    engine.scenes.AddScene("Tic", [](Engine& e) { e.CreateObject("ticThing"); });
+    engine.scenes.LoadScene(0);
+    engine.Tick(1.0 / 60);
+    EXPECT_FALSE(engine.scenes.AbandonWaitingLoad()) << "nothing waits";
+    engine.scenes.LoadScene("Maze");
+    engine.Tick(1.0 / 60);
+    EXPECT_TRUE(engine.scenes.AbandonWaitingLoad());
+    EXPECT_FALSE(engine.scenes.IsLoading());
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(engine.scenes.GetActiveScene().name, "Menu");
+    EXPECT_NE(engine.Find("menuThing"), nullptr);
+    // A later request for a scene that is there goes as usual, and so does one made while waiting.
+    engine.scenes.LoadScene("Maze");
+    engine.Tick(1.0 / 60);
+    engine.scenes.LoadScene("Tic");
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(engine.scenes.GetActiveScene().name, "Tic");
+    EXPECT_FALSE(engine.scenes.IsWaitingForScene());
+}
+
 TEST(Scenes, LoadedNotificationComesBeforeStart) {
     calls.clear();
     Engine engine;

@@ -9,6 +9,29 @@ namespace platform {
 
 void SceneManager::AddScene(std::string name, Builder build) { scenes.push_back({std::move(name), std::move(build)}); }
 
+void SceneManager::AddLateScene(std::string name) { scenes.push_back({std::move(name), nullptr}); }
+
+bool SceneManager::ProvideScene(const std::string& name, Builder build) {
+    auto index = IndexOf(name);
+    if (!index || !build) return false;
+    Entry& entry = scenes[static_cast<size_t>(*index)];
+    if (entry.build) return false;
+    entry.build = std::move(build);
+    return true;
+}
+
+bool SceneManager::HasArrived(int buildIndex) const {
+    return buildIndex >= 0 && buildIndex < SceneCount() && scenes[static_cast<size_t>(buildIndex)].build != nullptr;
+}
+
+bool SceneManager::AbandonWaitingLoad() {
+    if (!IsWaitingForScene()) return false;
+    if (asyncOperation && asyncTarget == *pending) asyncOperation.reset();
+    pending.reset();
+    waitNoted = false;
+    return true;
+}
+
 std::optional<int> SceneManager::IndexOf(const std::string& name) const {
     for (size_t i = 0; i < scenes.size(); ++i)
         if (scenes[i].name == name) return static_cast<int>(i);
@@ -62,10 +85,17 @@ void SceneManager::AdvanceAsync() {
     if (asyncOperation->progress >= 0.9f && asyncOperation->allowSceneActivation) pending = asyncTarget;
 }
 
-void SceneManager::ApplyPendingLoad() {
-    if (!pending) return;
+bool SceneManager::ApplyPendingLoad() {
+    if (!pending) return false;
     int index = *pending;
+    if (!HasArrived(index)) {
+        // The current scene stays (under the transition that asked for this one) until it arrives.
+        if (!waitNoted) Log::Write("Scene '" + scenes[static_cast<size_t>(index)].name + "' has not arrived yet; it opens when it does");
+        waitNoted = true;
+        return false;
+    }
     pending.reset();
+    waitNoted = false;
     engine.DestroySceneObjects();
     active = index;
     {
@@ -79,6 +109,7 @@ void SceneManager::ApplyPendingLoad() {
         asyncOperation.reset();
     }
     sceneLoaded.Invoke(GetActiveScene());
+    return true;
 }
 
 }  // namespace platform

@@ -34,6 +34,16 @@ public:
     explicit SceneManager(Engine& engine) : engine(engine) {}
 
     void AddScene(std::string name, Builder build);
+    // A scene whose builder comes later (code fetched after the start): it has its place in the build
+    // list from now on, and a load of it waits, with the current scene still up, until the builder
+    // arrives through ProvideScene.
+    void AddLateScene(std::string name);
+    // Fills in a late scene's builder; false when no late scene has that name or it already arrived.
+    bool ProvideScene(const std::string& name, Builder build);
+    bool HasArrived(int buildIndex) const;
+    // Drops a load that waits for a scene that has not arrived (its code could not be fetched); true
+    // when there was one.
+    bool AbandonWaitingLoad();
     int SceneCount() const { return static_cast<int>(scenes.size()); }
     std::optional<int> IndexOf(const std::string& name) const;
 
@@ -47,10 +57,12 @@ public:
     // Runs after the new scene's Awake and OnEnable calls and before any of its Start calls.
     Event<SceneInfo> sceneLoaded;
 
-    // Frame-loop hooks.
+    // Frame-loop hooks. ApplyPendingLoad says whether a scene was built.
     void AdvanceAsync();
-    void ApplyPendingLoad();
+    bool ApplyPendingLoad();
     bool HasPendingLoad() const { return pending.has_value(); }
+    // A load has been asked for a late scene that has not arrived yet.
+    bool IsWaitingForScene() const { return pending && !HasArrived(*pending); }
     bool IsLoading() const { return pending.has_value() || asyncOperation != nullptr; }
 
 private:
@@ -65,6 +77,7 @@ private:
     std::optional<int> pending;
     std::shared_ptr<AsyncOperation> asyncOperation;
     int asyncTarget = -1;
+    bool waitNoted = false;  // the wait for a late scene has been logged
 };
 
 }  // namespace platform

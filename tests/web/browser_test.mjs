@@ -164,6 +164,66 @@ async function loadPage(label) {
   await sleep(300);
 }
 
+// The 3D games' module held back by the page's request routing, in a browser of its own without the
+// offline worker (whose cache would answer first): its first fetch fails, and the menu goes on working
+// (a board game opens and comes home); its second is held while the paint maze's card is tapped, and
+// the game opens once the module is let through.
+async function lateModule() {
+  const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [] });
+  try {
+    const ctx = await browser.newContext({ serviceWorkers: 'block', viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
+                                           hasTouch: true, isMobile: true });
+    const p = await ctx.newPage();
+    const lines = [];
+    p.on('console', (m) => lines.push(m.text()));
+    p.on('pageerror', (e) => lines.push('page error: ' + e.message));
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    let asked = 0;
+    await p.route(/\/pastime3d\.[0-9a-f]{12}\.wasm$/, async (route) => {
+      if (asked++ === 0) return route.abort('connectionfailed');
+      await held;
+      return route.continue();
+    });
+    const at = (name) => p.evaluate((n) => JSON.parse(Module.ccall('pastime_probe', 'string', ['string'], [n])), name);
+    const scene = async () => (await at('')).scene;
+    const press = async (name) => {
+      const c = await waitFor(`an active ${name}`, async () => { const q = await at(name); return q.found && q; });
+      await sleep(600);  // where it comes to rest
+      const q = await at(name);
+      await p.touchscreen.tap(q.x, q.y);
+      await sleep(100);
+      return c;
+    };
+    await p.goto(url);
+    await waitFor('the first frame', () => p.evaluate(() => window.Module && Module.pastimeFirstFrameMs), 20000);
+    await waitFor('the game menu after the loading bar', async () => (await at('PanelAllGame')).found && !(await at('PanelLoadingBar')).found, 30000);
+    await waitFor('the failed fetch', () => p.evaluate(() => Module.pastime3d && Module.pastime3d.failures > 0), 10000);
+    const said = lines.filter((l) => /the paint maze and the falling ball could not be loaded .*trying again/.test(l));
+    if (said.length !== 1) throw new Error(`a failed fetch said ${JSON.stringify(said)}, not one line`);
+    await press('allGameButtons1');
+    await waitFor('tic-tac-toe after a failed fetch', async () => (await scene()) === 'TicTakToe', 8000);
+    await press('btnHome');
+    await waitFor('the menu again', async () => (await scene()) === 'Menu', 8000);
+    await waitFor('the second fetch', async () => (await p.evaluate(() => Module.pastime3d.state === 'fetching')) && asked > 1, 10000);
+    await p.evaluate(() => Module.ccall('pastime_frame_stats', 'string', [], []));  // counts from here
+    const tapped = Date.now();
+    await press('allGameButtons3');
+    await sleep(2500);
+    if ((await scene()) !== 'Menu') throw new Error(`the paint maze's card opened ${await scene()} before its module arrived`);
+    const waiting = await p.evaluate(() => JSON.parse(Module.ccall('pastime_frame_stats', 'string', [], [])));
+    release();
+    const released = Date.now();
+    await waitFor('the paint maze once its module arrived', async () => (await scene()) === 'PaintMaze', 10000);
+    figures.push(`a tap before the 3D module arrived: the paint maze opened ${Date.now() - released} ms after the module was let through ` +
+                 `(${Date.now() - tapped} ms after the tap); longest frame meanwhile ${waiting.maxMs.toFixed(1)} ms`);
+    if (lines.some((l) => /page error|Aborted/.test(l))) throw new Error(`the page said: ${lines.filter((l) => /page error|Aborted/.test(l)).join('; ')}`);
+  } finally {
+    await browser.close();
+  }
+}
+
 let failed = false;
 try {
   step = 'sizes';
@@ -338,8 +398,17 @@ try {
   await located('PanelAllGame');
 
   step = 'paint maze';
+  // The 3D games' module came after the menu's first frame, by itself.
+  const arrived = await waitFor("the 3D games' module", () => page.evaluate(() => {
+    const m = Module.pastime3d;
+    return m && m.state === 'arrived' && { after: m.arrivedMs - Module.pastimeFirstFrameMs, took: m.arrivedMs - m.startedMs, link: m.linkMs };
+  }), 20000);
+  figures.push(`the 3D games' module arrived ${arrived.after.toFixed(0)} ms after the first frame (fetched, compiled and linked in ` +
+               `${arrived.took.toFixed(0)} ms, of which linking it in on the main thread ${arrived.link.toFixed(1)} ms)`);
+  const mazeTapped = Date.now();
   await tap('allGameButtons3', 'touch');
   await waitScene('PaintMaze', 8000);
+  figures.push(`tap on the paint maze's card to its scene: ${Date.now() - mazeTapped} ms (the transition is 1 s)`);
   await sleep(1500);
   if ((await probe('txtComingSoon')).found) {
     figures.push('paint maze: not in this build yet, swipe skipped');
@@ -490,6 +559,11 @@ try {
   // Last: the attacks leave pages of their own behind them in the browser's history.
   step = 'stored files under attack';
   await storedFileAttacks({ context, origin, cdp, figures });
+
+  // In a browser of its own, after the rest (a second browser starting and closing must not weigh on
+  // the timed steps above).
+  step = "a 3D game tapped before its module arrives";
+  await lateModule();
 } catch (error) {
   failed = true;
   console.log(`browser test failed at "${step}": ${error.message}`);
