@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,19 @@ void Open(SceneDriver& driver, const HelpCase& c) {
     driver.Wait(1.0);
 }
 
+// Names the case in gtest's output instead of dumping its bytes.
+void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.scene; }
+
+// The games whose help is the top bar's "?" card (the paint maze has a help panel of its own).
+std::vector<HelpCase> TopBarHelpCases() {
+    std::vector<HelpCase> cases;
+    for (const HelpCase& c : kCases)
+        if (std::string(c.help) == "btnGameHelp") cases.push_back(c);
+    return cases;
+}
+
 class GameHelpGuide : public ::testing::TestWithParam<HelpCase> {};
+class TopBarHelp : public GameHelpGuide {};
 
 TEST_P(GameHelpGuide, ShowMeBringsTheGuideBackAndSkippingItLeavesTheGameAsItWas) {
     const HelpCase& c = GetParam();
@@ -114,9 +127,8 @@ TEST_P(GameHelpGuide, ShowMeBringsTheGuideBackAndSkippingItLeavesTheGameAsItWas)
 
 // The "?" is a control like any other: a key press reaches it as a tap would, and the back key closes
 // its card without leaving the game.
-TEST_P(GameHelpGuide, TheHelpCardOpensByKeyAndTheBackKeyClosesIt) {
+TEST_P(TopBarHelp, TheHelpCardOpensByKeyAndTheBackKeyClosesIt) {
     const HelpCase& c = GetParam();
-    if (std::string(c.help) != "btnGameHelp") GTEST_SKIP() << "the game's own help panel";
     SceneDriver driver([](Engine& e) {
         RegisterScenes(e);
         RegisterShellAssets(e.resources);
@@ -140,7 +152,8 @@ TEST_P(GameHelpGuide, TheHelpCardOpensByKeyAndTheBackKeyClosesIt) {
     EXPECT_EQ(engine.scenes.GetActiveScene().buildIndex, scene) << "the back key closed the card, not the game";
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, GameHelpGuide, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.scene); });
+std::string SceneName(const ::testing::TestParamInfo<HelpCase>& info) { return info.param.scene; }
+INSTANTIATE_TEST_SUITE_P(Games, GameHelpGuide, ::testing::ValuesIn(kCases), SceneName);
+INSTANTIATE_TEST_SUITE_P(Games, TopBarHelp, ::testing::ValuesIn(TopBarHelpCases()), SceneName);
 
 }  // namespace
