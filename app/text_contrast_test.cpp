@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -385,6 +386,17 @@ struct Window {
 };
 const Window kWindows[] = {{"Tall", {0, -210, 1080, 2340}}, {"Reference", {0, 0, 1080, 1920}}};
 
+// A driver on the build's scenes, or on the games' placeholders where the screen asks for them.
+std::unique_ptr<SceneDriver> DriverFor(const ScreenState& state, const RuntimeOptions& options) {
+    return std::make_unique<SceneDriver>(
+        [&state](Engine& e) {
+            if (state.placeholders) RegisterGameScenes(e);
+            else RegisterScenes(e);
+            RegisterShellAssets(e.resources);
+        },
+        options);
+}
+
 // Every screen is checked with the player's larger text off and on.
 const char* LargerTextName(bool larger) { return larger ? "LargerText" : ""; }
 
@@ -396,13 +408,8 @@ TEST_P(TextContrast, EveryTextReadsOnWhatLiesBeneathIt) {
     const Window& window = kWindows[std::get<1>(GetParam())];
     RuntimeOptions options = SceneDriver::TestOptions();
     options.openWindow = false;
-    SceneDriver driver(
-        [&](Engine& e) {
-            if (state.placeholders) RegisterGameScenes(e);
-            else RegisterScenes(e);
-            RegisterShellAssets(e.resources);
-        },
-        options);
+    const std::unique_ptr<SceneDriver> owned = DriverFor(state, options);
+    SceneDriver& driver = *owned;
     CanvasArea::Of(driver.GetEngine()).visible = window.visible;
     Accessibility::Of(driver.GetEngine()).largerText = std::get<2>(GetParam());
     state.reach(driver);
@@ -455,13 +462,8 @@ TEST_P(TextSize, NoTextIsDrawnSmallerThanItsMinimum) {
     RuntimeOptions options = SceneDriver::TestOptions();
     options.windowWidth = window.width;
     options.windowHeight = window.height;
-    SceneDriver driver(
-        [&](Engine& e) {
-            if (state.placeholders) RegisterGameScenes(e);
-            else RegisterScenes(e);
-            RegisterShellAssets(e.resources);
-        },
-        options);
+    const std::unique_ptr<SceneDriver> owned = DriverFor(state, options);
+    SceneDriver& driver = *owned;
     Accessibility::Of(driver.GetEngine()).largerText = std::get<2>(GetParam());
     state.reach(driver);
     if (HasFatalFailure()) return;
@@ -532,13 +534,8 @@ TEST_P(LargerTextFit, EveryTextStaysInItsBoxAndNeverShrinksBelowItsOwnSize) {
     RuntimeOptions options = SceneDriver::TestOptions();
     options.windowWidth = window.width;
     options.windowHeight = window.height;
-    SceneDriver driver(
-        [&](Engine& e) {
-            if (state.placeholders) RegisterGameScenes(e);
-            else RegisterScenes(e);
-            RegisterShellAssets(e.resources);
-        },
-        options);
+    const std::unique_ptr<SceneDriver> owned = DriverFor(state, options);
+    SceneDriver& driver = *owned;
     Accessibility::Of(driver.GetEngine()).largerText = true;
     state.reach(driver);
     if (HasFatalFailure()) return;
