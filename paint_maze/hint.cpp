@@ -1,8 +1,9 @@
 #include "paint_maze/hint.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "paint_maze/ball.h"
 #include "paint_maze/game_manager.h"
@@ -17,6 +18,19 @@ using namespace platform;
 
 namespace PM {
 
+namespace {
+// The builder names each tile GroundPiece, its column, an underscore and its row in the level's text.
+bool ReadTileName(std::string_view name, int& column, int& row) {
+    constexpr std::string_view kPrefix = "GroundPiece";
+    if (!name.starts_with(kPrefix)) return false;
+    const char* end = name.data() + name.size();
+    auto [afterColumn, columnError] = std::from_chars(name.data() + kPrefix.size(), end, column);
+    if (columnError != std::errc() || afterColumn == end || *afterColumn != '_') return false;
+    auto [afterRow, rowError] = std::from_chars(afterColumn + 1, end, row);
+    return rowError == std::errc() && afterRow == end;
+}
+}  // namespace
+
 std::optional<MazeState> ReadMaze(Engine& engine) {
     Ball* ball = Ball::instance.Get(engine);
     if (!ball) return std::nullopt;
@@ -29,8 +43,7 @@ std::optional<MazeState> ReadMaze(Engine& engine) {
     int columns = 0, rows = 0;
     for (GroundPiece* piece : engine.FindObjectsOfType<GroundPiece>()) {
         int column = 0, row = 0;
-        // The builder names each tile by its place in the level's text.
-        if (std::sscanf(piece->gameObject()->name.c_str(), "GroundPiece%d_%d", &column, &row) != 2 || column < 0 || row < 0 ||
+        if (!ReadTileName(piece->gameObject()->name, column, row) || column < 0 || row < 0 ||
             column >= kMaxLevelWidth || row >= kMaxLevelDepth)
             continue;
         tiles.push_back({column, row, piece->transform()->GetPosition(), piece->isColored});
