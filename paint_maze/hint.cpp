@@ -1,6 +1,5 @@
 #include "paint_maze/hint.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -19,15 +18,21 @@ using namespace platform;
 namespace PM {
 
 namespace {
+// Reads the digits of text from at on (a few at most), moving at past them; false where there are none.
+bool ReadNumber(std::string_view text, size_t& at, int& value) {
+    const size_t from = at;
+    value = 0;
+    while (at < text.size() && at - from < 6 && text[at] >= '0' && text[at] <= '9') value = value * 10 + (text[at++] - '0');
+    return at > from;
+}
+
 // The builder names each tile GroundPiece, its column, an underscore and its row in the level's text.
 bool ReadTileName(std::string_view name, int& column, int& row) {
     constexpr std::string_view kPrefix = "GroundPiece";
     if (!name.starts_with(kPrefix)) return false;
-    const char* end = name.data() + name.size();
-    auto [afterColumn, columnError] = std::from_chars(name.data() + kPrefix.size(), end, column);
-    if (columnError != std::errc() || afterColumn == end || *afterColumn != '_') return false;
-    auto [afterRow, rowError] = std::from_chars(afterColumn + 1, end, row);
-    return rowError == std::errc() && afterRow == end;
+    size_t at = kPrefix.size();
+    if (!ReadNumber(name, at, column) || at == name.size() || name[at++] != '_') return false;
+    return ReadNumber(name, at, row) && at == name.size();
 }
 }  // namespace
 
