@@ -38,6 +38,8 @@ public:
     }
     // Something was left out of this frame for want of time.
     bool Missed() const { return missed; }
+    // This frame made a new texture (or was refused one).
+    bool MadeAny() const { return madeThisFrame || missed; }
 
 private:
     std::optional<double> perFrame;
