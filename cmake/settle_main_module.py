@@ -75,7 +75,7 @@ def ScriptValue(script, key):
     number = (r"(?:new WebAssembly\.Global\(\{\s*['\"]?value['\"]?\s*:\s*['\"]i32['\"]\s*,\s*"
               r"['\"]?mutable['\"]?\s*:\s*(?:!1|false)\s*\},\s*(\d+)\)|(\d+))")
     # (The side modules' own bases are named in a switch of the loader: "case KEY:" is not one.)
-    given = re.findall(r"(?<!case )(?<!case \")(?<!case ')['\"]?\b" + key + r"['\"]?\s*:\s*([\w$]+|new WebAssembly\.Global\([^)]*\))", script)
+    given = re.findall(r"(?<!case )(?<!case \")(?<!case ')['\"]?\b" + key + r"['\"]?\s*:\s*(new WebAssembly\.Global\([^)]*\)|[\w$]+)", script)
     if len(given) != 1:
         raise Unsettled(f"the script does not give {key} once")
     value = given[0]

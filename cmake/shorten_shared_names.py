@@ -123,6 +123,11 @@ def Word(name):
     return re.compile(r"(?<![\w$])" + re.escape(name) + r"(?![\w$])")
 
 
+def Used(name, script):
+    """Whether the script names the export itself or its function on `Module` (an underscore before)."""
+    return bool(Word(name).search(script) or Word("_" + name).search(script))
+
+
 def ShortName(number):
     text = ""
     while True:
@@ -170,10 +175,10 @@ def Main(argv):
             wrapper = re.compile(r"(?<=[;}\n])([\w$]+)\.(_" + re.escape(name) + r")=function\(\)\{return\(\1\.\2=\1\.asm\."
                                  + re.escape(name) + r"\)\.apply\(null,arguments\)\};\n?")
             without, count = wrapper.subn("", script, count=1)
-            if count == 1 and not Word(name).search(without):
+            if count == 1 and not Used(name, without):
                 script = without
                 shared.append(name)
-        elif not Word(name).search(script):
+        elif not Used(name, script):
             shared.append(name)
     short = {name: ShortName(i) for i, name in enumerate(shared)}
 
