@@ -6,8 +6,9 @@ own weak objects the main module also has) by the mangled names the main module 
 side module imports; the page's loader matches them by name and nothing else reads them. Each
 such name is replaced by a short one (".0", ".1", ...) in the main module's exports and in the side
 module's imports and exports, so the two still meet. The page's script makes a function on `Module`
-for each export of the main module; those of the shortened names, which nothing calls (the loader
-gives the side module the main module's exports themselves), leave the script. A name the script
+for each function the main module exports, and a number for each object (its offset); those of the
+shortened names, which nothing reads (the loader gives the side module the main module's exports
+themselves), leave the script. A name the script
 uses otherwise, or one of the page's other files (KEEP...) names, stays as it is.
 
     shorten_shared_names.py MAIN.wasm SIDE.wasm SCRIPT.js OUT-MAIN.wasm OUT-SIDE.wasm OUT-SCRIPT.js [KEEP...]
@@ -166,14 +167,15 @@ def Main(argv):
         raise SystemExit(f"shorten_shared_names: a module already has a name starting with {PREFIX!r}")
     # A name the side module asks for and one of the two modules defines. The script's function for
     # a main module export (Closure's form: M.__NAME=function(){return(M.__NAME=M.asm.NAME).apply(...)})
-    # goes with it, if the name is then nowhere else in the script.
+    # or its number for an object (M.__NAME=OFFSET) goes with it, if the name is then nowhere else in
+    # the script.
     shared = []
     for name in sorted(wanted & (exported | side_exported)):
         if Word(name).search(kept_text):
             continue
         if name in exported:
-            wrapper = re.compile(r"(?<=[;}\n])([\w$]+)\.(_" + re.escape(name) + r")=function\(\)\{return\(\1\.\2=\1\.asm\."
-                                 + re.escape(name) + r"\)\.apply\(null,arguments\)\};\n?")
+            wrapper = re.compile(r"(?<=[;}\n])([\w$]+)\.(_" + re.escape(name) + r")=(?:function\(\)\{return\(\1\.\2=\1\.asm\."
+                                 + re.escape(name) + r"\)\.apply\(null,arguments\)\}|\d+);\n?")
             without, count = wrapper.subn("", script, count=1)
             if count == 1 and not Used(name, without):
                 script = without

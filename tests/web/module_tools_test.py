@@ -166,14 +166,14 @@ def Module(imports=(), exports=()):
 
 class Shortening(unittest.TestCase):
     def testSharedNamesMeetUnderOneShortNameAndTheScriptKeepsWhatItUses(self):
-        main = Module(exports=[("_Z4Drawv", 0), ("_ZTV4Card", 3), ("main", 0), ("_Z5Shownv", 0)])
+        main = Module(exports=[("_Z4Drawv", 0), ("_ZTV4Card", 3), ("main", 0), ("_Z5Shownv", 0), ("_ZTV4Deck", 3)])
         side = Module(imports=[("env", "_Z4Drawv"), ("GOT.mem", "_ZTV4Card"), ("GOT.mem", "_ZTI4Ball"),
-                               ("env", "time"), ("env", "_Z5Shownv"), ("env", "main")],
+                               ("env", "time"), ("env", "_Z5Shownv"), ("env", "main"), ("GOT.mem", "_ZTV4Deck")],
                       exports=[("_ZTI4Ball", 3), ("pastime_provide_3d_scenes", 0)])
         script = ("var e={};e.__Z4Drawv=function(){return(e.__Z4Drawv=e.asm._Z4Drawv).apply(null,arguments)};\n"
-                  "e.__ZTV4Card=1;e._main=function(){return(e._main=e.asm.main).apply(null,arguments)};"
+                  "e.__ZTV4Card=1024;e.__ZTV4Deck=2048;e._main=function(){return(e._main=e.asm.main).apply(null,arguments)};"
                   "e.__Z5Shownv=function(){return(e.__Z5Shownv=e.asm._Z5Shownv).apply(null,arguments)};"
-                  "function callMain(){e._main(0,0)}")
+                  "function callMain(){e._main(0,0)}function deck(){return e.__ZTV4Deck}")
         with tempfile.TemporaryDirectory() as folder:
             paths = {}
             for name, data in (("main.wasm", main), ("side.wasm", side), ("pastime.js", script.encode()),
@@ -191,14 +191,15 @@ class Shortening(unittest.TestCase):
         main_names = [n for n, _ in shorten.Exports(shorten.Section(main_out, 7)[1])]
         side_imports = [f for _, f, _ in shorten.Imports(shorten.Section(side_out, 2)[1])]
         side_exports = [n for n, _ in shorten.Exports(shorten.Section(side_out, 7)[1])]
-        # The function whose script function goes, and the side module's own weak object on both of
-        # its ends, get short names; the vtable the script names, `main`, which the script calls
-        # through its function, a name a page file uses, and the page function the main module does
-        # not define keep theirs.
-        self.assertEqual(main_names, [".0", "_ZTV4Card", "main", "_Z5Shownv"])
-        self.assertEqual(side_imports, [".0", "_ZTV4Card", ".1", "time", "_Z5Shownv", "main"])
+        # The function and the vtable whose script function and number go, and the side module's own
+        # weak object on both of its ends, get short names; `main` and the vtable the script reads
+        # through theirs, a name a page file uses, and the page function the main module does not
+        # define keep theirs.
+        self.assertEqual(main_names, [".0", ".2", "main", "_Z5Shownv", "_ZTV4Deck"])
+        self.assertEqual(side_imports, [".0", ".2", ".1", "time", "_Z5Shownv", "main", "_ZTV4Deck"])
         self.assertEqual(side_exports, [".1", "pastime_provide_3d_scenes"])
         self.assertNotIn("Drawv", script_out)
+        self.assertNotIn("Card", script_out)
         self.assertIn("e.__Z5Shownv=function()", script_out)
         self.assertIn("e._main=function()", script_out)
 
