@@ -50,7 +50,8 @@ void LevelMap::ShowPage(int wanted) {
     const int reached = PM::LevelReplay::ReachedLevels(engine);
     const int pages = (reached + kPerPage - 1) / kPerPage;
     page = std::clamp(wanted, 0, std::max(0, pages - 1));
-    const platform::JsonValue levels = Statistics::Of(engine).ToJson()["PaintMaze"]["levels"];
+    const platform::JsonValue statistics = Statistics::Of(engine).ToJson();
+    const platform::JsonValue& levels = statistics["PaintMaze"]["levels"];
     const int current = PM::LevelReplay::ShownNumber(engine);
     const int stored = PM::StoredLevel(engine);
     for (size_t i = 0; i < tiles.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -222,11 +223,11 @@ platform::JsonValue Statistics::ToJson() const {
                 JsonValue level = JsonValue::Object();
                 for (const char* what : {"played", "won", "lost", "drawn"})
                     level[what] = file.GetInt(Key(game, std::string(difficulty) + "." + what));
-                byDifficulty[difficulty] = level;
+                byDifficulty[difficulty] = std::move(level);
             }
-            entry["byDifficulty"] = byDifficulty;
+            entry["byDifficulty"] = std::move(byDifficulty);
         }
-        all[game] = entry;
+        all[game] = std::move(entry);
     }
 
     JsonValue code = counts("UnlockPuzzle", {"played", "cracked", "failed", "streak", "bestStreak"});
@@ -235,10 +236,10 @@ platform::JsonValue Statistics::ToJson() const {
     for (int guesses = 1; guesses <= kGuessBuckets; ++guesses)
         if (int32_t n = file.GetInt("UnlockPuzzle.guesses." + std::to_string(guesses)))
             byGuesses[std::to_string(guesses) + (guesses == kGuessBuckets ? "+" : "")] = n;
-    code["codesByGuesses"] = byGuesses;
+    code["codesByGuesses"] = std::move(byGuesses);
     code["averageGuesses"] =
         cracked > 0 ? std::round(10.0 * file.GetInt("UnlockPuzzle.guesses") / cracked) / 10.0 : 0.0;
-    all["UnlockPuzzle"] = code;
+    all["UnlockPuzzle"] = std::move(code);
 
     JsonValue maze = counts("PaintMaze", {"played", "cleared", "timedOut", "streak", "bestStreak"});
     JsonValue levels = JsonValue::Object();
@@ -246,27 +247,25 @@ platform::JsonValue Statistics::ToJson() const {
         const int32_t clears = file.GetInt(LevelKey(level, "cleared"));
         const int32_t timeouts = file.GetInt(LevelKey(level, "timedOut"));
         if (clears == 0 && timeouts == 0) continue;
-        JsonValue entry = JsonValue::Object(
-            {{"cleared", clears}, {"timedOut", timeouts}, {"stars", file.GetInt(LevelKey(level, "stars"))}});
+        JsonValue& entry = levels[std::to_string(level)];
+        entry["cleared"] = clears;
+        entry["timedOut"] = timeouts;
+        entry["stars"] = file.GetInt(LevelKey(level, "stars"));
         if (int32_t best = file.GetInt(LevelKey(level, "bestMs"))) entry["bestSeconds"] = best / 1000.0;
-        levels[std::to_string(level)] = entry;
     }
-    maze["levels"] = levels;
-    JsonValue daily = JsonValue::Object({{"cleared", file.GetInt("PaintMaze.daily.cleared")},
-                                         {"timedOut", file.GetInt("PaintMaze.daily.timedOut")},
-                                         {"streak", file.GetInt("PaintMaze.daily.streak")},
-                                         {"bestStreak", file.GetInt("PaintMaze.daily.bestStreak")}});
+    maze["levels"] = std::move(levels);
+    JsonValue daily = counts("PaintMaze.daily", {"cleared", "timedOut", "streak", "bestStreak"});
     if (const int32_t date = file.GetInt("PaintMaze.daily.date")) {
         char text[16];
         std::snprintf(text, sizeof text, "%04d-%02d-%02d", date / 10000, date / 100 % 100, date % 100);
         daily["lastDate"] = text;
         if (int32_t best = file.GetInt("PaintMaze.daily.bestMs")) daily["lastDateBestSeconds"] = best / 1000.0;
     }
-    maze["daily"] = daily;
-    all["PaintMaze"] = maze;
+    maze["daily"] = std::move(daily);
+    all["PaintMaze"] = std::move(maze);
 
     JsonValue ball = counts("Plummet", {"played", "best", "streak", "bestStreak"});
     ball["recent"] = JsonValue(ParseScores(file.GetString("Plummet.recent")));
-    all["Plummet"] = ball;
+    all["Plummet"] = std::move(ball);
     return all;
 }
