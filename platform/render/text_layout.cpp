@@ -1,6 +1,7 @@
 #include "platform/render/text_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/render/font_face.h"
 #include "platform/render/text_cache.h"
@@ -16,6 +17,22 @@ size_t CharLength(const std::string& text, size_t at) {
 }
 
 bool IsBreak(char c, bool wrapping) { return c == '\n' || (wrapping && (c == ' ' || c == '\t' || c == '\r')); }
+
+// A line's coverage laid over the text's at (x, y), both white ARGB: where lines do not overlap the
+// line's own coverage is kept exactly.
+void LayOver(SDL_Surface* line, SDL_Surface* text, int x, int y) {
+    SDL_Surface* from = line->format->format == SDL_PIXELFORMAT_ARGB8888 ? line : SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!from) return;
+    for (int row = std::max(0, -y); row < from->h && y + row < text->h; ++row) {
+        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) + row * from->pitch);
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(text->pixels) + (y + row) * text->pitch);
+        for (int col = std::max(0, -x); col < from->w && x + col < text->w; ++col) {
+            const uint32_t a = in[col] >> 24, b = out[x + col] >> 24;
+            out[x + col] = (a + b - (a * b + 127) / 255) << 24 | 0xFFFFFFu;
+        }
+    }
+    if (from != line) SDL_FreeSurface(from);
+}
 }  // namespace
 
 std::vector<std::string> WrapLines(const std::string& text, int wrapWidth,
@@ -84,16 +101,13 @@ SDL_Surface* DrawLines(FontFace& face, const std::string& text, int wrapWidth, T
     const int height = std::max(whole.y, lineSkip) + lineSkip * (count - 1);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
-    // White throughout, so blending the lines in changes only how covered each pixel is.
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
     for (int i = 0; i < count; ++i) {
         SDL_Surface* line = lines[static_cast<size_t>(i)].empty() ? nullptr : face.DrawLine(lines[static_cast<size_t>(i)]);
         if (!line) continue;
         const int lineWidth = face.Size(lines[static_cast<size_t>(i)]).x;
         const int x = align == TextAlign::Right ? width - lineWidth : align == TextAlign::Center ? width / 2 - lineWidth / 2 : 0;
-        SDL_Rect to{x, i * lineSkip, line->w, line->h};
-        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(line, nullptr, surface, &to);
+        LayOver(line, surface, x, i * lineSkip);
         SDL_FreeSurface(line);
     }
     return surface;

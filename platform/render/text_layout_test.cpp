@@ -87,7 +87,12 @@ TEST_F(TextLayoutTest, LinesComeOutAsSdlTtfWrapsThem) {
         ASSERT_NE(theirs, nullptr);
         EXPECT_EQ(ours->w, theirs->w);
         EXPECT_EQ(ours->h, theirs->h);
-        if (ours->w == theirs->w && ours->h == theirs->h) EXPECT_TRUE(Coverage(ours) == Coverage(theirs));
+        if (ours->w == theirs->w && ours->h == theirs->h) {
+            const std::vector<uint8_t> a = Coverage(ours), b = Coverage(theirs);
+            size_t differing = 0;
+            for (size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+            EXPECT_EQ(differing, 0u) << "pixels of " << a.size();
+        }
         SDL_FreeSurface(ours);
         SDL_FreeSurface(theirs);
         TTF_CloseFont(font);
