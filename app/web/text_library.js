@@ -2,10 +2,13 @@
 // is a FontFace made from the font file's bytes the game already holds (so they are not fetched
 // again), and lines are measured and drawn on one 2D canvas the page never shows.
 mergeInto(LibraryManager.library, {
-  $pastimeText: {fonts: {}, families: [], context: null, font: ''},
+  $pastimeText: {fonts: {}, families: [], faces: [], context: null, font: ''},
+  // The canvas set to draw in this font at this size; null while a font is still being read (a browser
+  // may read one after the page's next task): text made then would keep another font.
   $pastimeTextContext__deps: ['$pastimeText'],
   $pastimeTextContext: function (font, size) {
     var text = pastimeText;
+    for (var f = 0; f < text.faces.length; f++) if (text.faces[f]['status'] == 'loading') return null;
     if (!text.context) {
       text.context = document.createElement('canvas').getContext('2d', {'willReadFrequently': true});
       if (!text.context) return null;
@@ -35,6 +38,7 @@ mergeInto(LibraryManager.library, {
       return -1;
     }
     pastimeText.families.push(family);
+    pastimeText.faces.push(face);
     return pastimeText.fonts[key] = pastimeText.families.length - 1;
   },
   // Writes the line's advance and its ink left of the pen, right of it, above and below the baseline,
