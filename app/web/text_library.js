@@ -14,12 +14,12 @@ mergeInto(LibraryManager.library, {
       if (!text.context) return null;
     }
     // The asked-for font first, then the others for what it lacks.
-    var families = ['"' + text.families[font] + '"'];
-    for (var i = 0; i < text.families.length; i++) if (i != font) families.push('"' + text.families[i] + '"');
-    var name = size + 'px ' + families.join(', ');
-    if (text.font != name) {
-      text.context.font = name;
-      text.font = name;
+    var key = font + ' ' + size + ' ' + text.families.length;
+    if (text.font != key) {
+      var families = ['"' + text.families[font] + '"'];
+      for (var i = 0; i < text.families.length; i++) if (i != font) families.push('"' + text.families[i] + '"');
+      text.context.font = size + 'px ' + families.join(', ');
+      text.font = key;
     }
     return text.context;
   },
@@ -75,9 +75,11 @@ mergeInto(LibraryManager.library, {
     context.textBaseline = 'alphabetic';
     context.textAlign = 'left';
     context.fillText(UTF8ToString(text, length), x, baseline);
-    var coverage = context.getImageData(0, 0, width, height).data;
-    var at = pixels >> 2;
-    for (var i = 0, n = width * height; i < n; i++) HEAP32[at + i] = (coverage[4 * i + 3] << 24) | 0xffffff;
+    // Each pixel read as one little-endian word is its alpha in the top byte, as ARGB has it; the colour
+    // bytes are set white throughout, so the texture's filtering never blends in black.
+    var coverage = new Int32Array(context.getImageData(0, 0, width, height).data.buffer);
+    var into = HEAP32.subarray(pixels >> 2, (pixels >> 2) + width * height);
+    for (var i = 0; i < into.length; i++) into[i] = coverage[i] | 0xffffff;
     return 1;
   },
 });

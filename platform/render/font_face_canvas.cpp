@@ -1,5 +1,7 @@
 #ifdef __EMSCRIPTEN__
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "platform/render/font_face.h"
 #include "platform/render/font_metrics.h"
@@ -15,20 +17,30 @@ int pastime_text_draw(int font, int pixelSize, const char* text, int length, int
 
 namespace platform {
 
-struct FontFace::Backend {
-    int font = -1;
-    int pixelSize = 0;
-    FontMetrics metrics;
-};
-
 namespace {
 // Where the line's pen starts in its box, and the box's size: laid out as the desktop lays a line out,
 // the box taking in the ink on every side of the pen's run and of the font's row.
 struct LineBox {
     int x = 0, baseline = 0, width = 0, height = 0;
 };
+// Lines measured, kept: a layout measures the same lines frame after frame, and breaking text into
+// lines measures every start of it, where each measure is a call into the page.
+constexpr size_t kKeptMeasures = 1024;
+}  // namespace
 
-bool Measure(const FontFace::Backend& b, const std::string& line, LineBox& box) {
+struct FontFace::Backend {
+    int font = -1;
+    int pixelSize = 0;
+    FontMetrics metrics;
+    std::unordered_map<std::string, LineBox> measured;
+};
+
+namespace {
+bool Measure(FontFace::Backend& b, const std::string& line, LineBox& box) {
+    if (auto found = b.measured.find(line); found != b.measured.end()) {
+        box = found->second;
+        return true;
+    }
     int m[5] = {};
     if (!pastime_text_measure(b.font, b.pixelSize, line.data(), static_cast<int>(line.size()), m)) return false;
     const int minX = std::min(0, -m[1]);
@@ -36,6 +48,8 @@ bool Measure(const FontFace::Backend& b, const std::string& line, LineBox& box) 
     const int minY = std::min(0, b.metrics.ascent - m[3]);
     const int maxY = std::max(b.metrics.height, b.metrics.ascent + m[4]);
     box = {-minX, b.metrics.ascent - minY, maxX - minX, maxY - minY};
+    if (b.measured.size() >= kKeptMeasures) b.measured.clear();
+    b.measured.emplace(line, box);
     return true;
 }
 }  // namespace
@@ -51,7 +65,7 @@ std::unique_ptr<FontFace> FontFace::Open(const std::vector<char>& bytes, int pix
         error = "font could not be opened: the page's text engine does not read it";
         return nullptr;
     }
-    return std::unique_ptr<FontFace>(new FontFace(std::make_unique<Backend>(Backend{font, pixelSize, *metrics})));
+    return std::unique_ptr<FontFace>(new FontFace(std::make_unique<Backend>(Backend{font, pixelSize, *metrics, {}})));
 }
 
 FontFace::FontFace(std::unique_ptr<Backend> b) : backend(std::move(b)) {}
