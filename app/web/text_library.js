@@ -56,7 +56,8 @@ mergeInto(LibraryManager.library, {
     HEAP32[(out >> 2) + 4] = Math.ceil(m['actualBoundingBoxDescent']);
     return 1;
   },
-  // Draws the line white at (x, baseline) into width x height ARGB pixels: only the coverage is read.
+  // Draws the line white at (x, baseline) into width x height 32-bit pixels, whose top bytes are then
+  // the coverage.
   pastime_text_draw__deps: ['$pastimeTextContext'],
   pastime_text_draw__sig: 'iiiiiiiiii',
   pastime_text_draw: function (font, size, text, length, x, baseline, pixels, width, height) {
@@ -75,11 +76,9 @@ mergeInto(LibraryManager.library, {
     context.textBaseline = 'alphabetic';
     context.textAlign = 'left';
     context.fillText(UTF8ToString(text, length), x, baseline);
-    // Each pixel read as one little-endian word is its alpha in the top byte, as ARGB has it; the colour
-    // bytes are set white throughout, so the texture's filtering never blends in black.
-    var coverage = new Int32Array(context.getImageData(0, 0, width, height).data.buffer);
-    var into = HEAP32.subarray(pixels >> 2, (pixels >> 2) + width * height);
-    for (var i = 0; i < into.length; i++) into[i] = coverage[i] | 0xffffff;
+    // Copied whole: each pixel read as one little-endian word has its alpha in the top byte, as ARGB has
+    // it (the game sets the colour bytes).
+    HEAPU8.set(context.getImageData(0, 0, width, height).data, pixels);
     return 1;
   },
 });

@@ -1,5 +1,6 @@
 #ifdef __EMSCRIPTEN__
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -92,6 +93,10 @@ SDL_Surface* FontFace::DrawLine(const std::string& line) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
+    // White throughout, uncovered pixels too (the page leaves those black), so the texture's filtering
+    // never blends black into the edges of a glyph.
+    auto* pixel = static_cast<uint32_t*>(surface->pixels);
+    for (int i = 0, n = box.width * box.height; i < n; ++i) pixel[i] |= 0x00FFFFFFu;
     return surface;
 }
 
