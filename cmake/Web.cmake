@@ -1,4 +1,4 @@
-# The browser build (emcmake): SDL2, SDL2_ttf, SDL2_image, FreeType and Bullet come as static
+# The browser build (emcmake): SDL2, SDL2_image and Bullet come as static
 # WebAssembly libraries from PASTIME_WEB_PREFIX (scripts/web builds them from Debian's sources),
 # standing in for the pkg-config targets of the desktop build.
 set(PASTIME_WEB_PREFIX "" CACHE PATH "Prefix holding the WebAssembly builds of the libraries")
@@ -13,7 +13,7 @@ set(web_lib ${PASTIME_WEB_PREFIX}/lib)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 INTERFACE ${PASTIME_WEB_PREFIX}/include/SDL2 ${PASTIME_WEB_PREFIX}/include)
 target_link_libraries(PkgConfig::SDL2 INTERFACE
-  ${web_lib}/libSDL2_ttf.a ${web_lib}/libfreetype.a ${web_lib}/libSDL2_image.a ${web_lib}/libSDL2.a)
+  ${web_lib}/libSDL2_image.a ${web_lib}/libSDL2.a)
 
 add_library(PkgConfig::BULLET INTERFACE IMPORTED)
 target_include_directories(PkgConfig::BULLET INTERFACE ${PASTIME_WEB_PREFIX}/include/bullet)

@@ -2,13 +2,14 @@
 # The browser build ships its fonts cut down to the characters the app draws (scripts/subset-fonts).
 # Plays every end-to-end script group and the tour of every scene (tests/screens.tour) twice, with the
 # whole fonts and with the cut ones, and requires every screenshot to be the same pixels: a character
-# the cut lost would draw as a box or not at all, a lost kerning pair or hinting table shifts pixels.
+# the cut lost would draw as a box or not at all, a lost kerning pair shifts pixels. The cut keeps the
+# hinting here, which the desktop's font library draws with (the browser's text engine draws without).
 #   tests/font_subset_pixels.sh BINARY WORK-FOLDER SOURCE-FOLDER [WINDOW]
 set -u
 binary=$1; work=$2; source=$3; window=${4:-540x960}
 rm -rf "$work"; mkdir -p "$work"
 cp -rL "$source/assets" "$work/cut-assets" || exit 1
-"$source/scripts/subset-fonts" "$work/cut-assets/fonts" || exit 1
+"$source/scripts/subset-fonts" --hinted "$work/cut-assets/fonts" || exit 1
 
 # play NAME ASSETS LABEL SCRIPT...: the scripts in turn from a fresh data folder, screenshots under
 # WORK/NAME/LABEL.

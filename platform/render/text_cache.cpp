@@ -1,12 +1,12 @@
 #include "platform/render/text_cache.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/core/log.h"
+#include "platform/render/font_face.h"
 #include "platform/render/raster_budget.h"
+#include "platform/render/text_layout.h"
 #include "platform/resources/asset_path.h"
 
 namespace platform {
@@ -35,13 +35,6 @@ bool ReadFile(const std::string& path, std::vector<char>& bytes) {
     return read;
 }
 
-int WrapAlign(TextAlign align) {
-    switch (align) {
-        case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_LEFT;
-    }
-}
 }  // namespace
 
 size_t TextCache::RequestHash::operator()(const TextRequest& r) const {
@@ -53,16 +46,15 @@ size_t TextCache::RequestHash::operator()(const TextRequest& r) const {
 }
 
 TextCache::TextCache(SDL_Renderer* r) : renderer(r) {
-    ttfReady = TTF_Init() == 0;
-    if (!ttfReady) Log::Write(std::string("Text is off: SDL_ttf did not start: ") + TTF_GetError());
+    std::string error;
+    fontsReady = FontFace::Start(error);
+    if (!fontsReady) Log::Write("Text is off: " + error);
 }
 
 TextCache::~TextCache() {
     for (auto& [request, entry] : entries) SDL_DestroyTexture(entry.texture.texture);
-    for (Font& f : fonts) {
-        for (SizedFont& sized : f.sizes) TTF_CloseFont(sized.font);
-    }
-    if (ttfReady) TTF_Quit();
+    for (Font& f : fonts) f.sizes.clear();
+    if (fontsReady) FontFace::Stop();
 }
 
 void TextCache::Reattach(SDL_Renderer* fresh) {
@@ -73,7 +65,7 @@ void TextCache::Reattach(SDL_Renderer* fresh) {
 bool TextCache::LoadFonts() {
     if (triedFonts) return fontsLoaded;
     triedFonts = true;
-    if (!ttfReady) return false;
+    if (!fontsReady) return false;
     for (int i = 0; i < 2; ++i) {
         std::string path = FindAsset(kFontFiles[i]);
         if (path.empty() || !ReadFile(path, fonts[i].bytes)) {
@@ -87,7 +79,7 @@ bool TextCache::LoadFonts() {
 
 bool TextCache::HasFont() { return LoadFonts(); }
 
-TTF_Font* TextCache::FontAt(FontStyle style, int pixelSize) {
+FontFace* TextCache::FontAt(FontStyle style, int pixelSize) {
     if (!LoadFonts() || pixelSize <= 0) return nullptr;
     pixelSize = std::min(pixelSize, kMaxPixelSize);
     Font& f = fonts[style == FontStyle::Bold ? 1 : 0];
@@ -96,14 +88,13 @@ TTF_Font* TextCache::FontAt(FontStyle style, int pixelSize) {
         if (f.sizes.size() >= kOpenSizes) {
             auto oldest = std::min_element(f.sizes.begin(), f.sizes.end(),
                                            [](const SizedFont& a, const SizedFont& b) { return a.lastUse < b.lastUse; });
-            TTF_CloseFont(oldest->font);
             f.sizes.erase(oldest);
         }
-        // The font stays in memory: SDL_ttf reads glyphs from it on demand.
-        SDL_RWops* rw = SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size()));
-        TTF_Font* font = TTF_OpenFontRW(rw, 1, pixelSize);
+        // The font's bytes stay in memory: a face reads glyphs from them on demand.
+        std::string error;
+        std::shared_ptr<FontFace> font = FontFace::Open(f.bytes, pixelSize, error);
         if (!font) {
-            Log::Write(std::string("Text is off: font could not be opened: ") + TTF_GetError());
+            Log::Write("Text is off: " + error);
             fontsLoaded = false;
             return nullptr;
         }
@@ -111,21 +102,15 @@ TTF_Font* TextCache::FontAt(FontStyle style, int pixelSize) {
         found = f.sizes.insert(f.sizes.end(), SizedFont{pixelSize, font});
     }
     found->lastUse = ++fontUses;
-    return found->font;
+    return found->font.get();
 }
 
 TextTexture TextCache::Rasterise(const TextRequest& request) {
-    TTF_Font* font = FontAt(request.font, request.pixelSize);
+    FontFace* font = FontAt(request.font, request.pixelSize);
     if (!font || !renderer) return {};
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = nullptr;
     bool multiLine = request.wrapWidth > 0 || request.text.find('\n') != std::string::npos;
-    if (multiLine) {
-        TTF_SetFontWrappedAlign(font, WrapAlign(request.align));
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), white, static_cast<Uint32>(std::max(request.wrapWidth, 0)));
-    } else {
-        surface = TTF_RenderUTF8_Blended(font, request.text.c_str(), white);
-    }
+    SDL_Surface* surface = multiLine ? DrawLines(*font, request.text, std::max(request.wrapWidth, 0), request.align)
+                                     : font->DrawLine(request.text);
     if (!surface) return {};
     TextTexture made;
     made.texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -156,19 +141,17 @@ SDL_Point TextCache::MeasureText(const TextRequest& request) {
     if (request.text.empty() || request.pixelSize <= 0) return {0, 0};
     if (request.wrapWidth <= 0 && request.text.find('\n') == std::string::npos) {
         if (auto it = entries.find(request); it != entries.end()) return {it->second.texture.width, it->second.texture.height};
-        TTF_Font* font = FontAt(request.font, request.pixelSize);
-        int w = 0, h = 0;
-        if (!font || TTF_SizeUTF8(font, request.text.c_str(), &w, &h) != 0) return {0, 0};
-        return {w, h};
+        FontFace* font = FontAt(request.font, request.pixelSize);
+        return font ? font->Size(request.text) : SDL_Point{0, 0};
     }
-    // Wrapped sizes come from SDL_ttf's own line breaking, so the texture is the measure.
+    // Wrapped sizes come from the lines as drawn, so the texture is the measure.
     const TextTexture* texture = Get(request);
     return texture ? SDL_Point{texture->width, texture->height} : SDL_Point{0, 0};
 }
 
 int TextCache::LineHeight(FontStyle style, int pixelSize) {
-    TTF_Font* font = FontAt(style, pixelSize);
-    return font ? TTF_FontLineSkip(font) : 0;
+    FontFace* font = FontAt(style, pixelSize);
+    return font ? font->LineSkip() : 0;
 }
 
 std::vector<TextRequest> TextCache::LastFrameTexts() const {

@@ -4,14 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-typedef struct _TTF_Font TTF_Font;
-
 namespace platform {
 
+class FontFace;
 class RasterBudget;
 
 enum class FontStyle { Regular, Bold };
@@ -36,7 +36,7 @@ struct TextTexture {
     int height = 0;
 };
 
-// Text textures made with SDL_ttf, each rasterised once and reused while it keeps being asked for;
+// Text textures made by the font backend (platform/render/font_face.h), each rasterised once and reused while it keeps being asked for;
 // those not asked for during a couple of seconds of drawn frames are released.
 class TextCache {
 public:
@@ -82,11 +82,11 @@ private:
     struct RequestHash {
         size_t operator()(const TextRequest& r) const;
     };
-    // The font open at one pixel size: SDL_ttf keeps a font's glyphs only for its current size and drops
-    // them when the size is set again, so texts of several sizes would load their glyphs over and over.
+    // The font open at one pixel size: a face keeps its glyphs for its own size only, so one face per size
+    // spares texts of several sizes loading their glyphs over and over.
     struct SizedFont {
         int size = 0;
-        TTF_Font* font = nullptr;
+        std::shared_ptr<FontFace> font;
         uint64_t lastUse = 0;
     };
     struct Font {
@@ -95,13 +95,13 @@ private:
     };
 
     bool LoadFonts();
-    TTF_Font* FontAt(FontStyle style, int pixelSize);
+    FontFace* FontAt(FontStyle style, int pixelSize);
     TextTexture Rasterise(const TextRequest& request);
 
     SDL_Renderer* renderer;
     RasterBudget* budget = nullptr;
     bool findOnly = false;
-    bool ttfReady = false;
+    bool fontsReady = false;
     bool triedFonts = false;
     bool fontsLoaded = false;
     std::array<Font, 2> fonts;
