@@ -1,0 +1,32 @@
+#include "app/late_assets.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "platform/core/log.h"
+
+namespace {
+
+// Makes each folder on the way to the file at `path`.
+bool MakeFoldersOf(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        if (mkdir(path.substr(0, slash).c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void UnpackLateAssets() {
+    for (std::size_t i = 0; i < kLateAssetCount; ++i) {
+        const LateAsset& asset = kLateAssets[i];
+        const std::string path = std::string("/assets/") + asset.path;
+        std::FILE* file = MakeFoldersOf(path) ? std::fopen(path.c_str(), "wb") : nullptr;
+        bool written = file && std::fwrite(asset.bytes, 1, asset.size, file) == asset.size;
+        if (file && std::fclose(file) != 0) written = false;
+        if (!written) platform::Log::Write("The asset " + path + " could not be written; the game that needs it will miss it");
+    }
+}
