@@ -25,10 +25,20 @@ mergeInto(LibraryManager.library, {
         status['linkFromMs'] = performance.now();
         return loadWebAssemblyModule(module, { loadAsync: true, global: true, nodelete: true });
       }).then(function (exports) {
-        exports['pastime_provide_games'](engine);
-        status['state'] = 'arrived';
-        status['arrivedMs'] = performance.now();
-        status['linkMs'] = status['arrivedMs'] - status['linkFromMs'];  // on the main thread: instantiate, constructors, assets, scenes
+        status['linkMs'] = performance.now() - status['linkFromMs'];  // instantiate and constructors
+        // The module's assets, then its scenes, each in a task of its own: none holds the main thread long.
+        return new Promise(function (resolve) { setTimeout(resolve, 0); }).then(function () {
+          var from = performance.now();
+          exports['pastime_unpack_assets']();
+          status['unpackMs'] = performance.now() - from;
+          return new Promise(function (resolve) { setTimeout(resolve, 0); });
+        }).then(function () {
+          var from = performance.now();
+          exports['pastime_provide_games'](engine);
+          status['state'] = 'arrived';
+          status['arrivedMs'] = performance.now();
+          status['provideMs'] = status['arrivedMs'] - from;
+        });
       }).catch(function (e) {
         status['state'] = 'failed';
         status['failures']++;
