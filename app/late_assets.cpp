@@ -1,5 +1,6 @@
 #include "app/late_assets.h"
 
+#include <emscripten.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -20,8 +21,10 @@ bool MakeFoldersOf(const std::string& path) {
 
 }  // namespace
 
-void UnpackLateAssets() {
-    for (std::size_t i = 0; i < kLateAssetCount; ++i) {
+int UnpackLateAssets(int first, double budgetMs) {
+    const double start = emscripten_get_now();
+    for (std::size_t i = static_cast<std::size_t>(first); i < kLateAssetCount; ++i) {
+        if (i > static_cast<std::size_t>(first) && emscripten_get_now() - start >= budgetMs) return static_cast<int>(i);
         const LateAsset& asset = kLateAssets[i];
         const std::string path = std::string("/assets/") + asset.path;
         std::FILE* file = MakeFoldersOf(path) ? std::fopen(path.c_str(), "wb") : nullptr;
@@ -29,4 +32,5 @@ void UnpackLateAssets() {
         if (file && std::fclose(file) != 0) written = false;
         if (!written) platform::Log::Write("The asset " + path + " could not be written; the game that needs it will miss it");
     }
+    return -1;
 }

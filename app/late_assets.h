@@ -13,7 +13,8 @@ struct LateAsset {
 extern const LateAsset kLateAssets[];
 extern const std::size_t kLateAssetCount;
 
-// Writes every late asset under the packed assets' folder (/assets), making its folders. A file that
-// cannot be written says so in one line; the game that needs it then finds it missing, as it would
-// any missing asset.
-void UnpackLateAssets();
+// Writes the late assets from index `first` on under the packed assets' folder (/assets), making
+// their folders, until `budgetMs` have passed (one at least): the next index, or -1 when all are
+// written. A file that cannot be written says so in one line; the game that needs it then finds it
+// missing, as it would any missing asset.
+int UnpackLateAssets(int first, double budgetMs);

@@ -26,13 +26,19 @@ mergeInto(LibraryManager.library, {
         return loadWebAssemblyModule(module, { loadAsync: true, global: true, nodelete: true });
       }).then(function (exports) {
         status['linkMs'] = performance.now() - status['linkFromMs'];  // instantiate and constructors
-        // The module's assets, then its scenes, each in a task of its own: none holds the main thread long.
-        return new Promise(function (resolve) { setTimeout(resolve, 0); }).then(function () {
-          var from = performance.now();
-          exports['pastime_unpack_assets']();
-          status['unpackMs'] = performance.now() - from;
-          return new Promise(function (resolve) { setTimeout(resolve, 0); });
-        }).then(function () {
+        // The module's assets a few milliseconds' worth at a time, then its scenes, in tasks of their
+        // own: none holds the main thread long.
+        status['unpackMs'] = 0;  // the longest of those tasks
+        function unpackFrom(index) {
+          return new Promise(function (resolve) { setTimeout(resolve, 0); }).then(function () {
+            if (index < 0) return;
+            var from = performance.now();
+            var next = exports['pastime_unpack_assets'](index, 8);
+            status['unpackMs'] = Math.max(status['unpackMs'], performance.now() - from);
+            return unpackFrom(next);
+          });
+        }
+        return unpackFrom(0).then(function () {
           var from = performance.now();
           exports['pastime_provide_games'](engine);
           status['state'] = 'arrived';
