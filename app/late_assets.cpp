@@ -11,11 +11,16 @@
 
 namespace {
 
-// Makes each folder on the way to the file at `path`.
+// Makes each folder on the way to the file at `path`. The files come folder by folder, so the last
+// folder made is remembered: asking the file system again for each file costs a failed call per level.
 bool MakeFoldersOf(const std::string& path) {
+    static std::string made;
+    const std::string folder = path.substr(0, path.rfind('/'));
+    if (folder == made) return true;
     for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
         if (mkdir(path.substr(0, slash).c_str(), 0755) != 0 && errno != EEXIST) return false;
     }
+    made = folder;
     return true;
 }
 
