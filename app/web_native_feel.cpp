@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/device/device.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/closable.h"
 #include "shell/app_delegate.h"
 #include "shell/home_call_back.h"
@@ -131,9 +132,12 @@ void NativeFeel::AfterTick(double nowMs, bool drew) {
         awake = playing;
         PageKeepAwake(playing ? 1 : 0);
     }
+    platform::Renderer* renderer = runtime.GetRenderer();
+    bool made = renderer && renderer->Budget().MadeAny();
     // Every picture and text is made again at a new ratio: made first, a few frames' worth at a time,
     // the frame at the new size has only to draw them.
     if (comingRatio) {
+        made = true;
         auto [w, h] = CanvasPixelsAt(*comingRatio);
         if (runtime.MakeTexturesForSize(w, h)) {
             PageSetPixelRatio(*comingRatio);
@@ -144,15 +148,18 @@ void NativeFeel::AfterTick(double nowMs, bool drew) {
         lastDrawnMs = -1;
         return;
     }
+    // The interval that ends now holds the last drawn frame's work, so it is that frame's making that
+    // tells the governor to leave it out.
     if (lastDrawnMs >= 0) {
         double before = pixelRatio->Ratio();
-        double ratio = pixelRatio->OnDrawnFrame(nowMs - lastDrawnMs);
+        double ratio = pixelRatio->OnDrawnFrame(nowMs - lastDrawnMs, lastFrameMade);
         if (ratio != before) {
             platform::Log::Write("Canvas pixel ratio " + std::to_string(ratio).substr(0, 4) + (ratio < before ? ": frames are slow" : ": frames are fast again"));
             comingRatio = ratio;
         }
     }
     lastDrawnMs = nowMs;
+    lastFrameMade = made;
 }
 
 // The page's calls, from web/native_feel.js.

@@ -45,6 +45,7 @@ private:
     int backFrames = 0;  // frames the queued back key is still to be held
     bool awake = false;
     double lastDrawnMs = -1;
+    bool lastFrameMade = false;  // the last drawn frame made new pictures or texts
     std::unique_ptr<PixelRatioGovernor> pixelRatio;
     std::optional<double> comingRatio;  // chosen; applied once its textures are made
 };

@@ -42,4 +42,8 @@ add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 # own code; the linker's wasm-opt pass shrinks the whole module.
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 add_compile_options(-flto)
+# emcc's -Oz also sets INLINING_LIMIT=1, which marks every function noinline: small helpers (vector
+# arithmetic, std::min, accessors) then stay calls of their own everywhere. Inlining by the size
+# rules makes the module smaller and its loops several times faster.
+add_compile_options(-sINLINING_LIMIT=0)
 add_link_options(-Oz -flto)

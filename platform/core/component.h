@@ -62,6 +62,8 @@ public:
     void StopAllCoroutines();
 
     std::weak_ptr<LifeToken> Token() const { return token; }
+    // Ranks components by when they were made (earlier ranks lower); the numbers themselves shift.
+    size_t CreationOrder() const { return orderIndex; }
 
     template <typename T>
     T* GetComponent() const;

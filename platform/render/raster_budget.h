@@ -31,13 +31,21 @@ public:
             madeThisFrame = true;
             return true;
         }
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
-        if (spent < *perFrame) return true;
+        if (TimeLeft()) return true;
         missed = true;
         return false;
     }
+    // Whether this frame's time for making is not spent yet (asks nothing, marks nothing).
+    bool TimeLeft() const {
+        if (!perFrame || lifted) return true;
+        return static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency()) < *perFrame;
+    }
+    // Something begun was left unfinished for want of time: the frame misses it.
+    void Defer() { missed = true; }
     // Something was left out of this frame for want of time.
     bool Missed() const { return missed; }
+    // This frame made a new texture (or was refused one).
+    bool MadeAny() const { return madeThisFrame || missed; }
 
 private:
     std::optional<double> perFrame;

@@ -14,6 +14,10 @@ namespace platform {
 namespace {
 constexpr uint64_t kSweepEvery = 60;
 constexpr uint64_t kKeepUnused = 300;
+constexpr uint64_t kKeepUnfinished = 2;
+// Shapes larger than this many pixels are painted in bands of about kBandPixels.
+constexpr long long kBandsAbove = 256 * 256;
+constexpr int kBandPixels = 128 * 128;
 
 // Parameters in the key are quarter pixels, so tiny float jitter does not rasterise again.
 int Quarter(float pixels) { return static_cast<int>(std::lround(std::max(pixels, 0.0f) * 4.0f)); }
@@ -106,6 +110,7 @@ SpriteCache::~SpriteCache() {
 
 void SpriteCache::Reattach(SDL_Renderer* fresh) {
     shapes.clear();
+    making.clear();
     images.clear();
     tinted.clear();
     renderer = fresh;
@@ -148,10 +153,39 @@ const SpriteCache::Texture* SpriteCache::Shape(SpriteShape shape, float pixelWid
     bool usesParam = shape == SpriteShape::RoundedRect || shape == SpriteShape::Ring || shape == SpriteShape::Shadow;
     int quarters = usesParam ? Quarter(param * toRaster) : 0;
     Key key{static_cast<int>(shape), width, height, quarters};
+    if (static_cast<long long>(width) * height > kBandsAbove && !shapes.contains(key)) return MakeInBands(key, shape, quarters / 4.0f);
     return Find(key, [&] {
         RasterImage image = RasteriseShape(shape, width, height, quarters / 4.0f);
         return Made(image, Upload(image));
     });
+}
+
+const SpriteCache::Texture* SpriteCache::MakeInBands(const Key& key, SpriteShape shape, float param) {
+    if (findOnly) return nullptr;
+    auto job = std::find_if(making.begin(), making.end(), [&](const Making& m) { return m.key == key; });
+    if (budget && !budget->MayMake()) return nullptr;
+    if (job == making.end()) {
+        making.push_back(Making{key, ShapeRaster(shape, key.width, key.height, param), frame});
+        job = making.end() - 1;
+    }
+    job->lastAskedFrame = frame;
+    // About as many pixels a band as a small picture has, so a band is a short piece of a frame.
+    const int band = std::max(1, kBandPixels / key.width);
+    do {
+        job->raster.Paint(band);
+    } while (!job->raster.Done() && (!budget || budget->TimeLeft()));
+    if (!job->raster.Done()) {
+        budget->Defer();
+        return nullptr;
+    }
+    RasterImage image = std::move(job->raster).Take();
+    making.erase(job);
+    ++rasterisations;
+    Texture made = Made(image, Upload(image));
+    if (!made.texture) return nullptr;
+    auto it = shapes.emplace(key, made).first;
+    it->second.lastUsedFrame = frame;
+    return &it->second;
 }
 
 const SpriteCache::Texture* SpriteCache::NineSlice(SpriteShape shape, float radius) {
@@ -196,6 +230,8 @@ const SpriteCache::Texture* SpriteCache::Image(const std::string& path) {
 }
 
 void SpriteCache::EndFrame() {
+    // A part-painted shape no longer asked for (its scene went, or its size moved on) is dropped.
+    std::erase_if(making, [this](const Making& m) { return m.lastAskedFrame + kKeepUnfinished < frame; });
     ++frame;
     if (frame % kSweepEvery != 0) return;
     for (auto it = shapes.begin(); it != shapes.end();) {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_raster.h"
 
 namespace platform {
 
 class RasterBudget;
-struct RasterImage;
 
 // Textures of the procedural pictures, rasterised once per (shape, raster size, parameter) and
 // dropped when unused for a while; PNG pictures by path, kept for good.
@@ -72,6 +72,9 @@ private:
     };
 
     const Texture* Find(const Key& key, const auto& rasterise);
+    // A large shape is painted a band of rows at a time while the frame has time, over as many
+    // frames as it needs; it is found only once it is finished.
+    const Texture* MakeInBands(const Key& key, SpriteShape shape, float param);
     SDL_Texture* Upload(const RasterImage& image);
     Texture Made(const RasterImage& image, SDL_Texture* texture);
 
@@ -88,8 +91,15 @@ private:
         uint64_t lastUsedFrame = 0;
     };
 
+    struct Making {
+        Key key;
+        ShapeRaster raster;
+        uint64_t lastAskedFrame;
+    };
+
     SDL_Renderer* renderer;
     RasterBudget* budget = nullptr;
+    std::vector<Making> making;  // large shapes part-painted
     std::unordered_map<Key, Texture, KeyHash> shapes;
     std::unordered_map<std::string, Texture> images;
     std::unordered_map<TintKey, TintedTexture, TintKeyHash> tinted;

@@ -85,7 +85,7 @@ void CodeLock(SpritePainter& painter) {
                               : std::min(sdf::Segment(p, {-bow, -0.1f}, {-bow, hub.y}), sdf::Segment(p, {bow, -0.1f}, {bow, hub.y}));
             return d - 0.085f;
         },
-        Hex(0xECEFF1));
+        Hex(0xECEFF1), {-bow - 0.11f, -0.21f, bow + 0.11f, hub.y + bow + 0.11f});
     const Vec2 body{0, -0.3f};
     RoundBox(painter, body + Vec2{0, -0.03f}, {0.58f, 0.42f}, 0.14f, Hex(0x000000, 0.2f));
     RoundBox(painter, body, {0.58f, 0.42f}, 0.14f, Hex(0xFFD54F));

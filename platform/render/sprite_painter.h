@@ -40,8 +40,8 @@ public:
         const float halfW = width * 0.5f, halfH = height * 0.5f, unit = UnitPixels();
         int x0 = std::max(0, static_cast<int>(std::floor(halfW + bounds.minX * halfW)) - 1);
         int x1 = std::min(width, static_cast<int>(std::ceil(halfW + bounds.maxX * halfW)) + 1);
-        int y0 = std::max(0, static_cast<int>(std::floor(halfH - bounds.maxY * halfH)) - 1);
-        int y1 = std::min(height, static_cast<int>(std::ceil(halfH - bounds.minY * halfH)) + 1);
+        int y0 = std::max(rowBegin, static_cast<int>(std::floor(halfH - bounds.maxY * halfH)) - 1);
+        int y1 = std::min(rowEnd, static_cast<int>(std::ceil(halfH - bounds.minY * halfH)) + 1);
         for (int y = y0; y < y1; ++y) {
             float v = (halfH - (y + 0.5f)) / halfH;
             for (int x = x0; x < x1; ++x) {
@@ -56,21 +56,32 @@ public:
     template <class Coverage>
     void PaintPixels(Coverage&& coverage, const Color& color) {
         const float halfW = width * 0.5f, halfH = height * 0.5f;
-        for (int y = 0; y < height; ++y) {
+        for (int y = rowBegin; y < rowEnd; ++y) {
             for (int x = 0; x < width; ++x) Blend(x, y, coverage(x + 0.5f - halfW, halfH - (y + 0.5f)), color);
         }
     }
 
+    // Later layers paint only these rows (all of them unless set), so a large picture can be painted
+    // a band at a time: every layer of one band, then the next band.
+    void SetRows(int begin, int end) {
+        rowBegin = std::clamp(begin, 0, height);
+        rowEnd = std::clamp(end, rowBegin, height);
+    }
+
     RasterImage Finish() const {
         RasterImage image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
-        for (size_t i = 0; i < image.pixels.size(); ++i) {
+        FinishRows(image, 0, height);
+        return image;
+    }
+    // These rows of the picture into an image of the painter's size.
+    void FinishRows(RasterImage& image, int begin, int end) const {
+        for (size_t i = static_cast<size_t>(std::max(begin, 0)) * width; i < static_cast<size_t>(std::min(end, height)) * width; ++i) {
             const float* p = &premultiplied[i * 4];
             float a = p[3];
             // Fully transparent pixels stay white so that filtering at shape edges never darkens a tint.
             float r = a > 0 ? p[0] / a : 1.0f, g = a > 0 ? p[1] / a : 1.0f, b = a > 0 ? p[2] / a : 1.0f;
             image.pixels[i] = ColourByte(a) << 24 | ColourByte(r) << 16 | ColourByte(g) << 8 | ColourByte(b);
         }
-        return image;
     }
 
 private:
@@ -87,6 +98,8 @@ private:
 
     int width;
     int height;
+    int rowBegin = 0;
+    int rowEnd = height;
     std::vector<float> premultiplied;
 };
 

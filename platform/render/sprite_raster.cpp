@@ -116,20 +116,30 @@ float EdgeCoverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.
 
 // One white layer over transparency written straight into the raster: the very pixels SpritePainter
 // makes of a single white layer (its coverage as alpha over white), without the float buffer and the
-// finishing pass, which cost more than the shape itself on a large raster.
+// finishing pass, which cost more than the shape itself on a large raster. It paints a range of its
+// rows at a time (for a mirrored shape, a row and its mirror are one), so a large picture can be made
+// over several frames.
 class WhiteLayer {
 public:
-    WhiteLayer(int width, int height) : image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, kClear)} {}
+    explicit WhiteLayer(RasterImage& into) : image(into) {}
+
+    // Fully transparent pixels are white, so that filtering at shape edges never darkens a tint.
+    static constexpr uint32_t kClear = 0x00FFFFFFu;
+    static RasterImage Clear(int width, int height) {
+        return RasterImage{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, kClear)};
+    }
+    // The rows painted one by one: a mirrored shape paints its top half, each row with its mirror.
+    static int Rows(int height, bool mirrored) { return mirrored ? (height + 1) / 2 : height; }
 
     // coverage(x, y) with x, y in pixels from the centre, y up, as SpritePainter::PaintPixels. A shape
     // symmetric about both axes is worked out for one quarter and mirrored: mirrored pixel centres are
     // exact negatives of each other, so every quarter gets the values it would get on its own.
     template <class Coverage>
-    RasterImage Paint(Coverage&& coverage, bool symmetric) && {
+    void Paint(Coverage&& coverage, bool symmetric, int begin, int end) {
         const int width = image.width, height = image.height;
         const float halfW = width * 0.5f, halfH = height * 0.5f;
-        const int columns = symmetric ? (width + 1) / 2 : width, rows = symmetric ? (height + 1) / 2 : height;
-        for (int y = 0; y < rows; ++y) {
+        const int columns = symmetric ? (width + 1) / 2 : width;
+        for (int y = begin; y < std::min(end, Rows(height, symmetric)); ++y) {
             uint32_t* row = &image.pixels[static_cast<size_t>(y) * width];
             uint32_t* mirrorRow = &image.pixels[static_cast<size_t>(height - 1 - y) * width];
             for (int x = 0; x < columns; ++x) {
@@ -140,7 +150,6 @@ public:
                 if (symmetric) row[width - 1 - x] = mirrorRow[x] = mirrorRow[width - 1 - x] = pixel;
             }
         }
-        return std::move(image);
     }
 
     // A rounded box of these half sides and corner radius, centred, its coverage ofDistance(the sdf::Box
@@ -148,10 +157,10 @@ public:
     // in, the distance no longer depends on x (it is |(0, max(q.y, 0))| + min(q.y, 0) - radius), so
     // the pixel found there fills the rest of the row to its middle: a large shadow costs its rim.
     template <class OfDistance>
-    RasterImage PaintBox(Vec2 half, float radius, OfDistance&& ofDistance) && {
+    void PaintBox(Vec2 half, float radius, OfDistance&& ofDistance, int begin, int end) {
         const int width = image.width, height = image.height;
         const float halfW = width * 0.5f, halfH = height * 0.5f;
-        for (int y = 0; y < (height + 1) / 2; ++y) {
+        for (int y = begin; y < std::min(end, Rows(height, true)); ++y) {
             uint32_t* row = &image.pixels[static_cast<size_t>(y) * width];
             uint32_t* mirrorRow = &image.pixels[static_cast<size_t>(height - 1 - y) * width];
             const float py = halfH - (y + 0.5f);
@@ -166,13 +175,10 @@ public:
                 if (flat) break;
             }
         }
-        return std::move(image);
     }
 
 private:
-    // Fully transparent pixels are white, so that filtering at shape edges never darkens a tint.
-    static constexpr uint32_t kClear = 0x00FFFFFFu;
-    RasterImage image;
+    RasterImage& image;
 };
 
 // Shapes whose distance depends only on |x| and |y|.
@@ -235,41 +241,71 @@ int BucketSize(float pixels) {
 
 float ShadowBlur(float radius) { return std::clamp(radius * 0.6f, 4.0f, 48.0f); }
 
-RasterImage RasteriseShape(SpriteShape shape, int width, int height, float param) {
-    if (width <= 0 || height <= 0) return SpritePainter(width, height).Finish();
-    if (IsMultiColour(shape)) {
-        SpritePainter painter(width, height);
-        PaintIcon(painter, shape);
-        return painter.Finish();
+ShapeRaster::ShapeRaster(SpriteShape shape, int width, int height, float param)
+    : shape(shape), param(param), image(WhiteLayer::Clear(std::max(width, 0), std::max(height, 0))) {
+    if (IsMultiColour(shape)) painter = std::make_unique<SpritePainter>(image.width, image.height);
+    const bool mirrored = !painter && (MirrorsBothWays(shape) || shape == SpriteShape::RoundedRect || shape == SpriteShape::Shadow);
+    rows = WhiteLayer::Rows(image.height, mirrored);
+    if (image.width == 0) rows = 0;
+}
+
+ShapeRaster::~ShapeRaster() = default;
+ShapeRaster::ShapeRaster(ShapeRaster&&) noexcept = default;
+ShapeRaster& ShapeRaster::operator=(ShapeRaster&&) noexcept = default;
+
+bool ShapeRaster::Paint(int count) {
+    const int begin = next, end = std::min(rows, next + std::max(count, 1));
+    next = end;
+    if (begin >= end) return Done();
+    if (painter) {
+        painter->SetRows(begin, end);
+        PaintIcon(*painter, shape);
+        painter->FinishRows(image, begin, end);
+        return Done();
     }
+    const int width = image.width, height = image.height;
     const float halfW = width * 0.5f, halfH = height * 0.5f;
     const bool symmetric = MirrorsBothWays(shape);
-    WhiteLayer layer(width, height);
+    WhiteLayer layer(image);
     switch (shape) {
-        case SpriteShape::Square: return std::move(layer).Paint([](float, float) { return 1.0f; }, symmetric);
+        case SpriteShape::Square: layer.Paint([](float, float) { return 1.0f; }, symmetric, begin, end); break;
         case SpriteShape::RoundedRect: {
             float radius = std::clamp(param, 0.0f, std::min(halfW, halfH));
-            return std::move(layer).PaintBox({halfW, halfH}, radius, EdgeCoverage);
+            layer.PaintBox({halfW, halfH}, radius, EdgeCoverage, begin, end);
+            break;
         }
         case SpriteShape::Shadow: {
             float blur = ShadowBlur(param);
             float spread = std::ceil(blur);
             Vec2 half{std::max(halfW - spread, 0.0f), std::max(halfH - spread, 0.0f)};
             float radius = std::clamp(param, 0.0f, std::min(half.x, half.y));
-            return std::move(layer).PaintBox(half, radius, [blur](float distance) { return ShadowCoverage(distance, blur); });
+            layer.PaintBox(half, radius, [blur](float distance) { return ShadowCoverage(distance, blur); }, begin, end);
+            break;
         }
         default: {
             // As SpritePainter::Fill over the whole raster: unit coordinates, one unit half the smaller side.
             float unit = std::min(width, height) * 0.5f;
             float edge = 1.0f - 0.5f / unit;
             float thickness = param > 0 ? param / unit : 0.2f;
-            return std::move(layer).Paint(
+            layer.Paint(
                 [&](float x, float y) {
                     return std::clamp(0.5f - ShapeDistance(shape, Vec2{x / halfW, y / halfH}, edge, thickness) * unit, 0.0f, 1.0f);
                 },
-                symmetric);
+                symmetric, begin, end);
+            break;
         }
     }
+    return Done();
+}
+
+RasterImage ShapeRaster::Take() && {
+    while (!Done()) Paint(rows);
+    return std::move(image);
+}
+
+RasterImage RasteriseShape(SpriteShape shape, int width, int height, float param) {
+    if (width <= 0 || height <= 0) return SpritePainter(width, height).Finish();
+    return ShapeRaster(shape, width, height, param).Take();
 }
 
 NineSliceImage RasteriseNineSlice(SpriteShape shape, float radius) {
@@ -282,9 +318,10 @@ NineSliceImage RasteriseNineSlice(SpriteShape shape, float radius) {
     result.corner = static_cast<int>(std::ceil(radius)) + 2 * result.spread + 1;
     int size = result.corner * 2 + 1;
     float half = size * 0.5f - result.spread;
-    WhiteLayer layer(size, size);
-    if (shadow) result.image = std::move(layer).PaintBox({half, half}, radius, [blur](float distance) { return ShadowCoverage(distance, blur); });
-    else result.image = std::move(layer).PaintBox({half, half}, radius, EdgeCoverage);
+    result.image = WhiteLayer::Clear(size, size);
+    WhiteLayer layer(result.image);
+    if (shadow) layer.PaintBox({half, half}, radius, [blur](float distance) { return ShadowCoverage(distance, blur); }, 0, size);
+    else layer.PaintBox({half, half}, radius, EdgeCoverage, 0, size);
     return result;
 }
 

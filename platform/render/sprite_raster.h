@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/render/sprite.h"
@@ -36,6 +37,34 @@ float ShadowBlur(float radius);
 // The shape filling width x height pixels. param: RoundedRect / Shadow corner radius and Ring
 // thickness, in pixels of this raster.
 RasterImage RasteriseShape(SpriteShape shape, int width, int height, float param);
+
+class SpritePainter;
+
+// The same picture made a band of rows at a time, so that a large one can be spread over several
+// frames; finished, it is RasteriseShape's, pixel for pixel.
+class ShapeRaster {
+public:
+    ShapeRaster(SpriteShape shape, int width, int height, float param);
+    ~ShapeRaster();
+    ShapeRaster(ShapeRaster&&) noexcept;
+    ShapeRaster& operator=(ShapeRaster&&) noexcept;
+
+    // Paints the next `count` rows (at least one); true once the whole picture is painted. A shape
+    // that is mirrored top to bottom paints a row and its mirror as one.
+    bool Paint(int count);
+    bool Done() const { return next >= rows; }
+    int Rows() const { return rows; }
+    // The finished picture (what is not painted yet is painted first).
+    RasterImage Take() &&;
+
+private:
+    SpriteShape shape;
+    float param;
+    RasterImage image;
+    std::unique_ptr<SpritePainter> painter;  // the multi-colour icons' layers
+    int rows = 0;
+    int next = 0;
+};
 
 // RoundedRect or Shadow with this corner radius in pixels, for drawing in nine pieces.
 NineSliceImage RasteriseNineSlice(SpriteShape shape, float radius);

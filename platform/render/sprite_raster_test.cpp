@@ -174,6 +174,15 @@ TEST(SpriteRaster, ShapesKeepTheirExactPixels) {
     for (const Case& c : cases) {
         RasterImage image = c.width ? RasteriseShape(c.shape, c.width, c.height, c.param) : RasteriseNineSlice(c.shape, c.param).image;
         EXPECT_EQ(PixelHash(image), c.hash) << static_cast<int>(c.shape) << " " << c.width << "x" << c.height << " " << c.param;
+        if (!c.width) continue;
+        // Painted in bands over several frames, a row at a time or a few, the picture is the same.
+        for (int band : {1, 7}) {
+            ShapeRaster raster(c.shape, c.width, c.height, c.param);
+            int steps = 1;
+            while (!raster.Paint(band)) ++steps;
+            EXPECT_EQ(steps, (raster.Rows() + band - 1) / band);
+            EXPECT_EQ(PixelHash(std::move(raster).Take()), c.hash) << static_cast<int>(c.shape) << " " << c.width << "x" << c.height << " in bands of " << band;
+        }
     }
 }
 

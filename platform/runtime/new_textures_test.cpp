@@ -124,4 +124,18 @@ TEST(NewTexturesPerFrame, APictureOfManyNewThingsIsShownWithinAFewFrames) {
     EXPECT_EQ(tight.runtime.LastFrame()->argb, unlimited.runtime.LastFrame()->argb);
 }
 
+// One picture too large for a short frame: painted a band at a time over several frames, and shown
+// only once it is whole, the very picture a frame without a limit draws at once.
+TEST(NewTexturesPerFrame, ALargePictureIsMadeOverSeveralFramesAndShownWhole) {
+    auto buildStar = [](Engine& engine) {
+        SceneObject* canvas = ui::CreateCanvas(engine, "Canvas")->gameObject();
+        ui::CreateImage("star", canvas, Sprite{SpriteShape::Star}, ui::palette::primary, 0, 0, 1000, 1000);
+    };
+    CardRun unlimited(std::nullopt, buildStar), tight(0.0, buildStar);
+    EXPECT_EQ(unlimited.FramesUntilDrawn(), 1);
+    EXPECT_GT(tight.FramesUntilDrawn(), 3);
+    ASSERT_NE(tight.runtime.LastFrame(), nullptr);
+    EXPECT_EQ(tight.runtime.LastFrame()->argb, unlimited.runtime.LastFrame()->argb);
+}
+
 }  // namespace

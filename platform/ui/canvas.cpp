@@ -7,16 +7,23 @@
 
 namespace platform {
 
-namespace {
+void Canvas::OnEnable() {
+    std::vector<Canvas*>& live = GetEngine().Extension<CanvasList>().live;
+    if (std::find(live.begin(), live.end(), this) == live.end()) live.push_back(this);
+}
+void Canvas::OnDisable() { std::erase(GetEngine().Extension<CanvasList>().live, this); }
+void Canvas::OnDestroy() { OnDisable(); }
 
 std::vector<Canvas*> SortedCanvases(Engine& engine) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : engine.FindObjectsOfType<Canvas>())
-        if (c->enabled()) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::vector<Canvas*> canvases = engine.Extension<CanvasList>().live;
+    std::sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->CreationOrder() < b->CreationOrder();
+    });
     return canvases;
 }
+
+namespace {
 
 template <typename Visit, typename Clip>
 void Walk(SceneObject* object, Visit&& visit, Clip&& clip) {

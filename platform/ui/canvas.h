@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/ui/graphics.h"
@@ -17,7 +18,21 @@ public:
     int sortingOrder = 0;
     static constexpr float width = 1080.0f;
     static constexpr float height = 1920.0f;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 };
+
+// The canvases that are enabled and active, kept as they join and leave (one per engine), so the
+// frame's painting and every press find them without searching the scene.
+struct CanvasList {
+    std::vector<Canvas*> live;
+};
+
+// The live canvases in drawing order: by sortingOrder, then by creation.
+std::vector<Canvas*> SortedCanvases(Engine& engine);
 
 // The part of the canvas that the window shows, kept per engine by whoever owns the window (the
 // reference canvas when there is none). Top-level interface objects lay out inside it, and presses

@@ -24,13 +24,8 @@ Button* Closable::PressableButton() const {
 }
 
 Closable* TopmostClosable(Engine& engine) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : engine.FindObjectsOfType<Canvas>())
-        if (c->enabled()) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     Closable* found = nullptr;
-    for (Canvas* canvas : canvases) LastClosable(canvas->gameObject(), found);
+    for (Canvas* canvas : SortedCanvases(engine)) LastClosable(canvas->gameObject(), found);
     return found;
 }
 

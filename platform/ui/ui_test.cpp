@@ -98,6 +98,29 @@ TEST(Layout, ScaleAndSetPositionRoundTrip) {
     EXPECT_FLOAT_EQ(child->anchoredPosition.x, -100);
 }
 
+// The canvases that draw and take presses: live ones only, by sortingOrder and then by making, also
+// when one made first was hidden until later.
+TEST(Layout, CanvasesDrawBySortingOrderThenByMaking) {
+    Engine engine;
+    Canvas* first = ui::CreateCanvas(engine, "first");
+    first->gameObject()->SetActive(false);
+    Canvas* second = ui::CreateCanvas(engine, "second");
+    Canvas* below = ui::CreateCanvas(engine, "below", -1);
+    Canvas* off = ui::CreateCanvas(engine, "off");
+    off->SetEnabled(false);
+    Canvas* gone = ui::CreateCanvas(engine, "gone");
+    engine.DestroyImmediate(gone->gameObject());
+    EXPECT_EQ(SortedCanvases(engine), (std::vector<Canvas*>{below, second}));
+    first->gameObject()->SetActive(true);
+    EXPECT_EQ(SortedCanvases(engine), (std::vector<Canvas*>{below, first, second}));
+    below->sortingOrder = 1;
+    EXPECT_EQ(SortedCanvases(engine), (std::vector<Canvas*>{first, second, below}));
+    // A press goes to the canvas drawn last.
+    ui::CreatePanel("p1", first->gameObject(), ui::palette::panel, 0, 0, 1080, 1920);
+    Image* top = ui::CreatePanel("p2", second->gameObject(), ui::palette::panel, 0, 0, 1080, 1920);
+    EXPECT_EQ(RaycastTopmost(engine, {540, 960}), top);
+}
+
 struct PressFixture : ::testing::Test {
     Engine engine;
     UiEvents events;

@@ -46,7 +46,7 @@ const page = await context.newPage();
 const cdp = await context.newCDPSession(page);
 // The app's own notes on its pixel ratio, to tell its changes from the tasks around them.
 const notes = [];
-page.on('console', async (m) => { if (/pixel ratio/.test(m.text())) notes.push({ text: m.text(), at: Date.now() }); });
+page.on('console', (m) => { if (/pixel ratio/.test(m.text())) notes.push({ text: m.text(), during: steps.at(-1)?.label || 'loading' }); });
 const probe = (name) => page.evaluate((n) => JSON.parse(Module.ccall('pastime_probe', 'string', ['string'], [n])), name);
 const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
 async function holdAt(x, y, ms) {
@@ -218,7 +218,7 @@ server.kill();
 const after = tasks.filter((t) => t.start >= firstFrame);
 const stepAt = (t) => [...steps].reverse().find((s) => s.at <= t)?.label || 'before the first step';
 for (const t of after) console.log(`  ${t.duration.toFixed(0).padStart(5)} ms at ${(t.start / 1000).toFixed(2)} s: ${stepAt(t.start)}`);
-for (const n of notes) console.log(`  app: ${n.text}`);
+for (const n of notes) console.log(`  app: ${n.text} (${n.during})`);
 const longest = after.reduce((m, t) => Math.max(m, t.duration), 0);
 const blocking = after.reduce((s, t) => s + Math.max(0, t.duration - 50), 0);
 const sorted = [...ballFrames].sort((p, q) => p - q);
@@ -227,7 +227,8 @@ const slow = ballFrames.filter((f) => f > 33).length;
 console.log(`bytes before the first frame: ${(bytesBefore / 1024).toFixed(0)} KB on the wire; first frame ${firstFrame.toFixed(0)} ms; ` +
             `the menu takes a tap at ${menuTakesTap.toFixed(0)} ms`);
 console.log(`session through every game: ${after.length} tasks over 50 ms, longest ${longest.toFixed(0)} ms, ` +
-            `total blocking time ${blocking.toFixed(0)} ms (CPU slowdown ${slowdown}x, 390x844 at pixel ratio 3${gpu ? ', composited on the GPU' : ''})`);
+            `total blocking time ${blocking.toFixed(0)} ms, ${notes.length} pixel ratio changes ` +
+            `(CPU slowdown ${slowdown}x, 390x844 at pixel ratio 3${gpu ? ', composited on the GPU' : ''})`);
 console.log(`falling ball: ${ballFrames.length} frames, frame time median ${at(0.5).toFixed(1)} ms, p95 ${at(0.95).toFixed(1)} ms, ` +
             `p99 ${at(0.99).toFixed(1)} ms, max ${(sorted[sorted.length - 1] || 0).toFixed(1)} ms; ` +
             `${slow} over 33 ms (${ballFrames.length ? ((100 * slow) / ballFrames.length).toFixed(1) : '0'} %); ` +
