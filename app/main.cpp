@@ -12,6 +12,7 @@
 #include "app/page_access.h"
 #include "app/scene_list.h"
 #include "platform/ads/ads_mode.h"
+#include "platform/core/json_writer.h"
 #include "platform/device/device.h"
 #include "platform/device/stop_signals.h"
 #include "platform/runtime/runtime.h"
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
     if (o.version) return WriteOutput(VersionText()) ? 0 : 1;
     if (o.stats) {
         const std::filesystem::path dir = o.dataDir.empty() ? platform::Settings::DefaultDirectory() : std::filesystem::path(o.dataDir);
-        return WriteOutput(Statistics(dir).ToJson().dump(2) + "\n") ? 0 : 1;
+        return WriteOutput(platform::JsonText(Statistics(dir).ToJson(), true) + "\n") ? 0 : 1;
     }
 
     platform::StopSignals::Install();  // every kind of run stops the same way on SIGINT, SIGTERM and SIGHUP

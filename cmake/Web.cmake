@@ -20,16 +20,12 @@ target_include_directories(PkgConfig::BULLET INTERFACE ${PASTIME_WEB_PREFIX}/inc
 target_link_libraries(PkgConfig::BULLET INTERFACE
   ${web_lib}/libBulletDynamics.a ${web_lib}/libBulletCollision.a ${web_lib}/libLinearMath.a)
 
-add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${PASTIME_WEB_PREFIX}/include)
-
 # This libc++ has coroutines only as <experimental/coroutine> (see platform/core/coroutine.h).
-# Built without exceptions: nothing the page runs needs to catch one (the stored files are parsed with
-# the JSON parser's non-throwing form; the catches of desktop runs compile only where exceptions are
+# Built without exceptions: nothing the page runs needs to catch one (the stored files' JSON reader
+# reports a corrupt text without throwing; the catches of desktop runs compile only where exceptions are
 # on), and this emscripten's exceptions are JavaScript-made, sending every call that might throw
 # through a JavaScript trampoline. A throw stops the page as an uncaught one would.
 add_compile_options(-fno-exceptions -Wno-deprecated-experimental-coroutine -fconstexpr-steps=20000000)
-add_compile_definitions(JSON_NOEXCEPTION)
 add_link_options(-fno-exceptions)
 # Position-independent throughout: the game is a main module, and the 3D games a side module it links
 # in after the menu is up (app/CMakeLists.txt); scripts/web builds the libraries the same way.

@@ -472,10 +472,10 @@ TEST_F(CodeBreakingSceneTest, TheStatisticsCountEachCodeAtItsEnd) {
     WrongGuesses(2);
     Guess(Pin());
     driver->Frames(2);
-    nlohmann::json code = Statistics::Of(driver->GetEngine()).ToJson()["UnlockPuzzle"];
+    platform::JsonValue code = Statistics::Of(driver->GetEngine()).ToJson()["UnlockPuzzle"];
     EXPECT_EQ(code["played"], 1);
     EXPECT_EQ(code["cracked"], 1);
-    EXPECT_EQ(code["codesByGuesses"], nlohmann::json({{"3", 1}}));
+    EXPECT_EQ(code["codesByGuesses"], platform::JsonValue::Object({{"3", 1}}));
     Guess(Pin());  // the completed panel leaves the wheels live
     driver->Frames(2);
     EXPECT_EQ(Statistics::Of(driver->GetEngine()).ToJson()["UnlockPuzzle"]["played"], 1);

@@ -1,8 +1,8 @@
 #include "paint_maze/hint.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "paint_maze/ball.h"
 #include "paint_maze/game_manager.h"
@@ -17,6 +17,25 @@ using namespace platform;
 
 namespace PM {
 
+namespace {
+// Reads the digits of text from at on (a few at most), moving at past them; false where there are none.
+bool ReadNumber(std::string_view text, size_t& at, int& value) {
+    const size_t from = at;
+    value = 0;
+    while (at < text.size() && at - from < 6 && text[at] >= '0' && text[at] <= '9') value = value * 10 + (text[at++] - '0');
+    return at > from;
+}
+
+// The builder names each tile GroundPiece, its column, an underscore and its row in the level's text.
+bool ReadTileName(std::string_view name, int& column, int& row) {
+    constexpr std::string_view kPrefix = "GroundPiece";
+    if (!name.starts_with(kPrefix)) return false;
+    size_t at = kPrefix.size();
+    if (!ReadNumber(name, at, column) || at == name.size() || name[at++] != '_') return false;
+    return ReadNumber(name, at, row) && at == name.size();
+}
+}  // namespace
+
 std::optional<MazeState> ReadMaze(Engine& engine) {
     Ball* ball = Ball::instance.Get(engine);
     if (!ball) return std::nullopt;
@@ -29,8 +48,7 @@ std::optional<MazeState> ReadMaze(Engine& engine) {
     int columns = 0, rows = 0;
     for (GroundPiece* piece : engine.FindObjectsOfType<GroundPiece>()) {
         int column = 0, row = 0;
-        // The builder names each tile by its place in the level's text.
-        if (std::sscanf(piece->gameObject()->name.c_str(), "GroundPiece%d_%d", &column, &row) != 2 || column < 0 || row < 0 ||
+        if (!ReadTileName(piece->gameObject()->name, column, row) || column < 0 || row < 0 ||
             column >= kMaxLevelWidth || row >= kMaxLevelDepth)
             continue;
         tiles.push_back({column, row, piece->transform()->GetPosition(), piece->isColored});

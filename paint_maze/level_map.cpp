@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "paint_maze/level_replay.h"
 #include "paint_maze/stored_level.h"
 #include "platform/core/engine.h"
@@ -52,7 +50,8 @@ void LevelMap::ShowPage(int wanted) {
     const int reached = PM::LevelReplay::ReachedLevels(engine);
     const int pages = (reached + kPerPage - 1) / kPerPage;
     page = std::clamp(wanted, 0, std::max(0, pages - 1));
-    const nlohmann::json levels = Statistics::Of(engine).ToJson()["PaintMaze"]["levels"];
+    const platform::JsonValue statistics = Statistics::Of(engine).ToJson();
+    const platform::JsonValue& levels = statistics["PaintMaze"]["levels"];
     const int current = PM::LevelReplay::ShownNumber(engine);
     const int stored = PM::StoredLevel(engine);
     for (size_t i = 0; i < tiles.size(); ++i) {
@@ -63,8 +62,8 @@ void LevelMap::ShowPage(int wanted) {
         button->gameObject()->SetActive(number <= reached);
         if (number > reached) continue;
         const std::string key = std::to_string(number);
-        const int stars = levels.contains(key) ? levels[key].value("stars", 0) : 0;
-        const double best = levels.contains(key) ? levels[key].value("bestSeconds", 0.0) : 0.0;
+        const int stars = static_cast<int>(levels[key]["stars"].Int());
+        const double best = levels[key]["bestSeconds"].Number();
         // The level on the board now stands out by its number.
         if (Text* text = tile.number.Get()) {
             text->text = key;

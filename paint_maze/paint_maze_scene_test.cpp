@@ -988,7 +988,7 @@ TEST_F(PaintMazeSceneTest, TheDailyMazeIsTodaysAndLeavesTheStoredLevel) {
     }
     ASSERT_TRUE(Manager()->levelClear);
     driver->Frames(2);
-    const nlohmann::json daily = Statistics::Of(Engine_()).ToJson()["PaintMaze"]["daily"];
+    const platform::JsonValue daily = Statistics::Of(Engine_()).ToJson()["PaintMaze"]["daily"];
     EXPECT_EQ(daily["cleared"], 1);
     EXPECT_EQ(daily["streak"], 1);
     EXPECT_EQ(daily["lastDate"], PM::DayText(PM::Today()));

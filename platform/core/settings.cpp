@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/core/json_reader.h"
+#include "platform/core/json_writer.h"
 #include "platform/core/log.h"
 #include "platform/core/stored_file.h"
 
@@ -20,13 +20,16 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-const char* KindOf(const nlohmann::json& value) {
-    if (value.is_object()) return "an object";
-    if (value.is_array()) return "a list";
-    if (value.is_number_float()) return "a fractional number";
-    if (value.is_number()) return "a whole number outside 32 bits";
-    if (value.is_boolean()) return "true or false";
-    return "null";
+const char* KindOf(const JsonValue& value) {
+    switch (value.GetKind()) {
+        case JsonValue::Kind::Object: return "an object";
+        case JsonValue::Kind::List: return "a list";
+        case JsonValue::Kind::Fraction: return "a fractional number";
+        case JsonValue::Kind::Signed:
+        case JsonValue::Kind::Unsigned: return "a whole number outside 32 bits";
+        case JsonValue::Kind::Bool: return "true or false";
+        default: return "null";
+    }
 }
 
 std::vector<std::string> SplitList(const std::string& text) {
@@ -113,37 +116,27 @@ void Settings::Load() {
 }
 
 Settings::Parsed Settings::Parse(const std::string& text, Values& into, bool report) const {
-    // Containers past the limit are dropped as they are read (the parser itself does not recurse).
-    bool tooDeep = false;
-    const nlohmann::json::parser_callback_t bound = [&tooDeep](int depth, nlohmann::json::parse_event_t event,
-                                                                nlohmann::json&) {
-        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                           event == nlohmann::json::parse_event_t::array_start;
-        if (opens && depth >= kMaxNesting) tooDeep = true;
-        return !tooDeep;
-    };
     const auto parse = [&]() -> Parsed {
-        nlohmann::json document = nlohmann::json::parse(text, bound, false);
-        if (tooDeep) return Parsed::TooDeep;
-        if (document.is_discarded() || !document.is_object()) return Parsed::Corrupt;
-        for (auto& [key, value] : document.items()) {
-            if (value.is_string()) {
-                into[key] = value.get<std::string>();
+        // The reader stops at the nesting limit: values are copied back recursively on save.
+        JsonRead read = ReadJson(text, kMaxNesting);
+        if (read.status == JsonRead::Status::TooDeep) return Parsed::TooDeep;
+        if (read.status != JsonRead::Status::Ok || !read.value.IsObject()) return Parsed::Corrupt;
+        for (auto& [key, value] : read.value.GetMembers()) {
+            if (value.IsText()) {
+                into[key] = value.Text();
                 continue;
             }
-            if (value.is_number_unsigned() && value.get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()}) {
-                into[key] = static_cast<int32_t>(value.get<uint64_t>());
+            const bool inRange = value.GetKind() == JsonValue::Kind::Unsigned
+                                     ? value.Unsigned() <= uint64_t{std::numeric_limits<int32_t>::max()}
+                                     : value.GetKind() == JsonValue::Kind::Signed &&
+                                           value.Int() >= std::numeric_limits<int32_t>::min() &&
+                                           value.Int() <= std::numeric_limits<int32_t>::max();
+            if (inRange) {
+                into[key] = static_cast<int32_t>(value.Int());
                 continue;
-            }
-            if (value.is_number_integer() && !value.is_number_unsigned()) {
-                auto n = value.get<int64_t>();
-                if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max()) {
-                    into[key] = static_cast<int32_t>(n);
-                    continue;
-                }
             }
             // Not ours, or from a later version: it stays in the file as it is.
-            into[key] = Foreign{value.dump()};
+            into[key] = Foreign{JsonText(value, false)};
             if (report)
                 Log::Write("Settings key \"" + key + "\" holds " + KindOf(value) + ", which is not used; keeping it in the file");
         }
@@ -165,14 +158,14 @@ Settings::Parsed Settings::Parse(const std::string& text, Values& into, bool rep
 }
 
 std::string Settings::Dump(const Values& from) {
-    nlohmann::json document = nlohmann::json::object();
+    JsonValue document = JsonValue::Object();
     for (auto& [key, value] : from) {
         if (auto* number = std::get_if<int32_t>(&value)) document[key] = *number;
         else if (auto* text = std::get_if<std::string>(&value)) document[key] = *text;
-        else document[key] = nlohmann::json::parse(std::get<Foreign>(value).json);
+        else document[key] = ReadJson(std::get<Foreign>(value).json, kMaxNesting).value;
     }
     // A text that is not UTF-8 is written with replacement characters rather than failing the save.
-    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return JsonText(document, true) + "\n";
 }
 
 Settings::Values Settings::Merge(const Values& baseValues, const Values& ourValues, const Values& theirValues) const {

@@ -10,8 +10,8 @@
 #include <functional>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/core/json_reader.h"
+#include "platform/core/json_writer.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
 
@@ -19,6 +19,7 @@ using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
+JsonValue Json(const std::string& text) { return ReadJson(text, 64).value; }
 
 struct SettingsFixture : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("pastime-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
@@ -136,23 +137,23 @@ TEST_F(SettingsFixture, OnlyThirtyTwoBitWholeNumbersAreIntegers) {
 }
 
 TEST_F(SettingsFixture, ValuesOfOtherKindsStayInTheFileWithALineEach) {
-    const nlohmann::json foreign = nlohmann::json::parse(
+    const JsonValue foreign = Json(
         R"({"list": [1, {"x": 2}], "ratio": 1.5, "big": 99999999999, "huge": 18446744073709551615,
             "nested": {"deep": [true]}, "flag": true, "nothing": null})");
-    nlohmann::json stored = foreign;
+    JsonValue stored = foreign;
     stored["level"] = 3;
     stored["ratioSoon"] = "text";
-    WriteFile(stored.dump());
+    WriteFile(JsonText(stored, false));
     {
         Settings s(dir);
         s.SetInt("level", 4);
         s.SetInt("flag", 1);  // one of ours now: the stored kind gives way
         ASSERT_TRUE(s.Save());
     }
-    EXPECT_EQ(logged.size(), foreign.size());
-    for (auto& [key, value] : foreign.items()) EXPECT_TRUE(Logged("\"" + key + "\"")) << key;
-    nlohmann::json saved = nlohmann::json::parse(ReadFile());
-    for (auto& [key, value] : foreign.items())
+    EXPECT_EQ(logged.size(), foreign.Size());
+    for (auto& [key, value] : foreign.GetMembers()) EXPECT_TRUE(Logged("\"" + key + "\"")) << key;
+    JsonValue saved = Json(ReadFile());
+    for (auto& [key, value] : foreign.GetMembers())
         if (key != "flag") {
             EXPECT_EQ(saved[key], value) << key;
         }
@@ -198,7 +199,7 @@ TEST_F(SettingsFixture, NestingUpToTheLimitIsKeptAndDeeperIsSetAside) {
         }
         ASSERT_EQ(logged.size(), 1u);
         if (c.kept) {
-            EXPECT_EQ(nlohmann::json::parse(ReadFile())["later"], nlohmann::json::parse(text)["later"]);
+            EXPECT_EQ(Json(ReadFile())["later"], Json(text)["later"]);
             EXPECT_FALSE(fs::exists(dir / "settings.json.corrupt"));
         } else {
             EXPECT_EQ(ReadFile("settings.json.corrupt"), text);
@@ -404,7 +405,7 @@ TEST_F(SettingsFixture, ASymlinkedFileIsWrittenAtItsTarget) {
     ASSERT_TRUE(s.Save());
     EXPECT_TRUE(fs::is_symlink(dir / "settings.json"));
     EXPECT_EQ(Settings(dir / "elsewhere").GetInt("level"), 0);  // no settings.json there: the link's name is ours
-    EXPECT_EQ(nlohmann::json::parse(ReadFile("elsewhere/kept.json"))["level"], 5);
+    EXPECT_EQ(Json(ReadFile("elsewhere/kept.json"))["level"], 5);
     EXPECT_TRUE(logged.empty());
 }
 
@@ -446,12 +447,12 @@ TEST_F(SettingsFixture, TwoCopiesMergeInsteadOfRollingBack) {
             step.change(s);
             ASSERT_TRUE(s.Save());
         }
-        const nlohmann::json stored = nlohmann::json::parse(ReadFile());
+        const JsonValue stored = Json(ReadFile());
         for (const auto& [key, value] : c.expected) {
             if (value < 0) {
-                EXPECT_FALSE(stored.contains(key)) << key;
+                EXPECT_FALSE(stored.Contains(key)) << key;
             } else {
-                EXPECT_EQ(stored.value(key, -1), value) << key;
+                EXPECT_EQ(stored[key].Int(-1), value) << key;
             }
         }
         if (std::string(c.name).find("text") != std::string::npos) {
@@ -498,9 +499,9 @@ TEST(SettingsMergeRules, EachRuleCombinesBothCopies) {
         auto file = [](const char* value) { return *value ? std::string("{\"k\": ") + value + "}" : std::string("{}"); };
         const std::string merged = s.MergeTexts(file(c.base), file(c.ours), file(c.theirs));
         ASSERT_FALSE(merged.empty());
-        const nlohmann::json stored = nlohmann::json::parse(merged);
-        ASSERT_TRUE(stored.contains("k"));
-        EXPECT_EQ(stored["k"], nlohmann::json::parse(c.expected));
+        const JsonValue stored = Json(merged);
+        ASSERT_TRUE(stored.Contains("k"));
+        EXPECT_EQ(stored["k"], Json(c.expected));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -206,66 +207,65 @@ void Statistics::RecordFallingBall(int32_t score) {
     Keep();
 }
 
-nlohmann::json Statistics::ToJson() const {
-    using nlohmann::json;
-    json all = json::object();
+platform::JsonValue Statistics::ToJson() const {
+    using platform::JsonValue;
+    JsonValue all = JsonValue::Object();
     const auto counts = [this](const std::string& game, std::initializer_list<const char*> names) {
-        json object = json::object();
+        JsonValue object = JsonValue::Object();
         for (const char* name : names) object[name] = file.GetInt(Key(game, name));
         return object;
     };
     for (const char* game : kBoardGames) {
-        json entry = counts(game, {"played", "won", "lost", "drawn", "streak", "bestStreak"});
+        JsonValue entry = counts(game, {"played", "won", "lost", "drawn", "streak", "bestStreak"});
         if (std::string(game) == "FourInARow") {
-            json byDifficulty = json::object();
+            JsonValue byDifficulty = JsonValue::Object();
             for (const char* difficulty : kDifficulties) {
-                json level = json::object();
+                JsonValue level = JsonValue::Object();
                 for (const char* what : {"played", "won", "lost", "drawn"})
                     level[what] = file.GetInt(Key(game, std::string(difficulty) + "." + what));
-                byDifficulty[difficulty] = level;
+                byDifficulty[difficulty] = std::move(level);
             }
-            entry["byDifficulty"] = byDifficulty;
+            entry["byDifficulty"] = std::move(byDifficulty);
         }
-        all[game] = entry;
+        all[game] = std::move(entry);
     }
 
-    json code = counts("UnlockPuzzle", {"played", "cracked", "failed", "streak", "bestStreak"});
-    const int32_t cracked = code["cracked"];
-    json byGuesses = json::object();
+    JsonValue code = counts("UnlockPuzzle", {"played", "cracked", "failed", "streak", "bestStreak"});
+    const auto cracked = static_cast<int32_t>(code["cracked"].Int());
+    JsonValue byGuesses = JsonValue::Object();
     for (int guesses = 1; guesses <= kGuessBuckets; ++guesses)
         if (int32_t n = file.GetInt("UnlockPuzzle.guesses." + std::to_string(guesses)))
             byGuesses[std::to_string(guesses) + (guesses == kGuessBuckets ? "+" : "")] = n;
-    code["codesByGuesses"] = byGuesses;
+    code["codesByGuesses"] = std::move(byGuesses);
     code["averageGuesses"] =
         cracked > 0 ? std::round(10.0 * file.GetInt("UnlockPuzzle.guesses") / cracked) / 10.0 : 0.0;
-    all["UnlockPuzzle"] = code;
+    all["UnlockPuzzle"] = std::move(code);
 
-    json maze = counts("PaintMaze", {"played", "cleared", "timedOut", "streak", "bestStreak"});
-    json levels = json::object();
+    JsonValue maze = counts("PaintMaze", {"played", "cleared", "timedOut", "streak", "bestStreak"});
+    JsonValue levels = JsonValue::Object();
     for (int level = 1; level <= kMazeLevels; ++level) {
         const int32_t clears = file.GetInt(LevelKey(level, "cleared"));
         const int32_t timeouts = file.GetInt(LevelKey(level, "timedOut"));
         if (clears == 0 && timeouts == 0) continue;
-        json entry = {{"cleared", clears}, {"timedOut", timeouts}, {"stars", file.GetInt(LevelKey(level, "stars"))}};
+        JsonValue& entry = levels[std::to_string(level)];
+        entry["cleared"] = clears;
+        entry["timedOut"] = timeouts;
+        entry["stars"] = file.GetInt(LevelKey(level, "stars"));
         if (int32_t best = file.GetInt(LevelKey(level, "bestMs"))) entry["bestSeconds"] = best / 1000.0;
-        levels[std::to_string(level)] = entry;
     }
-    maze["levels"] = levels;
-    json daily = {{"cleared", file.GetInt("PaintMaze.daily.cleared")},
-                  {"timedOut", file.GetInt("PaintMaze.daily.timedOut")},
-                  {"streak", file.GetInt("PaintMaze.daily.streak")},
-                  {"bestStreak", file.GetInt("PaintMaze.daily.bestStreak")}};
+    maze["levels"] = std::move(levels);
+    JsonValue daily = counts("PaintMaze.daily", {"cleared", "timedOut", "streak", "bestStreak"});
     if (const int32_t date = file.GetInt("PaintMaze.daily.date")) {
         char text[16];
         std::snprintf(text, sizeof text, "%04d-%02d-%02d", date / 10000, date / 100 % 100, date % 100);
         daily["lastDate"] = text;
         if (int32_t best = file.GetInt("PaintMaze.daily.bestMs")) daily["lastDateBestSeconds"] = best / 1000.0;
     }
-    maze["daily"] = daily;
-    all["PaintMaze"] = maze;
+    maze["daily"] = std::move(daily);
+    all["PaintMaze"] = std::move(maze);
 
-    json ball = counts("Plummet", {"played", "best", "streak", "bestStreak"});
-    ball["recent"] = ParseScores(file.GetString("Plummet.recent"));
-    all["Plummet"] = ball;
+    JsonValue ball = counts("Plummet", {"played", "best", "streak", "bestStreak"});
+    ball["recent"] = JsonValue(ParseScores(file.GetString("Plummet.recent")));
+    all["Plummet"] = std::move(ball);
     return all;
 }

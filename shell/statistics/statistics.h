@@ -4,8 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/core/json_value.h"
 #include "shell/statistics/stats_file.h"
 
 namespace platform {
@@ -44,7 +43,7 @@ public:
     // the run of days in a row on which it was played to its end.
     void RecordDailyMaze(int32_t day, int32_t date, bool cleared, float seconds);
 
-    nlohmann::json ToJson() const;
+    platform::JsonValue ToJson() const;
     // Two copies' records of one file as one (another tab's, in the browser): the counts of both
     // added up, the best of both kept, the recent scores of both.
     std::string MergeTexts(const std::string& base, const std::string& ours, const std::string& theirs) const {

@@ -11,11 +11,11 @@
 #include "shell/statistics/statistics.h"
 
 using namespace platform;
-using nlohmann::json;
+using json = platform::JsonValue;
 
 namespace {
 
-int Count(const json& object, const char* key) { return object.contains(key) ? object[key].get<int>() : 0; }
+int Count(const json& object, const char* key) { return static_cast<int>(object[key].Int()); }
 
 std::string N(int value) { return std::to_string(value); }
 
@@ -72,11 +72,11 @@ std::array<std::array<std::string, 3>, StatisticsPanel::kRows> StatisticsPanel::
         lines[2][1] = "Cracked " + N(Count(code, "cracked")) + " of " + N(Count(code, "played")) + " codes";
         if (Count(code, "cracked") > 0) {
             char average[48];
-            std::snprintf(average, sizeof average, "%.1f guesses a code", code["averageGuesses"].get<double>());
+            std::snprintf(average, sizeof average, "%.1f guesses a code", code["averageGuesses"].Number());
             std::string fewest;
-            for (auto& [guesses, n] : code["codesByGuesses"].items()) {
+            for (auto& [guesses, n] : code["codesByGuesses"].GetMembers()) {
                 const int g = std::atoi(guesses.c_str());
-                if (n.get<int>() > 0 && (fewest.empty() || g < std::atoi(fewest.c_str()))) fewest = guesses;
+                if (n.Int() > 0 && (fewest.empty() || g < std::atoi(fewest.c_str()))) fewest = guesses;
             }
             lines[2][2] = std::string(average) + ", fewest " + fewest;
         }
@@ -88,11 +88,11 @@ std::array<std::array<std::string, 3>, StatisticsPanel::kRows> StatisticsPanel::
         int stars = 0, levels = 0;
         double fastest = 0;
         std::string fastestLevel;
-        for (auto& [level, entry] : maze["levels"].items()) {
+        for (auto& [level, entry] : maze["levels"].GetMembers()) {
             if (Count(entry, "cleared") == 0) continue;
             ++levels;
             stars += Count(entry, "stars");
-            const double seconds = entry.contains("bestSeconds") ? entry["bestSeconds"].get<double>() : 0;
+            const double seconds = entry["bestSeconds"].Number();
             if (seconds > 0 && (fastestLevel.empty() || seconds < fastest)) fastest = seconds, fastestLevel = level;
         }
         lines[3][1] = N(levels) + (levels == 1 ? " level" : " levels") + " cleared, " + N(stars) + " of " + N(3 * levels) + " stars";
@@ -100,11 +100,11 @@ std::array<std::array<std::string, 3>, StatisticsPanel::kRows> StatisticsPanel::
                                            : "Fastest: Level " + fastestLevel + " in " + Seconds(fastest);
         // The maze of the day, once played, speaks of its run of days.
         const json& daily = maze["daily"];
-        if (daily.contains("lastDate")) {
+        if (daily.Contains("lastDate")) {
             const int days = Count(daily, "streak");
             lines[3][2] = "Daily maze: " + N(days) + (days == 1 ? " day" : " days") + " in a row";
-            if (daily.contains("lastDateBestSeconds"))
-                lines[3][2] += ", " + Seconds(daily["lastDateBestSeconds"].get<double>());
+            if (daily.Contains("lastDateBestSeconds"))
+                lines[3][2] += ", " + Seconds(daily["lastDateBestSeconds"].Number());
         }
     }
 
@@ -120,13 +120,13 @@ std::array<std::array<std::string, 3>, StatisticsPanel::kRows> StatisticsPanel::
 
 std::vector<float> StatisticsPanel::BarHeights(const json& recent, size_t slots) {
     std::vector<float> heights(slots, 0.0f);
-    if (!recent.is_array() || recent.empty()) return heights;
+    if (!recent.IsList() || recent.Size() == 0) return heights;
     int top = 1;
-    for (const json& score : recent) top = std::max(top, score.get<int>());
+    for (const json& score : recent.GetItems()) top = std::max(top, static_cast<int>(score.Int()));
     // The newest score stands in the last slot; older ones to its left.
-    const size_t shown = std::min(slots, recent.size());
+    const size_t shown = std::min(slots, recent.Size());
     for (size_t i = 0; i < shown; ++i) {
-        const int score = recent[recent.size() - shown + i].get<int>();
+        const int score = static_cast<int>(recent[recent.Size() - shown + i].Int());
         heights[slots - shown + i] = static_cast<float>(score) / static_cast<float>(top);
     }
     return heights;

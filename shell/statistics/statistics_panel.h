@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/json_value.h"
 #include "platform/core/handle.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
@@ -32,9 +32,9 @@ public:
     std::vector<platform::Handle<platform::Image>> bars;  // oldest score on the left
 
     // The lines of each game, in catalog order: {streak, first line, second line}.
-    static std::array<std::array<std::string, 3>, kRows> Lines(const nlohmann::json& statistics);
+    static std::array<std::array<std::string, 3>, kRows> Lines(const platform::JsonValue& statistics);
     // Each bar's share of the tallest, for the recent scores (0 for an empty slot).
-    static std::vector<float> BarHeights(const nlohmann::json& recent, size_t slots);
+    static std::vector<float> BarHeights(const platform::JsonValue& recent, size_t slots);
 
     void Open();
     void Close();

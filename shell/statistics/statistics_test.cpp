@@ -12,11 +12,12 @@
 #include <random>
 #include <thread>
 
+#include "platform/core/json_reader.h"
 #include "platform/core/log.h"
 #include "shell/statistics/statistics.h"
 #include "shell/statistics/statistics_panel.h"
 
-using nlohmann::json;
+using json = platform::JsonValue;
 namespace fs = std::filesystem;
 
 namespace {
@@ -61,7 +62,7 @@ TEST(Statistics, RecordsEveryKindOfEnd) {
              EXPECT_EQ(f["drawn"], 1);
              EXPECT_EQ(f["streak"], 1);      // the draw ended the run of three
              EXPECT_EQ(f["bestStreak"], 3);
-             EXPECT_EQ(f["byDifficulty"]["hard"], json({{"played", 3}, {"won", 2}, {"lost", 0}, {"drawn", 1}}));
+             EXPECT_EQ(f["byDifficulty"]["hard"], json::Object({{"played", 3}, {"won", 2}, {"lost", 0}, {"drawn", 1}}));
              EXPECT_EQ(f["byDifficulty"]["easy"]["won"], 2);
              EXPECT_EQ(f["byDifficulty"]["medium"]["lost"], 1);
              EXPECT_EQ(s["TicTakToe"]["played"], 1);
@@ -82,8 +83,8 @@ TEST(Statistics, RecordsEveryKindOfEnd) {
              EXPECT_EQ(c["failed"], 1);
              EXPECT_EQ(c["bestStreak"], 3);  // the rescue kept the run going
              EXPECT_EQ(c["streak"], 0);
-             EXPECT_EQ(c["codesByGuesses"], json({{"3", 1}, {"5", 1}, {"6", 1}}));
-             EXPECT_DOUBLE_EQ(c["averageGuesses"].get<double>(), 4.7);
+             EXPECT_EQ(c["codesByGuesses"], json::Object({{"3", 1}, {"5", 1}, {"6", 1}}));
+             EXPECT_DOUBLE_EQ(c["averageGuesses"].Number(), 4.7);
          }},
         {"maze levels keep their most stars and their best time",
          [](Statistics& s) {
@@ -98,11 +99,11 @@ TEST(Statistics, RecordsEveryKindOfEnd) {
              EXPECT_EQ(m["played"], 5);
              EXPECT_EQ(m["cleared"], 4);
              EXPECT_EQ(m["timedOut"], 1);
-             EXPECT_EQ(m["levels"]["1"], json({{"cleared", 3}, {"timedOut", 0}, {"stars", 3}, {"bestSeconds", 12.25}}));
+             EXPECT_EQ(m["levels"]["1"], json::Object({{"cleared", 3}, {"timedOut", 0}, {"stars", 3}, {"bestSeconds", 12.25}}));
              EXPECT_EQ(m["levels"]["2"]["timedOut"], 1);
              EXPECT_EQ(m["streak"], 1);
              EXPECT_EQ(m["bestStreak"], 3);
-             EXPECT_FALSE(m["levels"].contains("3"));
+             EXPECT_FALSE(m["levels"].Contains("3"));
          }},
         {"the maze of the day: its best time that day and its run of days",
          [](Statistics& s) {
@@ -119,7 +120,7 @@ TEST(Statistics, RecordsEveryKindOfEnd) {
              EXPECT_EQ(d["streak"], 1) << "a day missed starts again";
              EXPECT_EQ(d["bestStreak"], 3);
              EXPECT_EQ(d["lastDate"], "1970-04-15");
-             EXPECT_DOUBLE_EQ(d["lastDateBestSeconds"].get<double>(), 50.0);
+             EXPECT_DOUBLE_EQ(d["lastDateBestSeconds"].Number(), 50.0);
              EXPECT_EQ(s["PaintMaze"]["played"], 5);
          }},
         {"falling ball: best, the last ten scores, and a run of ever better rounds",
@@ -131,7 +132,7 @@ TEST(Statistics, RecordsEveryKindOfEnd) {
              const json& b = s["Plummet"];
              EXPECT_EQ(b["played"], 12);
              EXPECT_EQ(b["best"], 50);
-             EXPECT_EQ(b["recent"], json({20, 30, 5, 1, 2, 3, 4, 6, 7, 8}));
+             EXPECT_EQ(b["recent"], json::List({20, 30, 5, 1, 2, 3, 4, 6, 7, 8}));
              EXPECT_EQ(b["streak"], 6);
              EXPECT_EQ(b["bestStreak"], 6);
          }},
@@ -154,7 +155,7 @@ TEST(Statistics, LastAcrossLaunchesInAFileOfTheirOwn) {
     EXPECT_TRUE(fs::exists(dir.path / "statistics.json"));
     EXPECT_FALSE(fs::exists(dir.path / "settings.json"));
     const json again = Statistics(dir.path).ToJson();
-    EXPECT_EQ(again["Plummet"]["recent"], json({120}));
+    EXPECT_EQ(again["Plummet"]["recent"], json::List({120}));
     EXPECT_EQ(again["PaintMaze"]["levels"]["4"]["stars"], 2);
 }
 
@@ -178,7 +179,7 @@ TEST(Statistics, HandEditedScoresThatAreNotScoresAreDropped) {
     TempDir dir;
     fs::create_directories(dir.path);
     std::ofstream(dir.path / "statistics.json") << R"({"Plummet.recent": "12,x,-4,,99999999999,7"})";
-    EXPECT_EQ(Statistics(dir.path).ToJson()["Plummet"]["recent"], json({12, 7}));
+    EXPECT_EQ(Statistics(dir.path).ToJson()["Plummet"]["recent"], json::List({12, 7}));
 }
 
 // Two copies of the app open on one data folder each record games: the file keeps the games of
@@ -217,7 +218,7 @@ TEST(Statistics, TwoCopiesOnOneFolderAddUpTheirGames) {
     EXPECT_EQ(s["PaintMaze"]["played"], 3);
     EXPECT_EQ(s["Plummet"]["played"], 3);
     EXPECT_EQ(s["Plummet"]["best"], 200);
-    EXPECT_EQ(s["Plummet"]["recent"], json({50, 200, 120}));
+    EXPECT_EQ(s["Plummet"]["recent"], json::List({50, 200, 120}));
     EXPECT_EQ(s["UnlockPuzzle"]["cracked"], 2);
     EXPECT_EQ(s["UnlockPuzzle"]["averageGuesses"], 5.0);
 }
@@ -228,7 +229,7 @@ TEST(Statistics, TwoTabsCopiesMergeAsTwoCopiesDo) {
     const std::string base = R"({"Plummet.played": 2, "Plummet.recent": "10,20", "Plummet.best": 20})";
     const std::string ours = R"({"Plummet.played": 3, "Plummet.recent": "10,20,35", "Plummet.best": 35})";
     const std::string theirs = R"({"Plummet.played": 4, "Plummet.recent": "10,20,5,60", "Plummet.best": 60})";
-    const json merged = json::parse(tab.MergeTexts(base, ours, theirs));
+    const json merged = platform::ReadJson(tab.MergeTexts(base, ours, theirs), 64).value;
     EXPECT_EQ(merged["Plummet.played"], 5);
     EXPECT_EQ(merged["Plummet.recent"], "10,20,5,60,35");
     EXPECT_EQ(merged["Plummet.best"], 60);
@@ -265,10 +266,10 @@ TEST(StatisticsUnderKill, AKilledSaveKeepsTheOldOrTheNewRecord) {
         const json record = Statistics(dir.path).ToJson()["FourInARow"];
         platform::Log::SetSink(nullptr);
         ASSERT_TRUE(logged.empty()) << "kill " << k << " (seed " << seed << "): " << logged[0];
-        const int played = record["played"];
+        const auto played = record["played"].Int();
         ASSERT_GE(played, lastPlayed) << "kill " << k << " went back (seed " << seed << ")";
-        ASSERT_EQ(played, record["won"].get<int>() + record["lost"].get<int>()) << "kill " << k << " (seed " << seed << ")";
-        ASSERT_EQ(played, record["byDifficulty"]["easy"]["played"].get<int>()) << "kill " << k;
+        ASSERT_EQ(played, record["won"].Int() + record["lost"].Int()) << "kill " << k << " (seed " << seed << ")";
+        ASSERT_EQ(played, record["byDifficulty"]["easy"]["played"].Int()) << "kill " << k;
         ASSERT_FALSE(fs::exists(dir.path / "statistics.json.tmp")) << "kill " << k << ": stale temporary left";
         lastPlayed = played;
     }

@@ -1,6 +1,8 @@
 // The settings loader on any file: a file set aside as corrupt (or nesting deeper than the loader allows)
 // keeps the very bytes it had; a file that loads saves and loads again to the same values, and what it
-// held of other kinds stays as it was.
+// held of other kinds stays as it was. The files were read and written with nlohmann-json before our
+// own reader and writer: both must take and refuse the same texts and write the same bytes, so
+// stored files read as they always have and two versions' saves do not rewrite each other's.
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_reader.h"
+#include "platform/core/json_writer.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -54,6 +58,27 @@ int Nesting(const std::string& text) {
     return deepest;
 }
 
+std::string LibraryText(const nlohmann::json& value, int indent) {
+    return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Our reader and writer on the input as a JSON text and as the bytes of one string value.
+void CheckAgainstLibrary(const std::string& input, bool tooDeep) {
+    const platform::JsonRead ours = platform::ReadJson(input, Settings::kMaxNesting);
+    // The reader stops at the first fault, so a text both corrupt and too deep may read as either.
+    FUZZ_CHECK(ours.status != platform::JsonRead::Status::TooDeep || tooDeep, "only a text too deep is refused as such");
+    if (!tooDeep) {
+        const nlohmann::json theirs = nlohmann::json::parse(input, nullptr, false);
+        FUZZ_CHECK((ours.status == platform::JsonRead::Status::Ok) == !theirs.is_discarded(), "the same texts are taken");
+        if (!theirs.is_discarded()) {
+            FUZZ_CHECK(platform::JsonText(ours.value, false) == LibraryText(theirs, -1), "the same compact text");
+            FUZZ_CHECK(platform::JsonText(ours.value, true) == LibraryText(theirs, 2), "the same indented text");
+        }
+    }
+    FUZZ_CHECK(platform::JsonText(platform::JsonValue(input), false) == LibraryText(nlohmann::json(input), -1),
+               "a text that is not UTF-8 is written with the same replacements");
+}
+
 bool SameValue(const Settings& a, const Settings& b, const std::string& key) {
     return a.HasKey(key) == b.HasKey(key) && a.GetInt(key, 1) == b.GetInt(key, 1) && a.GetInt(key, 2) == b.GetInt(key, 2) &&
            a.GetString(key, "\x01") == b.GetString(key, "\x01");
@@ -71,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Deeper files are refused before they are parsed into a tree, here as in the loader.
     const bool tooDeep = Nesting(input) > Settings::kMaxNesting;
+    CheckAgainstLibrary(input, tooDeep);
     const nlohmann::json document = tooDeep ? nlohmann::json() : nlohmann::json::parse(input, nullptr, false);
     Settings first(dir);
     const bool setAside = fs::exists(dir / "settings.json.corrupt");
@@ -94,5 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!first.HasKey(key))
             FUZZ_CHECK(saved.contains(key) && saved[key].dump() == value.dump(), "a value of another kind stays as it was");
     }
+    nlohmann::json expected = document;
+    expected[touched] = 7;
+    FUZZ_CHECK(Read(dir / "settings.json") == LibraryText(expected, 2) + "\n", "the file is written as before");
     return 0;
 }
