@@ -1,28 +1,24 @@
 #include "app/scene_list.h"
 
-#include "code_breaking/code_breaking_scene.h"
-#include "four_in_a_row/four_in_a_row_scene.h"
 #include "platform/core/engine.h"
 #include "shell/game_catalog.h"
 #include "shell/tap_tick.h"
-#include "tic_tac_toe/tic_tac_toe_scene.h"
 
-void RegisterScenesAwaiting3D(platform::Engine& engine) {
-    RegisterGameScenes(engine,
-                       {
-                           {"FourInARow", BuildFourInARowScene},
-                           {"TicTakToe", BuildTicTacToeScene},
-                           {"UnlockPuzzle", BuildCodeBreakingScene},
-                       },
-                       {"PaintMaze", "Plummet"});
+#ifndef __EMSCRIPTEN__
+#include "demo_scenes/world_test_scene.h"
+#endif
+
+void RegisterScenesAwaitingGames(platform::Engine& engine) {
+    RegisterGameScenes(engine, {}, {"FourInARow", "TicTakToe", "UnlockPuzzle", "PaintMaze", "Plummet"});
     engine.Extension<TapTick>();  // taps tick from the first scene on
-    // Not in the menu: opened by --scene-test to look at the 3D parts together.
-    engine.scenes.AddLateScene(kWorldTestSceneName);
 }
 
 void RegisterScenes(platform::Engine& engine) {
-    RegisterScenesAwaiting3D(engine);
+    RegisterScenesAwaitingGames(engine);
 #ifndef __EMSCRIPTEN__
-    Provide3DScenes(engine);  // one program: the 3D games' code is already here
+    ProvideGameScenes(engine);  // one program: the games' code is already here
+    // Not in the menu: opened by --scene-test to look at the 3D parts together. The page has no
+    // command line to ask for it, so the browser's list leaves it out.
+    engine.scenes.AddScene(kWorldTestSceneName, BuildWorldTestScene);
 #endif
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "app/scene_list.h"
 #include "platform/testing/scene_driver.h"
@@ -148,42 +149,48 @@ TEST(BackKey, ClosesTheTopmostThingThenGoesHomeFromAGame) {
     EXPECT_EQ(scene(), 0);
 }
 
-// In the browser the 3D games' code arrives after the menu. A tap on the paint maze's card before
-// then holds the transition's full cover over the menu until the code arrives, and opens the game
-// when it does; when the fetch fails, the wait is dropped, the cover lifts off the menu, and the menu
-// works as before.
-TEST(LateScenes, ATapBeforeThe3DCodeArrivesOpensTheGameWhenItDoes) {
-    for (bool arrives : {true, false}) {
-        SCOPED_TRACE(arrives ? "the code arrives" : "the fetch fails");
-        RuntimeOptions options = SceneDriver::TestOptions();
-        options.openWindow = false;
-        SceneDriver driver(RegisterScenesAwaiting3D, options);
-        Engine& engine = driver.GetEngine();
-        auto scene = [&] { return engine.scenes.GetActiveScene().name; };
-        driver.LoadScene(0);
-        driver.Wait(12.5);  // the loading bar
-        ASSERT_TRUE(driver.Tap("allGameButtons3"));
-        driver.Wait(3);
-        EXPECT_EQ(scene(), "Menu");
-        SceneObject* coverObject = driver.Find("imgTransition");
-        ASSERT_NE(coverObject, nullptr);
-        Image* cover = coverObject->GetComponent<Image>();
-        EXPECT_FLOAT_EQ(cover->Opacity(), 1) << "the full cover holds while the code is on its way";
+// In the browser the games' code arrives after the menu. A tap on a game's card before then holds the
+// transition's full cover over the menu until the code arrives, and opens the game when it does; when
+// the fetch fails, the wait is dropped, the cover lifts off the menu, and a tap once the code is there
+// opens the game. The browser's list has no place for the 3D test scene, which the page cannot ask for.
+TEST(LateScenes, ATapBeforeTheGamesArriveOpensTheGameWhenTheyDo) {
+    struct Case {
+        const char* card;
+        const char* scene;
+    };
+    for (Case game : {Case{"allGameButtons0", "FourInARow"}, Case{"allGameButtons3", "PaintMaze"}}) {
+        for (bool arrives : {true, false}) {
+            SCOPED_TRACE(std::string(game.scene) + (arrives ? ": the code arrives" : ": the fetch fails"));
+            RuntimeOptions options = SceneDriver::TestOptions();
+            options.openWindow = false;
+            SceneDriver driver(RegisterScenesAwaitingGames, options);
+            Engine& engine = driver.GetEngine();
+            EXPECT_FALSE(engine.scenes.IndexOf(kWorldTestSceneName));
+            auto scene = [&] { return engine.scenes.GetActiveScene().name; };
+            driver.LoadScene(0);
+            driver.Wait(12.5);  // the loading bar
+            ASSERT_TRUE(driver.Tap(game.card));
+            driver.Wait(3);
+            EXPECT_EQ(scene(), "Menu");
+            SceneObject* coverObject = driver.Find("imgTransition");
+            ASSERT_NE(coverObject, nullptr);
+            Image* cover = coverObject->GetComponent<Image>();
+            EXPECT_FLOAT_EQ(cover->Opacity(), 1) << "the full cover holds while the code is on its way";
 
-        if (arrives) {
-            Provide3DScenes(engine);
+            if (!arrives) {
+                EXPECT_TRUE(engine.scenes.AbandonWaitingLoad());
+                driver.Wait(1);
+                EXPECT_EQ(scene(), "Menu");
+                EXPECT_LT(cover->Opacity(), 0.01f) << "the menu shows again";
+                ProvideGameScenes(engine);
+                ASSERT_TRUE(driver.Tap(game.card));
+            } else {
+                ProvideGameScenes(engine);
+            }
             driver.Wait(1.5);
-            EXPECT_EQ(scene(), "PaintMaze");
+            EXPECT_EQ(scene(), game.scene);
             EXPECT_LT(cover->Opacity(), 0.01f);
-            continue;
         }
-        EXPECT_TRUE(engine.scenes.AbandonWaitingLoad());
-        driver.Wait(1);
-        EXPECT_EQ(scene(), "Menu");
-        EXPECT_LT(cover->Opacity(), 0.01f) << "the menu shows again";
-        ASSERT_TRUE(driver.Tap("allGameButtons1"));
-        driver.Wait(1.5);
-        EXPECT_EQ(scene(), "TicTakToe");
     }
 }
 

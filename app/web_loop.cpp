@@ -7,7 +7,7 @@
 
 #include "app/web_audio.h"
 #include "app/web_native_feel.h"
-#include "app/web_scenes_3d.h"
+#include "app/web_late_games.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/synth.h"
 
@@ -70,7 +70,7 @@ void Frame(void*) {
         loop->shown = true;
         // The page's start-up figure: milliseconds from navigation to the first drawn frame.
         EM_ASM({ Module['pastimeFirstFrameMs'] = performance.now(); if (Module['onFirstFrame']) Module['onFirstFrame'](); });
-        Fetch3DScenesInBackground(loop->runtime->engine);  // the menu is up: now what only the 3D games use
+        FetchGamesInBackground(loop->runtime->engine);  // the menu is up: now the games
     }
 }
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""The symbol lists that join the browser build's main module and its 3D module (app/CMakeLists.txt).
+"""The symbol lists that join the browser build's main module and its games module (app/CMakeLists.txt).
 
     module_symbols.py weak-objects NM OUT FIRST -- ARCHIVES...
-        OUT: FIRST and every weak object the archives define (type information and its names, statics
-        of inline functions, inline variables), as an EXPORTED_FUNCTIONS list: exported, each is
-        looked up at load time, so the main module's copy, where it has one, is the one both use.
+        OUT: FIRST (the module's entries, comma-separated) and every weak object the archives define
+        (type information and its names, statics of inline functions, inline variables), as an
+        EXPORTED_FUNCTIONS list: exported, each is looked up at load time, so the main module's copy,
+        where it has one, is the one both use.
     module_symbols.py imports MODULE OUT OWN
         OUT: OWN (a comma-separated list) and every function and address the side module MODULE
         imports, as the main module's EXPORTED_FUNCTIONS list.
@@ -45,7 +46,7 @@ def symbols(nm, archives, demangle):
 def weak_objects(nm, out, first, archives):
     """The archives are link-time bitcode, where nm marks weak functions and weak objects alike (W):
     the demangled name tells them apart."""
-    names = [first]
+    names = first.split(",")
     for mangled, readable in zip(symbols(nm, archives, False), symbols(nm, archives, True)):
         parts = mangled.split()
         if len(parts) < 2 or parts[1] not in ("V", "v", "W"):

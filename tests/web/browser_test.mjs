@@ -164,10 +164,10 @@ async function loadPage(label) {
   await sleep(300);
 }
 
-// The 3D games' module held back by the page's request routing, in a browser of its own without the
-// offline worker (whose cache would answer first): its first fetch fails, and the menu goes on working
-// (a board game opens and comes home); its second is held while the paint maze's card is tapped, and
-// the game opens once the module is let through.
+// The games' module held back by the page's request routing, in a browser of its own without the
+// offline worker (whose cache would answer first). Its first fetch is held while tic-tac-toe's card is
+// tapped, then fails: one line says so and the menu shows again. Its second is held while the paint
+// maze's card is tapped, and the game opens once the module is let through.
 async function lateModule() {
   const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [] });
@@ -178,11 +178,15 @@ async function lateModule() {
     const lines = [];
     p.on('console', (m) => lines.push(m.text()));
     p.on('pageerror', (e) => lines.push('page error: ' + e.message));
-    let release;
+    let fail, release;
+    const failing = new Promise((resolve) => { fail = resolve; });
     const held = new Promise((resolve) => { release = resolve; });
     let asked = 0;
-    await p.route(/\/pastime3d\.[0-9a-f]{12}\.wasm$/, async (route) => {
-      if (asked++ === 0) return route.abort('connectionfailed');
+    await p.route(/\/pastime_games\.[0-9a-f]{12}\.wasm$/, async (route) => {
+      if (asked++ === 0) {
+        await failing;
+        return route.abort('connectionfailed');
+      }
       await held;
       return route.continue();
     });
@@ -199,14 +203,16 @@ async function lateModule() {
     await p.goto(url);
     await waitFor('the first frame', () => p.evaluate(() => window.Module && Module.pastimeFirstFrameMs), 20000);
     await waitFor('the game menu after the loading bar', async () => (await at('PanelAllGame')).found && !(await at('PanelLoadingBar')).found, 30000);
-    await waitFor('the failed fetch', () => p.evaluate(() => Module.pastime3d && Module.pastime3d.failures > 0), 10000);
-    const said = lines.filter((l) => /the paint maze and the falling ball could not be loaded .*trying again/.test(l));
-    if (said.length !== 1) throw new Error(`a failed fetch said ${JSON.stringify(said)}, not one line`);
+    await waitFor('the first fetch', () => p.evaluate(() => Module.pastimeGames && Module.pastimeGames.state === 'fetching'), 10000);
     await press('allGameButtons1');
-    await waitFor('tic-tac-toe after a failed fetch', async () => (await scene()) === 'TicTakToe', 8000);
-    await press('btnHome');
-    await waitFor('the menu again', async () => (await scene()) === 'Menu', 8000);
-    await waitFor('the second fetch', async () => (await p.evaluate(() => Module.pastime3d.state === 'fetching')) && asked > 1, 10000);
+    await sleep(2500);
+    if ((await scene()) !== 'Menu') throw new Error(`tic-tac-toe's card opened ${await scene()} before its module arrived`);
+    fail();
+    await waitFor('the failed fetch', () => p.evaluate(() => Module.pastimeGames.failures > 0), 10000);
+    const said = lines.filter((l) => /the games could not be loaded .*trying again/.test(l));
+    if (said.length !== 1) throw new Error(`a failed fetch said ${JSON.stringify(said)}, not one line`);
+    if (!lines.some((l) => /The game could not be opened/.test(l))) throw new Error('the waiting tap was not dropped after the failed fetch');
+    await waitFor('the second fetch', async () => (await p.evaluate(() => Module.pastimeGames.state === 'fetching')) && asked > 1, 10000);
     await p.evaluate(() => Module.ccall('pastime_frame_stats', 'string', [], []));  // counts from here
     const tapped = Date.now();
     await press('allGameButtons3');
@@ -216,7 +222,7 @@ async function lateModule() {
     release();
     const released = Date.now();
     await waitFor('the paint maze once its module arrived', async () => (await scene()) === 'PaintMaze', 10000);
-    figures.push(`a tap before the 3D module arrived: the paint maze opened ${Date.now() - released} ms after the module was let through ` +
+    figures.push(`a tap before the games' module arrived: the paint maze opened ${Date.now() - released} ms after the module was let through ` +
                  `(${Date.now() - tapped} ms after the tap); longest frame meanwhile ${waiting.maxMs.toFixed(1)} ms`);
     if (lines.some((l) => /page error|Aborted/.test(l))) throw new Error(`the page said: ${lines.filter((l) => /page error|Aborted/.test(l)).join('; ')}`);
   } finally {
@@ -338,6 +344,17 @@ try {
   await waitFor('the canvas to follow a portrait window', async () => (await canvasPixels()).join('x') === '780x1688');
   await sleep(300);
 
+  step = "the games' module";
+  // The games' module came after the menu's first frame, by itself.
+  const arrived = await waitFor("the games' module", () => page.evaluate(() => {
+    const m = Module.pastimeGames;
+    return m && m.state === 'arrived' &&
+      { after: m.arrivedMs - Module.pastimeFirstFrameMs, took: m.arrivedMs - m.startedMs, fetch: m.fetchedMs - m.startedMs, link: m.linkMs };
+  }), 20000);
+  figures.push(`the games' module arrived ${arrived.after.toFixed(0)} ms after the first frame (fetched in ${arrived.fetch.toFixed(0)} ms, ` +
+               `compiled and linked in ${(arrived.took - arrived.fetch).toFixed(0)} ms, of which linking it in on the main thread ` +
+               `${arrived.link.toFixed(1)} ms)`);
+
   const games = await page.evaluate(() => JSON.parse(Module.ccall('pastime_games', 'string', [], [])));
   for (const [i, game] of games.entries()) {
     step = `open ${game.scene}`;
@@ -398,13 +415,6 @@ try {
   await located('PanelAllGame');
 
   step = 'paint maze';
-  // The 3D games' module came after the menu's first frame, by itself.
-  const arrived = await waitFor("the 3D games' module", () => page.evaluate(() => {
-    const m = Module.pastime3d;
-    return m && m.state === 'arrived' && { after: m.arrivedMs - Module.pastimeFirstFrameMs, took: m.arrivedMs - m.startedMs, link: m.linkMs };
-  }), 20000);
-  figures.push(`the 3D games' module arrived ${arrived.after.toFixed(0)} ms after the first frame (fetched, compiled and linked in ` +
-               `${arrived.took.toFixed(0)} ms, of which linking it in on the main thread ${arrived.link.toFixed(1)} ms)`);
   const mazeTapped = Date.now();
   await tap('allGameButtons3', 'touch');
   await waitScene('PaintMaze', 8000);
@@ -562,7 +572,7 @@ try {
 
   // In a browser of its own, after the rest (a second browser starting and closing must not weigh on
   // the timed steps above).
-  step = "a 3D game tapped before its module arrives";
+  step = "a game tapped before its module arrives";
   await lateModule();
 } catch (error) {
   failed = true;
