@@ -25,6 +25,7 @@ import re
 import subprocess
 import sys
 import tempfile
+from wasm_leb import ReadLeb
 
 MASK = 0xFFFFFFFF
 
@@ -34,16 +35,6 @@ class Unsettled(Exception):
 
 
 # --- the binary's own sections ---------------------------------------------------------------
-
-def ReadLeb(data, at):
-    value = shift = 0
-    while True:
-        byte = data[at]
-        at += 1
-        value |= (byte & 0x7F) << shift
-        shift += 7
-        if byte < 0x80:
-            return value, at
 
 
 def Sections(data):

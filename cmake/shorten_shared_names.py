@@ -17,33 +17,11 @@ The short names follow the sorted long ones, so the same modules always get the 
 """
 import re
 import sys
+from wasm_leb import ReadLeb, Leb
 
 DIGITS = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
 # No C or C++ symbol starts with a dot, nor does any name the loader treats specially.
 PREFIX = "."
-
-
-def ReadLeb(data, at):
-    value = shift = 0
-    while True:
-        byte = data[at]
-        at += 1
-        value |= (byte & 0x7F) << shift
-        shift += 7
-        if byte < 0x80:
-            return value, at
-
-
-def Leb(value):
-    out = bytearray()
-    while True:
-        byte = value & 0x7F
-        value >>= 7
-        if value:
-            out.append(byte | 0x80)
-        else:
-            out.append(byte)
-            return bytes(out)
 
 
 def ReadName(data, at):
